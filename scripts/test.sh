@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" asan -DCMAKE_BUILD_TYPE=Debug -DREELDEBT_SANITIZE=ON
+# No display and no sound card is needed: SDL draws offscreen and plays into the void.
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$root/build/asan"
+ctest --output-on-failure --parallel "${REELDEBT_JOBS:-$(nproc)}" "$@"
