@@ -95,6 +95,18 @@ const std::vector<ScheduleCase>& Cases() {
           {0, 0, "c", {X(), M("fixed")}}},
          {"2 c fixed", "2 c end", "5 b real", "5 b end", "10 a game", "10 a end"}},
 
+        {"ChangingTheTimeScalePausesAndResumesGameWaits",
+         0.02f,
+         1.0f,
+         8,
+         {{0, 0, "a", {W(0.1f), M("game")}},
+          {0,
+           1,
+           "b",
+           {W(0.04f), Do([](Harness& h) { h.loop.Tasks().SetTimeScale(0.0f); }), RW(0.04f),
+            Do([](Harness& h) { h.loop.Tasks().SetTimeScale(1.0f); }), M("resume")}}},
+         {"4 b resume", "4 b end", "7 a game", "7 a end"}},
+
         {"PausedTimeStopsGameWaitsExceptZeroOnes",
          0.02f,
          0.0f,
