@@ -30,7 +30,9 @@ Tag MakeTag(TagKind kind, bool closing = false) {
     return tag;
 }
 
-char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -49,7 +51,8 @@ std::optional<float> ParseNumber(std::string_view text) {
     }
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -82,7 +85,7 @@ std::optional<std::string> ParseArgument(std::string_view text) {
 
 std::optional<Tag> ReadClosingTag(std::string_view name) {
     static constexpr std::pair<std::string_view, TagKind> kClosable[] = {
-        {"size", TagKind::Size}, {"color", TagKind::Color}, {"indent", TagKind::Indent},
+        {"size", TagKind::Size},    {"color", TagKind::Color}, {"indent", TagKind::Indent},
         {"nobr", TagKind::NoBreak}, {"link", TagKind::Link},
     };
     for (const auto& [tagName, kind] : kClosable) {
@@ -277,6 +280,8 @@ private:
 
 }  // namespace
 
-RichText RichTextParser::Parse(std::string_view markup) { return MarkupReader().Read(markup); }
+RichText RichTextParser::Parse(std::string_view markup) {
+    return MarkupReader().Read(markup);
+}
 
 }  // namespace engine

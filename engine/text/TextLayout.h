@@ -35,7 +35,9 @@ struct TextRect {
     float width = 0.0f;
     float height = 0.0f;
 
-    bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool Contains(float px, float py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
     bool operator==(const TextRect&) const = default;
 };
 
@@ -68,7 +70,7 @@ struct LaidLine {
     float top = 0.0f;
     float height = 0.0f;
     float baseline = 0.0f;
-    float left = 0.0f;   // extent of what is drawn on the line, trailing spaces excluded
+    float left = 0.0f;  // extent of what is drawn on the line, trailing spaces excluded
     float right = 0.0f;
 };
 

@@ -33,8 +33,12 @@ struct Atom {
     bool placed = false;  // spaces swallowed by a line break are not
 };
 
-bool IsDrawn(const Atom& atom) { return atom.kind == AtomKind::Glyph || atom.kind == AtomKind::Sprite; }
-bool IsWordPart(const Atom& atom) { return atom.kind != AtomKind::Space && atom.kind != AtomKind::LineBreak; }
+bool IsDrawn(const Atom& atom) {
+    return atom.kind == AtomKind::Glyph || atom.kind == AtomKind::Sprite;
+}
+bool IsWordPart(const Atom& atom) {
+    return atom.kind != AtomKind::Space && atom.kind != AtomKind::LineBreak;
+}
 
 struct LineDraft {
     size_t firstAtom = 0;
@@ -54,7 +58,8 @@ std::vector<ResolvedStyle> ResolveStyles(const RichText& text, const TextLayoutP
         r.size = std::max(0.0f, style.size.Resolve(params.fontSize, params.pixelScale));
         r.metrics = glyphs.LineMetrics(r.size);
         r.color = style.color.value_or(params.color);
-        if (params.width > 0.0f) r.indentX = std::clamp(params.width * style.indentPercent / 100.0f, 0.0f, params.width);
+        if (params.width > 0.0f)
+            r.indentX = std::clamp(params.width * style.indentPercent / 100.0f, 0.0f, params.width);
         r.noBreakGroup = style.noBreakGroup;
         r.link = style.link;
         resolved.push_back(r);
@@ -81,7 +86,8 @@ std::vector<Atom> MakeAtoms(const RichText& text, const std::vector<ResolvedStyl
                 }
                 break;
             case RichElementKind::Sprite: {
-                const std::optional<float> aspect = sprites ? sprites->AspectRatio(element.spriteName) : std::nullopt;
+                const std::optional<float> aspect =
+                    sprites ? sprites->AspectRatio(element.spriteName) : std::nullopt;
                 if (!aspect || !(*aspect > 0.0f) || !std::isfinite(*aspect)) break;
                 atoms.push_back(Atom{.kind = AtomKind::Sprite,
                                      .style = element.style,
@@ -139,8 +145,8 @@ private:
     int32_t GroupOf(size_t atom) const { return styles_[atoms_[atom].style].noBreakGroup; }
 
     void StartLine(size_t firstAtom, float startX, uint32_t emptyStyle, bool byWrap) {
-        lines_.push_back(LineDraft{.firstAtom = firstAtom, .emptyStyle = emptyStyle, .startX = startX,
-                                   .startedByWrap = byWrap});
+        lines_.push_back(LineDraft{
+            .firstAtom = firstAtom, .emptyStyle = emptyStyle, .startX = startX, .startedByWrap = byWrap});
         caret_ = startX;
     }
     void EndLine(size_t endAtom) { lines_.back().endAtom = endAtom; }
@@ -266,7 +272,8 @@ LineExtent MeasureLine(const LineDraft& line, const std::vector<Atom>& atoms,
     }
     if (!anyAtom) {
         const FontLineMetrics& metrics = styles[line.emptyStyle].metrics;
-        extent.ascent = metrics.ascent, extent.descent = metrics.descent, extent.lineHeight = metrics.lineHeight;
+        extent.ascent = metrics.ascent, extent.descent = metrics.descent,
+        extent.lineHeight = metrics.lineHeight;
     }
     if (!anyDrawn) extent.left = extent.right = line.startX;
     extent.lineHeight = std::max(extent.lineHeight, extent.ascent + extent.descent);
@@ -275,27 +282,36 @@ LineExtent MeasureLine(const LineDraft& line, const std::vector<Atom>& atoms,
 
 float AlignOffset(float room, float used, HorizontalAlign align) {
     switch (align) {
-        case HorizontalAlign::Left: return 0.0f;
-        case HorizontalAlign::Center: return (room - used) / 2.0f;
-        case HorizontalAlign::Right: return room - used;
+        case HorizontalAlign::Left:
+            return 0.0f;
+        case HorizontalAlign::Center:
+            return (room - used) / 2.0f;
+        case HorizontalAlign::Right:
+            return room - used;
     }
     return 0.0f;
 }
 
 float AlignOffset(float room, float used, VerticalAlign align) {
     switch (align) {
-        case VerticalAlign::Top: return 0.0f;
-        case VerticalAlign::Middle: return (room - used) / 2.0f;
-        case VerticalAlign::Bottom: return room - used;
+        case VerticalAlign::Top:
+            return 0.0f;
+        case VerticalAlign::Middle:
+            return (room - used) / 2.0f;
+        case VerticalAlign::Bottom:
+            return room - used;
     }
     return 0.0f;
 }
 
-bool IsBlank(char32_t codepoint) { return codepoint == U' ' || codepoint == U'\u00A0' || codepoint == U'\u3000'; }
+bool IsBlank(char32_t codepoint) {
+    return codepoint == U' ' || codepoint == U'\u00A0' || codepoint == U'\u3000';
+}
 
 class LayoutWriter {
 public:
-    LayoutWriter(const RichText& text, const std::vector<Atom>& atoms, const std::vector<ResolvedStyle>& styles)
+    LayoutWriter(const RichText& text, const std::vector<Atom>& atoms,
+                 const std::vector<ResolvedStyle>& styles)
         : text_(text), atoms_(atoms), styles_(styles) {}
 
     void Write(const LineDraft& line, const LaidLine& laid, float offsetX, TextLayout& out) {
@@ -370,7 +386,8 @@ TextLayout TextLayouter::Layout(const RichText& text, const TextLayoutParams& pa
     }
 
     const float room = params.width > 0.0f ? params.width : widest;
-    const float offsetY = params.height > 0.0f ? AlignOffset(params.height, layout.height, params.vertical) : 0.0f;
+    const float offsetY =
+        params.height > 0.0f ? AlignOffset(params.height, layout.height, params.vertical) : 0.0f;
     LayoutWriter writer(text, atoms, styles);
     float top = offsetY;
     for (size_t l = 0; l < drafts.size(); ++l) {

@@ -13,7 +13,8 @@ namespace engine {
 class TextLayouter {
 public:
     // sprites may be null: then inline sprites take no room and are not drawn.
-    TextLayouter(const IGlyphMetrics& glyphs, const IInlineSprites* sprites) : glyphs_(glyphs), sprites_(sprites) {}
+    TextLayouter(const IGlyphMetrics& glyphs, const IInlineSprites* sprites)
+        : glyphs_(glyphs), sprites_(sprites) {}
 
     TextLayout Layout(const RichText& text, const TextLayoutParams& params) const;
 

@@ -20,11 +20,16 @@ std::string Describe(const RichText& text) {
         switch (element.kind) {
             case RichElementKind::Text:
                 out += '"';
-                for (uint32_t i = 0; i < element.textLength; ++i) AppendUtf8(out, text.codepoints[element.textBegin + i]);
+                for (uint32_t i = 0; i < element.textLength; ++i)
+                    AppendUtf8(out, text.codepoints[element.textBegin + i]);
                 out += '"';
                 break;
-            case RichElementKind::Sprite: out += "sprite(" + element.spriteName + ")"; break;
-            case RichElementKind::LineBreak: out += "\\n"; break;
+            case RichElementKind::Sprite:
+                out += "sprite(" + element.spriteName + ")";
+                break;
+            case RichElementKind::LineBreak:
+                out += "\\n";
+                break;
             case RichElementKind::Indent:
                 std::snprintf(buffer, sizeof buffer, "indent(%g)", style.indentPercent);
                 out += buffer;
@@ -40,8 +45,8 @@ std::string Describe(const RichText& text) {
             add(buffer);
         }
         if (style.color) {
-            std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", style.color->r, style.color->g, style.color->b,
-                          style.color->a);
+            std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", style.color->r, style.color->g,
+                          style.color->b, style.color->a);
             add(buffer);
         }
         if (style.indentPercent != 0.0f && element.kind != RichElementKind::Indent) {
@@ -112,7 +117,8 @@ TEST(RichTextParser, NestsEachTagKindOnItsOwnStack) {
         {"<nobr>a<nobr>b</nobr>c</nobr>d", R"("abc"{nobr1} "d")"},
         // Closing what is not open is dropped; what stays open ends with the text.
         {"a</size></color></nobr></link></indent>b", R"("ab")"},
-        {"<size=100%><link=X><sprite name=\"4_Wood_Box\"></link></size></size>", "sprite(4_Wood_Box){link:X}"},
+        {"<size=100%><link=X><sprite name=\"4_Wood_Box\"></link></size></size>",
+         "sprite(4_Wood_Box){link:X}"},
         {"<color=#003FB7>x", R"("x"{#003FB7FF})"},
     };
     for (const ParseCase& c : cases) {

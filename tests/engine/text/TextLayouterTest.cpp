@@ -92,8 +92,10 @@ TEST_F(TextLayouterTest, IndentMovesTheCaretAndStartsEveryLineOfItsBlock) {
     EXPECT_FLOAT_EQ(Lay("abcd:<indent=30%>x", 100).glyphs.back().x, 50.0f);
 
     // The shape of an item description line: colour label, indent, non-breaking words.
-    const TextLayout description = Lay(
-        "<nobr><color=#003FB7>인접</color>:<indent=27.5%>aaaa</nobr> <nobr>bbbbbbbb</nobr> <nobr>cc</indent></nobr> ", 200);
+    const TextLayout description =
+        Lay("<nobr><color=#003FB7>인접</color>:<indent=27.5%>aaaa</nobr> <nobr>bbbbbbbb</nobr> "
+            "<nobr>cc</indent></nobr> ",
+            200);
     EXPECT_EQ(Lines(description), "인접:aaaabbbbbbbb@0|cc@55");
 }
 
@@ -155,7 +157,8 @@ TEST_F(TextLayouterTest, SpritesSitInTheLineAsTallAsTheirFont) {
 
 TEST_F(TextLayouterTest, LinkHitTestFindsTheIdentifierUnderThePoint) {
     // Line 1: "see " and the link's "aa"; line 2: its "bb", a space, the sprite link at 30.
-    const TextLayout layout = Lay("see <link=Slime>aa bb</link> <link=\"Wood_Box\"><sprite name=Gold></link>", 60);
+    const TextLayout layout =
+        Lay("see <link=Slime>aa bb</link> <link=\"Wood_Box\"><sprite name=Gold></link>", 60);
     EXPECT_EQ(Lines(layout), "seeaa@0|bb@0");
     struct Probe {
         float x, y;
