@@ -112,11 +112,11 @@ private:
             }
             const JobData& job = found->second;
             CheckImage(kJobs, record, "Image", job.Image, true);
-            CheckStory(record, "StartStroyImages", job.StartStroyImages, "StartStroys", job.StartStroys);
-            CheckStory(record, "End_Clear_StroyImages", job.End_Clear_StroyImages, "End_Clear_Stroys",
-                       job.End_Clear_Stroys);
-            CheckStory(record, "End_Fail_StroyImages", job.End_Fail_StroyImages, "End_Fail_Stroys",
-                       job.End_Fail_Stroys);
+            CheckOpeningStory(record, job);
+            CheckEndingStory(record, "End_Clear_StroyImages", job.End_Clear_StroyImages, "End_Clear_Stroys",
+                             job.End_Clear_Stroys);
+            CheckEndingStory(record, "End_Fail_StroyImages", job.End_Fail_StroyImages, "End_Fail_Stroys",
+                             job.End_Fail_Stroys);
             for (size_t i = 0; i < job.StartItems.size(); ++i) {
                 const Item item = job.StartItems[i];
                 if (!content.Items.ItemDatas.contains(item)) {
@@ -134,16 +134,30 @@ private:
         }
     }
 
-    // The story popup shows picture i with text i.
-    void CheckStory(const std::string& record, const char* imagesField, const std::vector<ImageRef>& images,
-                    const char* textsField, const std::vector<std::string>& texts) {
-        if (images.size() != texts.size()) {
-            Problem(kJobs, record, imagesField,
-                    std::to_string(images.size()) + " pictures for " + std::to_string(texts.size()) +
-                        " pages of " + textsField);
+    // The opening story has one page per picture, each with the text of its index, and then
+    // fades out its last text; so it needs a text for every picture and at least one.
+    void CheckOpeningStory(const std::string& record, const JobData& job) {
+        if (job.StartStroys.empty() || job.StartStroys.size() < job.StartStroyImages.size()) {
+            Problem(kJobs, record, "StartStroys",
+                    std::to_string(job.StartStroys.size()) + " texts for " + std::to_string(job.StartStroyImages.size()) +
+                        " pictures: every picture needs its text, and the closing line is the last text");
         }
-        for (size_t i = 0; i < images.size(); ++i)
-            CheckImage(kJobs, record, Indexed(imagesField, i), images[i], true);
+        CheckImages(record, "StartStroyImages", job.StartStroyImages);
+    }
+
+    // The ending stories have one page per text, each showing the picture of its index.
+    void CheckEndingStory(const std::string& record, const char* imagesField, const std::vector<ImageRef>& images,
+                          const char* textsField, const std::vector<std::string>& texts) {
+        if (images.size() < texts.size()) {
+            Problem(kJobs, record, imagesField,
+                    std::to_string(images.size()) + " pictures for " + std::to_string(texts.size()) + " pages of " +
+                        textsField);
+        }
+        CheckImages(record, imagesField, images);
+    }
+
+    void CheckImages(const std::string& record, const char* field, const std::vector<ImageRef>& images) {
+        for (size_t i = 0; i < images.size(); ++i) CheckImage(kJobs, record, Indexed(field, i), images[i], true);
     }
 
     void CheckBalance() {
