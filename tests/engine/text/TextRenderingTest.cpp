@@ -37,10 +37,12 @@ constexpr std::string_view kBoxDescription =
     "<nobr>5</nobr> "
     "<nobr>획득</indent></nobr> ";
 
+// The source tree: from the environment when the runner sets it, else the folder the build's
+// default content folder lives in.
 std::filesystem::path GoldenDir() {
     const char* source = std::getenv("REELDEBT_SOURCE_DIR");
     const std::filesystem::path root =
-        source ? std::filesystem::path(source) : std::filesystem::current_path();
+        source ? std::filesystem::path(source) : std::filesystem::path(REELDEBT_DEFAULT_CONTENT_DIR).parent_path();
     return root / "tests" / "engine" / "text" / "golden";
 }
 
