@@ -38,16 +38,25 @@ bool Task::ChildAwaiter::await_ready() const noexcept {
     return !child || child.done();
 }
 
-std::coroutine_handle<> Task::ChildAwaiter::await_suspend(
-    std::coroutine_handle<TaskPromise> parent) noexcept {
+bool Task::ChildAwaiter::await_suspend(std::coroutine_handle<TaskPromise> parent) noexcept {
     TaskRecord& record = RecordOf(parent);
     // A task stopped from inside itself starts nothing more; it is destroyed right here.
-    if (record.stopped) return std::noop_coroutine();
+    if (record.stopped) return true;
     TaskPromise& promise = child.promise();
     promise.record = &record;
     promise.continuation = parent;
     record.leaf = child;
-    return child;
+    // The child's first run is a plain call from here rather than a transfer, and a child that
+    // ends within it lets the parent go on without another call: a loop over thousands of
+    // children that end at once must not pile up stack frames (GCC does not always turn
+    // coroutine transfers into tail calls, notably in sanitizer builds).
+    promise.runningInline = true;
+    child.resume();
+    promise.runningInline = false;
+    if (!child.done()) return true;  // it waits; its end resumes the parent
+    if (record.stopped) return true;
+    record.leaf = parent;
+    return false;
 }
 
 void Task::ChildAwaiter::await_resume() const {
@@ -66,6 +75,8 @@ std::coroutine_handle<> TaskPromise::FinalAwaiter::await_suspend(
         record.finished = true;
         return std::noop_coroutine();
     }
+    // Ended within its first run: back into the parent's await, which continues it.
+    if (promise.runningInline) return std::noop_coroutine();
     if (record.stopped) return std::noop_coroutine();
     record.leaf = promise.continuation;
     return promise.continuation;

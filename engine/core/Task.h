@@ -48,7 +48,7 @@ public:
     struct ChildAwaiter {
         std::coroutine_handle<TaskPromise> child;
         bool await_ready() const noexcept;
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<TaskPromise> parent) noexcept;
+        bool await_suspend(std::coroutine_handle<TaskPromise> parent) noexcept;
         void await_resume() const;
     };
     ChildAwaiter operator co_await() const& noexcept { return {coroutine_}; }
@@ -78,6 +78,7 @@ public:
     // Engine bookkeeping, set when the task starts.
     TaskRecord* record = nullptr;          // the started task this coroutine runs in
     std::coroutine_handle<> continuation;  // the task awaiting this one; empty for a started task
+    bool runningInline = false;            // inside its first run, called by the awaiting task
     std::exception_ptr exception;          // passed on to the awaiting task
 };
 
