@@ -247,6 +247,7 @@ void Scheduler::DropStaleTimers(TimerHeap& heap) {
 }
 
 void Scheduler::CollectDueTimers(TimerHeap& heap, GameTime::Ticks now, std::vector<WaitEntry>& due) {
+    if (heap.empty() || heap.front().wake > now) return;
     const std::uint64_t frame = time_.Now().frameCount;
     early_.clear();
     while (!heap.empty() && heap.front().wake <= now) {
@@ -345,8 +346,9 @@ void Scheduler::ResumeFrame() {
     pending_.clear();
     CollectDueTimers(gameTimers_, time_.GameTicks(), due_);
     CollectDueTimers(realTimers_, time_.RealTicks(), due_);
-    std::sort(due_.begin(), due_.end(),
-              [](const WaitEntry& a, const WaitEntry& b) { return a.sequence < b.sequence; });
+    if (due_.size() > 1)
+        std::sort(due_.begin(), due_.end(),
+                  [](const WaitEntry& a, const WaitEntry& b) { return a.sequence < b.sequence; });
 
     std::vector<WaitEntry> due;
     due.swap(due_);
