@@ -111,7 +111,7 @@ void BM_TextDraw(benchmark::State& state) {
     TextBenchWorld& world = World();
     engine::CachedTextLayout cache;
     const engine::TextLayout& layout = world.text->Layout(cache, world.description, world.params);
-    for (auto _ : state) world.text->Draw(layout, engine::FontWeight::Regular, {8.0f, 8.0f});
+    for (auto _ : state) world.text->Draw(layout, engine::TextPlacement{{8.0f, 8.0f}});
 }
 BENCHMARK(BM_TextDraw);
 
