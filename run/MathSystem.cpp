@@ -36,6 +36,11 @@ std::string MathSystem::ReplaceNewLine(std::string_view text, std::string_view m
     return result;
 }
 
+engine::Task MathSystem::DelayAct(float time, std::function<void()> act) {
+    co_await engine::Wait(time);
+    if (act) act();
+}
+
 float MathSystem::GetMaxAbsValue(float value, float minValue) {
     const float magnitude = std::max(std::fabs(value), minValue);
     return value < 0 ? -magnitude : magnitude;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "catalogue/Enums.h"
+#include "engine/core/Task.h"
 #include "run/RandomSources.h"
 #include "run/Vector.h"
 
@@ -189,6 +191,11 @@ public:
             setting(pool[static_cast<size_t>(i)], i);
         }
     }
+
+    // --- Timing ---
+
+    // A timed step sequence: waits the given game seconds, then calls the action (if any).
+    static engine::Task DelayAct(float time, std::function<void()> act);
 
 private:
     // A uniform index in [0, count) from the engine source, or -1 (no draw) for nothing to pick.

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
+#include "engine/core/VirtualClock.h"
 #include "run/ScopedRandomSources.h"
 #include "run/ScriptedRandom.h"
 
@@ -192,4 +194,18 @@ TEST(MathSystemPool, GrowsShrinksAndNeverDestroys) {
         EXPECT_EQ(pool[static_cast<size_t>(i)].shownIndex, i);
     }
     EXPECT_EQ(pool[3].id, 4);
+}
+
+TEST(MathSystemTiming, DelayedActionRunsOnceAfterItsWait) {
+    engine::VirtualClock clock(0.02f);
+    engine::FrameLoop loop(clock);
+    engine::TaskOwner owner;
+    int calls = 0;
+    const auto handle = loop.Tasks().Start(owner, MathSystem::DelayAct(0.1f, [&calls] { ++calls; }));
+    loop.RunFrames(4);  // 0.08 s of game time
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(loop.RunUntilDone(handle, 3));
+    EXPECT_EQ(calls, 1);
+    loop.RunFrames(5);
+    EXPECT_EQ(calls, 1);
 }

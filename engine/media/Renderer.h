@@ -1,0 +1,54 @@
+#pragma once
+// Everything drawn goes through here: solid and textured quads in output pixels (y down), a clip
+// rectangle, and a few procedural pictures (rounded boxes) cached per pixel size. Window and
+// offscreen backends hand it their SDL renderer, so both draw with the same calls.
+
+#include "engine/media/Color.h"
+#include "engine/media/Geometry.h"
+#include "engine/media/SdlHandles.h"
+#include "engine/media/Texture.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Renderer {
+public:
+    explicit Renderer(RendererPtr renderer);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Raw() const { return renderer_.get(); }
+    Vec2i OutputSize() const;
+
+    void Clear(Color color);
+    void FillRect(const RectF& pixels, Color color);
+    void FillQuad(const Quad& quad, Color color);
+    // Draws `source` of the texture onto the quad, colour-multiplied by `tint`. Quads that stay
+    // axis-aligned are snapped to whole pixels, so neighbouring quads (nine-slice pieces) never
+    // leave a seam and a texture drawn at its own size is copied 1:1.
+    void DrawTexture(const Texture& texture, const RectI& source, const Quad& target, Color tint);
+
+    void SetClip(const std::optional<RectI>& clip);
+
+    // Uploads a picture; smoothly filtered ones get their mip levels.
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface& pixels, TextureFilter filter) const;
+    // A white square of side 2 * radius + 2 whose corners are anti-aliased quarter circles of
+    // `radius` pixels: cut in nine, it fills any rounded rectangle with that corner radius.
+    const Texture& RoundedBox(int radius);
+
+    SurfacePtr ReadPixels() const;
+
+private:
+    TexturePtr Upload(SDL_Surface& pixels, TextureFilter filter) const;
+
+    RendererPtr renderer_;
+    std::map<int, std::shared_ptr<Texture>> roundedBoxes_;
+};
+
+// Whether the quad is an unrotated, unmirrored rectangle, and which one (in whole pixels).
+std::optional<RectI> AxisAlignedPixels(const Quad& quad);
+
+}  // namespace engine

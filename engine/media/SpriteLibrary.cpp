@@ -1,0 +1,73 @@
+#include "engine/media/SpriteLibrary.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+// Definitions may refer to each other; a cycle is an authoring mistake, not a hang.
+constexpr int kMaxDefinitionDepth = 8;
+
+bool EndsWithPng(std::string_view name) {
+    if (name.size() < 4) return false;
+    std::string ext(name.substr(name.size() - 4));
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(Renderer& renderer, FontLibrary& fonts, std::string contentRoot)
+    : renderer_(renderer), fonts_(fonts), contentRoot_(std::move(contentRoot)) {}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+    auto it = cache_.find(name);
+    if (it == cache_.end()) it = cache_.emplace(std::string(name), Load(std::string(name), 0)).first;
+    return it->second ? &*it->second : nullptr;
+}
+
+void SpriteLibrary::Define(std::string name, std::string source, std::optional<RectI> region) {
+    cache_.erase(name);
+    definitions_[std::move(name)] = Definition{std::move(source), region};
+}
+
+void SpriteLibrary::Add(std::string name, Sprite sprite) { cache_[std::move(name)] = std::move(sprite); }
+
+std::optional<Sprite> SpriteLibrary::Load(const std::string& name, int depth) {
+    if (depth > kMaxDefinitionDepth) return Fail("sprite definitions loop at \"" + name + "\"");
+    if (const auto def = definitions_.find(name); def != definitions_.end()) {
+        std::optional<Sprite> base = Load(def->second.source, depth + 1);
+        if (base && def->second.region) base->region = *def->second.region;
+        return base;
+    }
+    if (name.starts_with(kEmojiPrefix)) return LoadEmoji(std::string_view(name).substr(kEmojiPrefix.size()));
+    if (EndsWithPng(name)) return LoadPng(name);
+    return Fail("unknown sprite \"" + name + "\"");
+}
+
+std::optional<Sprite> SpriteLibrary::LoadEmoji(std::string_view emoji) {
+    SurfacePtr surface = fonts_.RenderEmojiStrike(emoji);
+    if (!surface) return Fail("emoji \"" + std::string(emoji) + "\" cannot be rendered: " + TTF_GetError());
+    auto texture = renderer_.CreateTexture(*surface, TextureFilter::Linear);
+    return Sprite{texture, texture->Bounds()};
+}
+
+std::optional<Sprite> SpriteLibrary::LoadPng(const std::string& path) {
+    const std::filesystem::path file = std::filesystem::path(path).is_absolute()
+                                           ? std::filesystem::path(path)
+                                           : std::filesystem::path(contentRoot_) / path;
+    SurfacePtr surface(IMG_Load(file.string().c_str()));
+    if (!surface) return Fail("cannot load " + file.string() + ": " + IMG_GetError());
+    auto texture = renderer_.CreateTexture(*surface, TextureFilter::Linear);
+    return Sprite{texture, texture->Bounds()};
+}
+
+std::optional<Sprite> SpriteLibrary::Fail(const std::string& message) {
+    lastError_ = message;
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/media/WindowScreen.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+WindowPtr OpenWindow(const std::string& title, Vec2i size) {
+    WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                      size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    return window;
+}
+
+RendererPtr OpenRenderer(SDL_Window* window) {
+    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    return renderer;
+}
+
+bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+}  // namespace
+
+WindowScreen::VideoInit::VideoInit() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touch arrives as finger events only; the mouse stays the mouse. One pointer is made of both below.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
+                                 "); run with --offscreen");
+}
+
+WindowScreen::VideoInit::~VideoInit() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+WindowScreen::WindowScreen(const std::string& title, Vec2i size)
+    : window_(OpenWindow(title, size)), renderer_(OpenRenderer(window_.get())) {}
+
+WindowScreen::~WindowScreen() = default;
+
+Vec2 WindowScreen::ToPixels(float windowX, float windowY) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const Vec2i out = renderer_.OutputSize();
+    return {windowX * out.x / float(std::max(ww, 1)), windowY * out.y / float(std::max(wh, 1))};
+}
+
+void WindowScreen::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e, out);
+}
+
+void WindowScreen::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+    const Vec2i size = renderer_.OutputSize();
+    const auto finger = [&](InputEventType type) {
+        out.push_back({type, {e.tfinger.x * size.x, e.tfinger.y * size.y}});
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            out.push_back({InputEventType::Quit, {}});
+            break;
+        case SDL_KEYDOWN:
+            if (IsBackKey(e.key.keysym.sym) && !e.key.repeat) out.push_back({InputEventType::Back, {}});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                out.push_back({InputEventType::PointerDown, ToPixels(float(e.button.x), float(e.button.y))});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                out.push_back({InputEventType::PointerUp, ToPixels(float(e.button.x), float(e.button.y))});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                out.push_back({InputEventType::PointerMove, ToPixels(float(e.motion.x), float(e.motion.y))});
+            break;
+        // Only the first finger down is the pointer; further fingers are ignored until it lifts.
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {
+                fingerDown_ = true;
+                activeFinger_ = e.tfinger.fingerId;
+                finger(InputEventType::PointerDown);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == activeFinger_) finger(InputEventType::PointerMove);
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == activeFinger_) {
+                fingerDown_ = false;
+                finger(InputEventType::PointerUp);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowScreen::Present() { SDL_RenderPresent(renderer_.Raw()); }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// A resizable, high-DPI aware window with a vsynced renderer. Pointer positions are turned into
+// output pixels (which differ from window points on high-DPI displays) and touch and mouse are
+// folded into one pointer.
+
+#include "engine/media/Screen.h"
+
+#include <string>
+
+namespace engine {
+
+class WindowScreen final : public Screen {
+public:
+    WindowScreen(const std::string& title, Vec2i size);
+    ~WindowScreen() override;
+
+    Renderer& GetRenderer() override { return renderer_; }
+    void PollEvents(std::vector<InputEvent>& out) override;
+    void Present() override;
+    bool IsOffscreen() const override { return false; }
+
+private:
+    Vec2 ToPixels(float windowX, float windowY) const;
+    void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
+
+    struct VideoInit {
+        VideoInit();
+        ~VideoInit();
+    } video_;
+    WindowPtr window_;
+    Renderer renderer_;
+    SDL_FingerID activeFinger_ = 0;
+    bool fingerDown_ = false;
+};
+
+}  // namespace engine
