@@ -4,14 +4,11 @@
 #include <utility>
 
 #include "catalogue/ItemManager.h"
+#include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/DestroyEventBase.h"
 #include "slot/SpinEventBase.h"
 #include "treasures/TreasureRules.h"
-
-namespace {
-constexpr int32_t kMaxTurnIndex = 999;
-}
 
 void Slot::Setting(std::shared_ptr<StageItemData> data) {
     StageItem = std::move(data);
@@ -38,7 +35,7 @@ void Slot::Setting(std::shared_ptr<StageItemData> data) {
 
 void Slot::SettingCountText() {
     if (!StageItem) return;
-    if (TreasureRules::IsSpinEventSilenced(StageItem->item)) {
+    if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), StageItem->item)) {
         ClearTexts();
         return;
     }
@@ -62,7 +59,7 @@ void Slot::SpinSetting(int32_t x, int32_t y) {
     Show_X = x;
     Show_Y = y;
     if (!StageItem) return;
-    StageItem->TurnIndex = std::clamp(StageItem->TurnIndex + 1, 0, kMaxTurnIndex);
+    StageItem->AddTurnIndex();
     SettingCountText();
 }
 

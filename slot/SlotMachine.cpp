@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "catalogue/GameContent.h"
 #include "catalogue/ItemManager.h"
 #include "run/MathSystem.h"
 #include "run/RandomSources.h"
@@ -11,6 +12,7 @@
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
 #include "slot/DestroyEventBase.h"
+#include "slot/GoldArithmetic.h"
 #include "slot/SpinEventBase.h"
 #include "treasures/TreasureRules.h"
 
@@ -76,7 +78,7 @@ SlotList SlotMachine::GetSpinEventSlots(SpinEvent kind) const {
     for (Slot* slot : GetShowSlots()) {
         const SpinEventBase* effect = slot->StageItem->GetSpinEvent();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
-        if (TreasureRules::IsSpinEventSilenced(slot->StageItem->item)) continue;
+        if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item)) continue;
         slots.push_back(slot);
     }
     return slots;
@@ -188,8 +190,11 @@ void SlotMachine::PressSpinBtn() {
 }
 
 engine::Task SlotMachine::SpinLogicAsync() {
+    // The effect objects belong to the content; holding it keeps every effect alive while its
+    // step is suspended, even if new content were installed meanwhile.
+    const std::shared_ptr<const GameContent> content = GameContent::Installed();
     Before_Spin_Setting();
-    TreasureRules::AbsorbListedItems(game_);
+    TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(game_);
     co_await SpinAsync();
     co_await RunPhases();
     co_await AddGold();
@@ -243,8 +248,7 @@ engine::Task SlotMachine::RunPhase(SpinEvent kind, PhaseStep step) {
         // The item is read again at its turn: an earlier source may have removed or replaced it.
         std::shared_ptr<StageItemData> item = source->StageItem;
         if (!item) continue;
-        // Held for the whole step: the record's effect object must outlive its coroutine.
-        const std::shared_ptr<const SpinEventBase> effect = item->GetSpinEventShared();
+        const SpinEventBase* effect = item->GetSpinEvent();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
         SpinEventCall call{game_, *this, *source, std::move(item)};
         if (step == PhaseStep::Event) {
@@ -321,19 +325,24 @@ engine::Task SlotMachine::AddGold() {
             Slot* slot = GetSlot(x, y);
             if (!slot) continue;
             if (slot->StageItem && !slot->StageItem->GetGoldFlag) {
-                const int32_t gold = slot->StageItem->GetGold();
+                const int32_t gold = slot->StageItem->GetGold(StageGameManager::AccessGameData());
                 slot->StageItem->GetGoldFlag = true;
-                slot->Gold += gold;
+                slot->Gold = AddGoldSaturated(slot->Gold, gold);
             }
             const Vector2 position = SlotPosition(*slot);
             if (slot->Gold != 0) {
                 golds.push_back({slot->Gold, position, true});
-                total += slot->Gold;
+                total = AddGoldSaturated(total, slot->Gold);
             }
             for (const Item item : slot->AddItem) items.push_back({item, position, true});
         }
     }
-    TreasureRules::CollectionHooks(game_, total);
+    TreasureRules::Spin_Gold(game_);
+    TreasureRules::Spin_Item(game_);
+    TreasureRules::Turn_Spin_Gold(game_);
+    TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
+    TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
+    TreasureRules::Spin_End_Specific_Gold(game_, total);
     for (const std::shared_ptr<StageTreasureData>& treasure : StageGameManager::AccessGameData().HaveTreasures) {
         const int32_t gold = std::exchange(treasure->Gold, 0);
         const TreasureSlot* cell = TreasureSlotManager.GetTreasureSlot(*treasure);
@@ -353,7 +362,7 @@ engine::Task SlotMachine::AddGold() {
 
 void SlotMachine::Add_RarePercent() {
     RunPhaseNow(SpinEvent::Add_RarePercent);
-    TreasureRules::Item_Add_RarePercent(GetShowSlots());
+    TreasureRules::Item_Add_RarePercent(game_, GetShowSlots());
 }
 
 void SlotMachine::SpinFinish() {
@@ -389,10 +398,10 @@ void SlotMachine::DestroyEvent(Slot& slot) {
     if (!item) return;
     const float multiple = item->Multiple;
     slot.Setting(nullptr);
-    TreasureRules::Item_Add_DestroyGold(slot, item->item);
+    TreasureRules::Item_Add_DestroyGold(game_, slot, item->item);
     TreasureRules::If_Item_Removed_Plus_Item(game_, item->item);
-    if (const std::shared_ptr<const DestroyEventBase> effect = item->GetDestroyEventShared()) {
+    if (const DestroyEventBase* effect = item->GetDestroyEvent()) {
         effect->Event(DestroyEventCall{game_, *this, slot, item, multiple});
     }
-    TreasureRules::Item_Add_DestroyGold_Multiple(slot, item->item);
+    TreasureRules::Item_Add_DestroyGold_Multiple(game_, slot, item->item);
 }

@@ -7,7 +7,6 @@
 #include "run/StageTreasureData.h"
 
 namespace {
-constexpr int32_t kMaxTurn = 999;
 constexpr float kCellSpacing = 120.0f;
 constexpr float kRowY = -560.0f;
 }  // namespace
@@ -55,9 +54,7 @@ void TreasureSlotManager::MovePage(int32_t change) {
 }
 
 void TreasureSlotManager::SpinSetting() {
-    for (const auto& treasure : StageGameManager::AccessGameData().HaveTreasures) {
-        treasure->Turn = std::clamp(treasure->Turn + 1, 0, kMaxTurn);
-    }
+    for (const auto& treasure : StageGameManager::AccessGameData().HaveTreasures) treasure->SpinSetting();
     for (TreasureSlot& cell : Slots) cell.SpinSetting();
 }
 
