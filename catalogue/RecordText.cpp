@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-std::string RecordText::FormatIndent(float indent) {
+std::string RecordText::Decimal(float indent) {
     char buffer[32];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, indent);
     return std::string(buffer, result.ptr);
 }
 
 std::string RecordText::Fill(std::string_view format, std::string_view value, float indent) {
-    const std::string indentText = FormatIndent(indent);
+    const std::string indentText = Decimal(indent);
     std::string filled;
     for (size_t i = 0; i < format.size(); ++i) {
         const std::string_view rest = format.substr(i);

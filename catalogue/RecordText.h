@@ -7,7 +7,7 @@
 
 struct RecordText {
     // The shortest decimal text that reads back as the same float: 27.5 -> "27.5", 30 -> "30".
-    static std::string FormatIndent(float indent);
+    static std::string Decimal(float indent);
 
     // `format` with every "{0}" replaced by `value` and every "{1}" by the indent.
     static std::string Fill(std::string_view format, std::string_view value, float indent);
