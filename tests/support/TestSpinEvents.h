@@ -10,6 +10,7 @@
 
 #include "slot/DestroyEventBase.h"
 #include "slot/SpinEventBase.h"
+#include "treasures/TreasureSpinEventBase.h"
 
 struct EffectCall {
     std::string step;  // "Event", "EventNow", "TurnEvent", "Destroy"
@@ -60,4 +61,18 @@ public:
     DestroyEvent GetDestroyEvent() const override { return kind; }
     bool GetShowTurnFlag() const override { return showTurn; }
     void Event(DestroyEventCall call) const override;
+};
+
+// A treasure effect of a chosen kind and nothing else, for rules that only ask for the kind.
+class TreasureSpinEvent_Test final : public TreasureSpinEventBase {
+public:
+    explicit TreasureSpinEvent_Test(TreasureSpinEvent kind) : kind(kind) {}
+    TreasureSpinEvent kind;
+    bool showTurn = false;
+    bool showStack = false;
+
+    std::string_view ClassName() const override { return "TreasureSpinEvent_Test"; }
+    TreasureSpinEvent GetTreasureSpinEvent() const override { return kind; }
+    bool GetShowTurnFlag() const override { return showTurn; }
+    bool GetShowStackFlag() const override { return showStack; }
 };
