@@ -158,8 +158,9 @@ void JsonFieldReader::VisitEffect(std::string_view name, EffectFamily family,
         return;
     }
     if (*classFamily != family) {
-        fields.Error("class", "\"" + classText + "\" is a " + std::string(EffectFamilyText(*classFamily)) +
-                                  ", this field takes a " + std::string(EffectFamilyText(family)));
+        fields.Error("class", "\"" + classText + "\" is " +
+                                  JsonValue::WithArticle(EffectFamilyText(*classFamily)) +
+                                  ", this field takes " + JsonValue::WithArticle(EffectFamilyText(family)));
         return;
     }
     const std::shared_ptr<EffectObject> created = registry.Create(classText);
