@@ -92,8 +92,8 @@ TEST(ContentLoader, ReadsRecordsEffectsAndBalance) {
     EXPECT_EQ(shapes.Counts, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(shapes.Weights, (std::vector<float>{0.5f}));
     EXPECT_EQ(shapes.Lines, (std::vector<std::string>{"a", "b"}));
-    EXPECT_FLOAT_EQ(shapes.GoldMin, 1.0f);
-    EXPECT_FLOAT_EQ(shapes.GoldMax, 3.5f);
+    EXPECT_FLOAT_EQ(shapes.Gold.min, 1.0f);
+    EXPECT_FLOAT_EQ(shapes.Gold.max, 3.5f);
 
     const ItemData& pig = content.Items.GetItemData(Item::Pig);
     EXPECT_FALSE(pig.GachaFlag);
