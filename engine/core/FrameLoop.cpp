@@ -36,6 +36,7 @@ void FrameLoop::RemoveCallback(CallbackId id) {
 }
 
 void FrameLoop::RunPhase(std::vector<Entry>& phase, const FrameTime& time) {
+    if (phase.empty()) return;
     // By index and up to the count at the start: callbacks may add and remove callbacks.
     const std::size_t count = phase.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -50,7 +51,14 @@ void FrameLoop::RunPhase(std::vector<Entry>& phase, const FrameTime& time) {
 void FrameLoop::Tick() {
     scheduler_.BeginFrame(clock_.NextFrameDelta(scheduler_.WakeRequest()));
     RunPhase(input_, scheduler_.Time());
-    while (scheduler_.BeginFixedStep()) {
+    for (;;) {
+        // A long frame in the simulator holds hundreds of steps; when nothing listens to them
+        // they are only counted.
+        if (fixedStep_.empty() && !scheduler_.HasFixedStepWaits()) {
+            scheduler_.SkipFixedSteps();
+            break;
+        }
+        if (!scheduler_.BeginFixedStep()) break;
         RunPhase(fixedStep_, scheduler_.Time());
         scheduler_.ResumeFixedStep();
     }

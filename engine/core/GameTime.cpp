@@ -21,7 +21,7 @@ GameTime::GameTime(float fixedStepSeconds) : fixedStep_(ToTicks(fixedStepSeconds
 GameTime::Ticks GameTime::ToTicks(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0) return 0;
     if (seconds > kMaxSeconds) seconds = kMaxSeconds;
-    return static_cast<Ticks>(std::llround(seconds * 1e6));
+    return static_cast<Ticks>(seconds * 1e6 + 0.5);  // positive here, so this rounds to nearest
 }
 
 void GameTime::SetTimeScale(float scale) {
@@ -30,7 +30,8 @@ void GameTime::SetTimeScale(float scale) {
 
 void GameTime::BeginFrame(std::chrono::microseconds unscaledDelta) {
     const Ticks realDelta = unscaledDelta.count() > 0 ? unscaledDelta.count() : 0;
-    frameGameDelta_ = static_cast<Ticks>(std::llround(static_cast<double>(realDelta) * scale_));
+    frameGameDelta_ =
+        scale_ == 1.0f ? realDelta : static_cast<Ticks>(static_cast<double>(realDelta) * scale_ + 0.5);
     realTicks_ += realDelta;
     gameTicks_ += frameGameDelta_;
     accumulator_ += frameGameDelta_;
@@ -56,6 +57,14 @@ bool GameTime::BeginFixedStep() {
     now_.deltaTime = now_.fixedDeltaTime;
     now_.time = ToSeconds(fixedTicks_);
     return true;
+}
+
+void GameTime::SkipFixedSteps() {
+    const Ticks steps = accumulator_ / fixedStep_;
+    if (steps == 0) return;
+    accumulator_ -= steps * fixedStep_;
+    fixedTicks_ += steps * fixedStep_;
+    now_.fixedStepCount += static_cast<std::uint64_t>(steps);
 }
 
 void GameTime::EndFixedSteps() {

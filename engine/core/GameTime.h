@@ -21,6 +21,8 @@ public:
     void BeginFrame(std::chrono::microseconds unscaledDelta);
     // Takes one fixed step out of the accumulated game time; false when less than a step is left.
     bool BeginFixedStep();
+    // Takes every whole fixed step at once, for frames in which nothing listens to them.
+    void SkipFixedSteps();
     // Back from the fixed steps to the frame's own values.
     void EndFixedSteps();
 

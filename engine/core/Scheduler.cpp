@@ -161,7 +161,7 @@ void Scheduler::Destroy(TaskRecord& record) {
         ++waitCounts_[KindIndex(WaitKind::Frame)];
         waiting.waitKind = WaitKind::Frame;
         waiting.waitStamp = frame;
-        frameWaits_.push_back({joiner.sequence, joiner.slot, frame});
+        frameWaits_.push_back(joiner);
     }
     record.joiners.clear();
 
@@ -177,7 +177,7 @@ WaitEntry Scheduler::BeginWait(TaskRecord& record, WaitKind kind, std::uint64_t 
     record.waitSequence = nextSequence_++;
     record.waitStamp = stamp;
     ++waitCounts_[KindIndex(kind)];
-    return {record.waitSequence, record.slot, stamp};
+    return {record.waitSequence, record.slot};
 }
 
 void Scheduler::EndWait(TaskRecord& record) {
@@ -229,7 +229,7 @@ void Scheduler::WaitJoin(TaskRecord& record, const TaskHandle& target) {
     awaited.joiners.push_back(BeginWait(record, WaitKind::Join, 0));
 }
 
-void Scheduler::PushTimer(TimerHeap& heap, Timer timer) {
+void Scheduler::PushTimer(TimerHeap& heap, const Timer& timer) {
     heap.push_back(timer);
     std::push_heap(heap.begin(), heap.end(), TimerLater{});
 }
@@ -249,7 +249,7 @@ void Scheduler::CollectDueTimers(TimerHeap& heap, GameTime::Ticks now, std::vect
         const Timer timer = heap.back();
         heap.pop_back();
         if (!IsCurrent(timer.entry)) continue;
-        if (timer.entry.stamp < frame) {
+        if (records_[timer.entry.slot]->waitStamp < frame) {
             due.push_back(timer.entry);
         } else {
             early_.push_back(timer);  // began this frame: ends at the next one at the earliest
@@ -289,11 +289,16 @@ bool Scheduler::BeginFixedStep() {
     return time_.BeginFixedStep();
 }
 
+void Scheduler::SkipFixedSteps() {
+    time_.SkipFixedSteps();
+}
+
 void Scheduler::EndFixedSteps() {
     time_.EndFixedSteps();
 }
 
 void Scheduler::ResumeFixedStep() {
+    if (fixedWaits_.empty()) return;
     const std::uint64_t step = time_.Now().fixedStepCount;
     // Waits that began in this very step (in its callbacks) stay for the next one; they keep
     // their place in front of the waits that the resumed tasks begin below.
@@ -302,7 +307,7 @@ void Scheduler::ResumeFixedStep() {
     due_.clear();
     for (const WaitEntry& entry : pending_) {
         if (!IsCurrent(entry)) continue;
-        if (entry.stamp < step) {
+        if (records_[entry.slot]->waitStamp < step) {
             due_.push_back(entry);
         } else {
             fixedWaits_.push_back(entry);
@@ -326,7 +331,7 @@ void Scheduler::ResumeFrame() {
     frameWaits_.clear();
     for (const WaitEntry& entry : pending_) {
         if (!IsCurrent(entry)) continue;
-        if (entry.stamp < frame) {
+        if (records_[entry.slot]->waitStamp < frame) {
             due_.push_back(entry);
         } else {
             frameWaits_.push_back(entry);

@@ -52,7 +52,9 @@ public:
     // ---- Driven by the frame loop, in this order each frame ----
     FrameRequest WakeRequest();  // what the clock may skip to
     void BeginFrame(std::chrono::microseconds unscaledDelta);
-    bool BeginFixedStep();   // false when no whole step is left
+    bool BeginFixedStep();  // false when no whole step is left
+    bool HasFixedStepWaits() const { return !fixedWaits_.empty(); }
+    void SkipFixedSteps();   // counts the remaining whole steps when nothing waits for them
     void ResumeFixedStep();  // after the fixed-step callbacks
     void EndFixedSteps();
     void ResumeFrame();  // after the update callbacks
@@ -89,7 +91,7 @@ private:
     bool IsCurrent(const WaitEntry& entry) const;
     void CollectDueTimers(TimerHeap& heap, GameTime::Ticks now, std::vector<WaitEntry>& due);
     void DropStaleTimers(TimerHeap& heap);
-    static void PushTimer(TimerHeap& heap, Timer timer);
+    static void PushTimer(TimerHeap& heap, const Timer& timer);
 
     GameTime time_;
     std::vector<std::unique_ptr<TaskRecord>> records_;

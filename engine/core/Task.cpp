@@ -143,4 +143,9 @@ TaskHandle StartTask(TaskOwner& owner, Task task) {
     return running->scheduler->Start(owner, std::move(task));
 }
 
+Scheduler* CurrentScheduler() {
+    TaskRecord* const running = Scheduler::Running();
+    return running != nullptr ? running->scheduler : nullptr;
+}
+
 }  // namespace engine

@@ -24,6 +24,7 @@
 
 namespace engine {
 
+class Scheduler;
 class TaskOwner;
 class TaskPromise;
 struct TaskRecord;
@@ -142,5 +143,7 @@ inline WaitUntilAwaiter WaitUntil(std::function<bool()> condition) {
 TaskHandle StartSibling(Task task);
 // Same, on another owner (e.g. the machine starting a reel's roll on the reel).
 TaskHandle StartTask(TaskOwner& owner, Task task);
+// The scheduler running the calling task (for its Time()); null outside a task.
+Scheduler* CurrentScheduler();
 
 }  // namespace engine

@@ -28,7 +28,6 @@ enum class WaitKind : std::uint8_t {
 struct WaitEntry {
     std::uint64_t sequence = 0;
     std::uint32_t slot = 0;
-    std::uint64_t stamp = 0;  // frame (or fixed step) in which the wait began
 };
 
 struct TaskRecord {
@@ -50,7 +49,7 @@ struct TaskRecord {
 
     WaitKind waitKind = WaitKind::None;
     std::uint64_t waitSequence = 0;
-    std::uint64_t waitStamp = 0;
+    std::uint64_t waitStamp = 0;                       // frame (or fixed step) in which the wait began
     const std::function<bool()>* condition = nullptr;  // lives in the awaiting frame
     std::vector<WaitEntry> joiners;                    // tasks awaiting this one's end
 };

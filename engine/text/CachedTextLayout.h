@@ -1,7 +1,7 @@
 #pragma once
 // The layout of one label, kept between frames. A label is drawn every frame but its text rarely
-// changes, so the parse is redone only when the text changes and the layout only when the text
-// or the layout parameters (width, size, alignment...) do.
+// changes, so the parse is redone only when the text changes and the layout only when the text,
+// the layout parameters (width, size, alignment...) or the layouter (another font weight) do.
 
 #include <string>
 #include <string_view>
@@ -14,8 +14,10 @@ namespace engine {
 
 class CachedTextLayout {
 public:
+    // revision: a number the owner of the fonts and sprites bumps when they change (sprites
+    // added to the set), so that every cached layout notices.
     const TextLayout& Get(const TextLayouter& layouter, std::string_view markup,
-                          const TextLayoutParams& params);
+                          const TextLayoutParams& params, int revision = 0);
 
     // For when what the layouter measures with changed (another font, sprites added to the set).
     void Invalidate() { layoutValid_ = false; }
@@ -28,6 +30,8 @@ private:
     RichText parsed_;
     bool parsedValid_ = false;
     TextLayoutParams params_;
+    const TextLayouter* layouter_ = nullptr;
+    int revision_ = 0;
     TextLayout layout_;
     bool layoutValid_ = false;
     int layoutCount_ = 0;

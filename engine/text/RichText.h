@@ -8,16 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/Color.h"
+
 namespace engine {
-
-struct TextColor {
-    uint8_t r = 255;
-    uint8_t g = 255;
-    uint8_t b = 255;
-    uint8_t a = 255;
-
-    bool operator==(const TextColor&) const = default;
-};
 
 // "<size=70%>" is relative to the label's own font size (not to an enclosing size tag), and
 // "<size=24>" is in pixels of the label's design scale.
@@ -35,10 +28,10 @@ struct TextSize {
 
 struct RichStyle {
     TextSize size;
-    std::optional<TextColor> color;  // none: the label's colour
-    float indentPercent = 0.0f;      // where lines of this block start, in percent of the width
-    int32_t noBreakGroup = 0;        // 0: may break at spaces; else the number of its <nobr> run
-    int32_t link = -1;               // index into RichText::links, -1 outside links
+    std::optional<Color> color;  // none: the label's colour
+    float indentPercent = 0.0f;  // where lines of this block start, in percent of the width
+    int32_t noBreakGroup = 0;    // 0: may break at spaces; else the number of its <nobr> run
+    int32_t link = -1;           // index into RichText::links, -1 outside links
 
     bool operator==(const RichStyle&) const = default;
 };

@@ -18,7 +18,7 @@ struct Tag {
     TagKind kind = TagKind::Size;
     bool closing = false;
     TextSize size;
-    TextColor color;
+    Color color;
     float percent = 0.0f;
     std::string argument;  // the link identifier or the sprite name
 };
@@ -63,7 +63,7 @@ std::optional<uint8_t> ParseHexByte(std::string_view two) {
     return value;
 }
 
-std::optional<TextColor> ParseHexColor(std::string_view text) {
+std::optional<Color> ParseHexColor(std::string_view text) {
     if (text.empty() || text.front() != '#') return std::nullopt;
     text.remove_prefix(1);
     if (text.size() != 6 && text.size() != 8) return std::nullopt;
@@ -73,7 +73,7 @@ std::optional<TextColor> ParseHexColor(std::string_view text) {
         if (!channel) return std::nullopt;
         channels[i] = *channel;
     }
-    return TextColor{channels[0], channels[1], channels[2], channels[3]};
+    return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 // `X` or `"X"`, never empty and never with a stray quote.
@@ -124,7 +124,7 @@ std::optional<Tag> ReadTag(std::string_view body) {
         return tag;
     }
     if (EqualsIgnoreCase(name, "color")) {
-        const std::optional<TextColor> color = ParseHexColor(value);
+        const std::optional<Color> color = ParseHexColor(value);
         if (!color) return std::nullopt;
         Tag tag = MakeTag(TagKind::Color);
         tag.color = *color;
@@ -271,7 +271,7 @@ private:
 
     RichText text_;
     std::vector<TextSize> sizes_;
-    std::vector<TextColor> colors_;
+    std::vector<Color> colors_;
     std::vector<float> indents_;
     std::vector<int32_t> links_;
     int32_t noBreakDepth_ = 0;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/media/Geometry.h"
 #include "engine/text/RichText.h"
 
 namespace engine {
@@ -22,23 +23,11 @@ struct TextLayoutParams {
     float height = 0.0f;      // label height for the vertical alignment; 0 or less: top
     float fontSize = 16.0f;   // the label's font size in pixels; "<size=N%>" is relative to it
     float pixelScale = 1.0f;  // pixels per design unit, for "<size=N>"
-    TextColor color;          // colour outside colour tags
+    Color color;              // colour outside colour tags
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
 
     bool operator==(const TextLayoutParams&) const = default;
-};
-
-struct TextRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-
-    bool Contains(float px, float py) const {
-        return px >= x && px < x + width && py >= y && py < y + height;
-    }
-    bool operator==(const TextRect&) const = default;
 };
 
 struct LaidGlyph {
@@ -49,7 +38,7 @@ struct LaidGlyph {
 struct GlyphRun {
     float baseline = 0.0f;
     float pixelSize = 0.0f;
-    TextColor color;
+    Color color;
     int32_t link = -1;  // index into TextLayout::links
     uint32_t firstGlyph = 0;
     uint32_t glyphCount = 0;
@@ -57,13 +46,13 @@ struct GlyphRun {
 
 struct LaidSprite {
     std::string name;
-    TextRect box;
+    RectF box;
     int32_t link = -1;
 };
 
 struct LinkBox {
     int32_t link = -1;
-    TextRect box;  // one per link and line: a link that wraps has a box on each of its lines
+    RectF box;  // one per link and line: a link that wraps has a box on each of its lines
 };
 
 struct LaidLine {

@@ -13,7 +13,7 @@ constexpr float kFitTolerance = 0.01f;
 struct ResolvedStyle {
     float size = 0.0f;
     FontLineMetrics metrics;
-    TextColor color;
+    Color color;
     float indentX = 0.0f;
     int32_t noBreakGroup = 0;
     int32_t link = -1;
@@ -326,7 +326,7 @@ public:
             if (atom.kind == AtomKind::Sprite) {
                 const float top = laid.baseline + SpriteTopFromBaseline(style);
                 out.sprites.push_back(LaidSprite{.name = text_.elements[atom.element].spriteName,
-                                                 .box = TextRect{x, top, atom.advance, style.size},
+                                                 .box = RectF{x, top, atom.advance, style.size},
                                                  .link = style.link});
                 continue;
             }
@@ -352,14 +352,14 @@ private:
     static void ExtendLinkBox(TextLayout& out, size_t firstBox, int32_t link, float left, float right,
                               const LaidLine& line) {
         for (size_t b = firstBox; b < out.linkBoxes.size(); ++b) {
-            TextRect& box = out.linkBoxes[b].box;
+            RectF& box = out.linkBoxes[b].box;
             if (out.linkBoxes[b].link != link) continue;
-            const float boxRight = std::max(box.x + box.width, right);
+            const float boxRight = std::max(box.x + box.w, right);
             box.x = std::min(box.x, left);
-            box.width = boxRight - box.x;
+            box.w = boxRight - box.x;
             return;
         }
-        out.linkBoxes.push_back(LinkBox{link, TextRect{left, line.top, right - left, line.height}});
+        out.linkBoxes.push_back(LinkBox{link, RectF{left, line.top, right - left, line.height}});
     }
 
     const RichText& text_;

@@ -52,6 +52,20 @@ TEST(FrameLoop, RunsInputFixedStepsUpdateTasksAndDrawInThatOrder) {
                             "update 0.05", "frame task", "draw 0.05"}));
 }
 
+TEST(FrameLoop, FixedStepsAreCountedTheSameWhetherOrNotAnythingListens) {
+    engine::VirtualClock clock(0.05f);
+    FrameLoop idle(clock);
+    FrameLoop listened(clock);
+    int calls = 0;
+    listened.OnFixedStep([&calls](const FrameTime&) { ++calls; });
+    idle.RunFrames(7);
+    listened.RunFrames(7);
+    EXPECT_EQ(calls, 17);  // 0.35 s hold 17 whole steps of 0.02 s
+    EXPECT_EQ(idle.Time().fixedStepCount, 17u);
+    EXPECT_EQ(listened.Time().fixedStepCount, 17u);
+    EXPECT_DOUBLE_EQ(idle.Time().time, listened.Time().time);
+}
+
 TEST(FrameLoop, CallbacksAddedOrRemovedDuringAPhaseTakeEffectAsDocumented) {
     engine::VirtualClock clock;
     FrameLoop loop(clock);

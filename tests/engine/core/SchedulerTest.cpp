@@ -146,6 +146,13 @@ const std::vector<ScheduleCase>& Cases() {
           {0, 0, "a", {F(), F(), M("never")}}},
          {"1 a stopped", "1 b b", "1 b end"}},
 
+        {"TaskDestroyingItsOwnOwnerRunsToItsNextWaitOnly",
+         0.02f,
+         1.0f,
+         3,
+         {{0, 0, "a", {F(), Do([](Harness& h) { h.owners[0].reset(); }), M("still"), F(), M("never")}}},
+         {"1 a still", "1 a stopped"}},
+
         {"TaskStoppingItsOwnOwnerRunsToItsNextWaitOnly",
          0.02f,
          1.0f,

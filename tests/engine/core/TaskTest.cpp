@@ -214,7 +214,8 @@ TEST(Task, MovingAnOwnerHandsOverItsTasks) {
     EXPECT_EQ(destroyed, 3);
 }
 
-Task StartsOnOtherOwner(TaskOwner& other, int& destroyed, TaskHandle& started) {
+Task StartsOnOtherOwner(TaskOwner& other, int& destroyed, TaskHandle& started, engine::Scheduler*& seen) {
+    seen = engine::CurrentScheduler();
     started = engine::StartTask(other, HoldsCounterForever(destroyed));
     co_await NextFrame();
 }
@@ -227,7 +228,10 @@ TEST(Task, StartingFromInsideATaskUsesItsSchedulerAndOutsideIsRefused) {
     TaskOwner other;
     int destroyed = 0;
     TaskHandle started;
-    loop.Tasks().Start(owner, StartsOnOtherOwner(other, destroyed, started));
+    engine::Scheduler* seen = nullptr;
+    loop.Tasks().Start(owner, StartsOnOtherOwner(other, destroyed, started, seen));
+    EXPECT_EQ(seen, &loop.Tasks());
+    EXPECT_EQ(engine::CurrentScheduler(), nullptr);
     EXPECT_FALSE(started.Done());
     owner.StopAll();
     EXPECT_FALSE(started.Done());  // it belongs to the other owner

@@ -149,9 +149,9 @@ TEST_F(TextLayouterTest, SpritesSitInTheLineAsTallAsTheirFont) {
     ASSERT_EQ(layout.sprites.size(), 2u);
     // 골드 (40) + space (10); the coin is 14 pixels square, centred on its font's line box.
     EXPECT_EQ(layout.sprites[0].name, "Gold");
-    EXPECT_EQ(layout.sprites[0].box, (TextRect{50.0f, 20.0f - 5.25f - 7.0f, 14.0f, 14.0f}));
+    EXPECT_EQ(layout.sprites[0].box, (RectF{50.0f, 20.0f - 5.25f - 7.0f, 14.0f, 14.0f}));
     // The wide picture keeps its aspect; an unknown picture takes no room.
-    EXPECT_EQ(layout.sprites[1].box, (TextRect{84.0f, 20.0f - 7.5f - 10.0f, 40.0f, 20.0f}));
+    EXPECT_EQ(layout.sprites[1].box, (RectF{84.0f, 20.0f - 7.5f - 10.0f, 40.0f, 20.0f}));
     EXPECT_FLOAT_EQ(layout.glyphs.back().x, 124.0f);
 }
 
@@ -177,8 +177,8 @@ TEST_F(TextLayouterTest, LinkHitTestFindsTheIdentifierUnderThePoint) {
         }
     }
     ASSERT_EQ(layout.linkBoxes.size(), 3u);
-    EXPECT_EQ(layout.linkBoxes[0].box, (TextRect{40, 0, 20, 25}));
-    EXPECT_EQ(layout.linkBoxes[1].box, (TextRect{0, 25, 20, 25}));
+    EXPECT_EQ(layout.linkBoxes[0].box, (RectF{40, 0, 20, 25}));
+    EXPECT_EQ(layout.linkBoxes[1].box, (RectF{0, 25, 20, 25}));
 }
 
 TEST_F(TextLayouterTest, EmptyTextHasNoLines) {
