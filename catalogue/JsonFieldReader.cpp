@@ -31,7 +31,8 @@ namespace {
 
 // Applies a JsonValue conversion and reports its complaint under `field`.
 template <typename Convert, typename T>
-void ConvertOrReport(JsonFieldReader& reader, std::string_view field, const Json& value, T& out, Convert convert) {
+void ConvertOrReport(JsonFieldReader& reader, std::string_view field, const Json& value, T& out,
+                     Convert convert) {
     std::string problem = convert(value, out);
     if (!problem.empty()) reader.Error(field, std::move(problem));
 }
@@ -91,7 +92,7 @@ void JsonFieldReader::VisitTextList(std::string_view name, std::vector<std::stri
 void JsonFieldReader::VisitEnum(std::string_view name, const EnumCodec& codec, int32_t& value) {
     if (const Json* json = Take(name)) {
         ConvertOrReport(*this, name, *json, value,
-                 [&codec](const Json& j, int32_t& out) { return JsonValue::ToEnum(j, codec, out); });
+                        [&codec](const Json& j, int32_t& out) { return JsonValue::ToEnum(j, codec, out); });
     }
 }
 
