@@ -35,8 +35,7 @@ void FrameLoop::RemoveCallback(CallbackId id) {
     }
 }
 
-void FrameLoop::RunPhase(std::vector<Entry>& phase, const FrameTime& time) {
-    if (phase.empty()) return;
+void FrameLoop::RunCallbacks(std::vector<Entry>& phase, const FrameTime& time) {
     // By index and up to the count at the start: callbacks may add and remove callbacks.
     const std::size_t count = phase.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -59,7 +59,10 @@ private:
         Callback callback;
     };
     CallbackId Add(std::vector<Entry>& phase, Callback callback);
-    static void RunPhase(std::vector<Entry>& phase, const FrameTime& time);
+    static void RunPhase(std::vector<Entry>& phase, const FrameTime& time) {
+        if (!phase.empty()) RunCallbacks(phase, time);
+    }
+    static void RunCallbacks(std::vector<Entry>& phase, const FrameTime& time);
 
     Clock& clock_;
     Scheduler scheduler_;

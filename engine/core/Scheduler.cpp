@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -168,7 +169,11 @@ void Scheduler::Destroy(TaskRecord& record) {
     const std::coroutine_handle<TaskPromise> root = std::exchange(record.root, {});
     record.leaf = {};
     if (record.finished && root.promise().exception) LogTaskException(root.promise().exception);
+    // Destructors of a stopped task's locals run here; they are no longer inside any task, so
+    // StartSibling from them is refused instead of landing on whichever task is running.
+    TaskRecord* const outer = std::exchange(t_running, nullptr);
     root.destroy();
+    t_running = outer;
     freeSlots_.push_back(record.slot);
 }
 
@@ -242,6 +247,7 @@ void Scheduler::DropStaleTimers(TimerHeap& heap) {
 }
 
 void Scheduler::CollectDueTimers(TimerHeap& heap, GameTime::Ticks now, std::vector<WaitEntry>& due) {
+    if (heap.empty() || heap.front().wake > now) return;
     const std::uint64_t frame = time_.Now().frameCount;
     early_.clear();
     while (!heap.empty() && heap.front().wake <= now) {
@@ -340,8 +346,9 @@ void Scheduler::ResumeFrame() {
     pending_.clear();
     CollectDueTimers(gameTimers_, time_.GameTicks(), due_);
     CollectDueTimers(realTimers_, time_.RealTicks(), due_);
-    std::sort(due_.begin(), due_.end(),
-              [](const WaitEntry& a, const WaitEntry& b) { return a.sequence < b.sequence; });
+    if (due_.size() > 1)
+        std::sort(due_.begin(), due_.end(),
+                  [](const WaitEntry& a, const WaitEntry& b) { return a.sequence < b.sequence; });
 
     std::vector<WaitEntry> due;
     due.swap(due_);
@@ -350,7 +357,16 @@ void Scheduler::ResumeFrame() {
         if (!IsCurrent(entry)) continue;
         TaskRecord& record = *records_[entry.slot];
         if (record.waitKind == WaitKind::Until) {
-            const bool holds = (*record.condition)();
+            bool holds = false;
+            try {
+                holds = (*record.condition)();
+            } catch (const std::exception& error) {
+                // Thrown outside the task's body, so it cannot reach the task: end the task
+                // rather than the frame, which would strand every task due after it.
+                LogError(std::string("A WaitUntil condition threw; its task ends: ") + error.what());
+                if (IsCurrent(entry)) Stop(record);
+                continue;
+            }
             if (!IsCurrent(entry)) continue;
             if (!holds) {
                 frameWaits_.push_back(entry);

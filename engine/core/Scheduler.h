@@ -8,7 +8,8 @@
 //    waiting. Within one frame's task phase, every task whose wait has ended (NextFrame, Wait,
 //    WaitRealtime, WaitUntil whose condition holds, a join whose task ended) resumes in the
 //    order it began waiting, whatever the kind of wait.
-//  - A wait never ends in the frame (or fixed step) in which it began.
+//  - A wait never ends in the frame (or fixed step) in which it began. Timed waits count from
+//    the time of the frame in which they began, also when they began inside a fixed step.
 //  - An awaited child runs inside its parent: the parent resumes synchronously when it ends.
 
 #include "engine/core/Clock.h"
@@ -18,6 +19,7 @@
 #include "engine/core/TaskOwner.h"
 #include "engine/core/TaskRecord.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -98,7 +100,7 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveCount_ = 0;
     std::uint64_t nextSequence_ = 1;
-    std::size_t waitCounts_[8] = {};  // live waits per WaitKind, for WakeRequest
+    std::array<std::size_t, kWaitKindCount> waitCounts_{};  // live waits per WaitKind, for WakeRequest
     bool shuttingDown_ = false;
 
     std::vector<WaitEntry> frameWaits_;  // Frame and Until waits

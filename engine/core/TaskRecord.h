@@ -3,6 +3,7 @@
 // awaiting, which run inside the same record). Rule code never touches this.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,6 +23,7 @@ enum class WaitKind : std::uint8_t {
     FixedStep,  // NextFixedStep
     Join,       // co_await of a TaskHandle that has not ended yet
 };
+constexpr std::size_t kWaitKindCount = 7;  // the kinds above
 
 // One suspended wait as the scheduler's queues hold it. The sequence number is unique per wait,
 // so an entry whose task has since resumed, stopped or been reused is recognised as stale.

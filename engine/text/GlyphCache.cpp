@@ -10,9 +10,12 @@ namespace engine {
 
 namespace {
 
-uint64_t Key(FontWeight weight, int pixelSize, char32_t codepoint) {
-    const uint64_t bold = weight == FontWeight::Bold ? 1 : 0;
-    return (bold << 63) | (static_cast<uint64_t>(static_cast<uint32_t>(pixelSize)) << 32) | codepoint;
+// weight: 1 bit, outline: 7 bits, pixel size: 24 bits, codepoint: 32 bits.
+uint64_t Pack(const GlyphKey& key) {
+    const uint64_t bold = key.weight == FontWeight::Bold ? 1 : 0;
+    const auto outline = static_cast<uint64_t>(key.outline & 0x7F);
+    const auto size = static_cast<uint64_t>(key.pixelSize & 0xFFFFFF);
+    return (bold << 63) | (outline << 56) | (size << 32) | key.codepoint;
 }
 
 bool IsBlank(char32_t codepoint) {
@@ -21,33 +24,36 @@ bool IsBlank(char32_t codepoint) {
 
 }  // namespace
 
-const GlyphImage& GlyphCache::Get(FontWeight weight, int pixelSize, char32_t codepoint) {
-    const uint64_t key = Key(weight, pixelSize, codepoint);
-    if (const auto found = images_.find(key); found != images_.end()) return found->second;
-    return images_.emplace(key, Render(weight, pixelSize, codepoint)).first->second;
+const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
+    const uint64_t packed = Pack(key);
+    if (const auto found = images_.find(packed); found != images_.end()) return found->second;
+    return images_.emplace(packed, Render(key)).first->second;
 }
 
-GlyphImage GlyphCache::Render(FontWeight weight, int pixelSize, char32_t codepoint) const {
-    if (IsBlank(codepoint)) return {};
+GlyphImage GlyphCache::Render(const GlyphKey& key) const {
+    if (IsBlank(key.codepoint)) return {};
     std::string utf8;
-    AppendUtf8(utf8, codepoint);
+    AppendUtf8(utf8, key.codepoint);
     GlyphImage image;
     SurfacePtr surface;
-    switch (ChooseGlyphFace(fonts_, weight, pixelSize, codepoint)) {
+    switch (ChooseGlyphFace(fonts_, key.weight, key.pixelSize, key.codepoint)) {
         case GlyphFace::Invisible:
             return {};
         case GlyphFace::Emoji:
-            surface = fonts_.RenderEmoji(utf8, pixelSize);
-            image.offset = Vec2{0.0f, -static_cast<float>(fonts_.EmojiAt(pixelSize).ascent)};
+            if (key.outline > 0) return {};  // pictures get no outline
+            surface = fonts_.RenderEmoji(utf8, key.pixelSize);
+            image.offset = Vec2{0.0f, -static_cast<float>(fonts_.EmojiAt(key.pixelSize).ascent)};
             image.colored = true;
             break;
         case GlyphFace::Text: {
-            Font& font = fonts_.Get(weight, pixelSize);
+            Font& font = fonts_.Get(key.weight, key.pixelSize, key.outline);
             surface = font.Render(utf8);
-            // A rendered run starts at the leftmost ink when a glyph reaches left of its pen.
-            const std::optional<GlyphMetrics> metrics = font.Glyph(codepoint);
+            // A rendered run starts at the leftmost ink when a glyph reaches left of its pen, and
+            // an outlined one is larger by the outline on every side.
+            const std::optional<GlyphMetrics> metrics = font.Glyph(key.codepoint);
             const float left = metrics ? static_cast<float>(std::min(0, metrics->minX)) : 0.0f;
-            image.offset = Vec2{left, -static_cast<float>(font.Ascent())};
+            const auto outline = static_cast<float>(key.outline);
+            image.offset = Vec2{left - outline, -static_cast<float>(font.Ascent()) - outline};
             break;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
-// One texture per glyph, size and weight, rendered once and kept. Text glyphs are white so that
-// one texture serves every colour (the draw tints it); emoji keep their own colours.
+// One texture per glyph, size, weight and outline, rendered once and kept. Text glyphs are white
+// so that one texture serves every colour (the draw tints it); emoji keep their own colours.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,13 @@
 #include "engine/media/Texture.h"
 
 namespace engine {
+
+struct GlyphKey {
+    FontWeight weight = FontWeight::Regular;
+    int pixelSize = 16;
+    int outline = 0;  // pixels of outline around the glyph; emoji have none
+    char32_t codepoint = 0;
+};
 
 struct GlyphImage {
     std::shared_ptr<Texture> texture;  // null: nothing to draw (blank or invisible codepoint)
@@ -25,12 +32,12 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    const GlyphImage& Get(FontWeight weight, int pixelSize, char32_t codepoint);
+    const GlyphImage& Get(const GlyphKey& key);
 
     size_t Size() const { return images_.size(); }
 
 private:
-    GlyphImage Render(FontWeight weight, int pixelSize, char32_t codepoint) const;
+    GlyphImage Render(const GlyphKey& key) const;
 
     Renderer& renderer_;
     FontLibrary& fonts_;

@@ -24,8 +24,9 @@ TextLayout TextEngine::LayoutOnce(std::string_view markup, const TextLayoutParam
     return Layouter(weight).Layout(RichTextParser::Parse(markup), params);
 }
 
-void TextEngine::Draw(const TextLayout& layout, FontWeight weight, Vec2 origin, float opacity) const {
-    renderer_.Draw(layout, weight, origin, opacity);
+void TextEngine::Draw(const TextLayout& layout, const TextPlacement& placement,
+                      const TextPaint& paint) const {
+    renderer_.Draw(layout, placement, paint);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 //
 //   engine::CachedTextLayout cache;                      // one per label
 //   const TextLayout& layout = text.Layout(cache, markup, params);
-//   text.Draw(layout, FontWeight::Regular, {rect.x, rect.y});
+//   text.Draw(layout, TextPlacement{{rect.x, rect.y}});
 //   if (auto link = layout.LinkAt(tap.x - rect.x, tap.y - rect.y)) OpenItem(*link);
 
 #include <string_view>
@@ -41,7 +41,7 @@ public:
     TextLayout LayoutOnce(std::string_view markup, const TextLayoutParams& params,
                           FontWeight weight = FontWeight::Regular) const;
 
-    void Draw(const TextLayout& layout, FontWeight weight, Vec2 origin, float opacity = 1.0f) const;
+    void Draw(const TextLayout& layout, const TextPlacement& placement, const TextPaint& paint = {}) const;
 
     // Makes every cached layout lay out again on its next use.
     void SpritesChanged() { ++revision_; }

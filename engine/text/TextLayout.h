@@ -19,11 +19,13 @@ enum class HorizontalAlign : uint8_t { Left, Center, Right };
 enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
 
 struct TextLayoutParams {
-    float width = 0.0f;       // wrapping width; 0 or less lays every line out at full length
-    float height = 0.0f;      // label height for the vertical alignment; 0 or less: top
-    float fontSize = 16.0f;   // the label's font size in pixels; "<size=N%>" is relative to it
-    float pixelScale = 1.0f;  // pixels per design unit, for "<size=N>"
-    Color color;              // colour outside colour tags
+    float width = 0.0f;        // label width: lines wrap at it, indents and alignment use it; 0 = none
+    float height = 0.0f;       // label height for the vertical alignment; 0 or less: top
+    float fontSize = 16.0f;    // the label's font size in pixels; "<size=N%>" is relative to it
+    float pixelScale = 1.0f;   // pixels per design unit, for "<size=N>"
+    float lineSpacing = 1.0f;  // times each line's height
+    bool wrap = true;          // false: lines end only at line breaks, even past the width
+    Color color;               // colour outside colour tags
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
 

@@ -372,7 +372,8 @@ private:
 TextLayout TextLayouter::Layout(const RichText& text, const TextLayoutParams& params) const {
     const std::vector<ResolvedStyle> styles = ResolveStyles(text, params, glyphs_);
     std::vector<Atom> atoms = MakeAtoms(text, styles, glyphs_, sprites_);
-    const std::vector<LineDraft> drafts = LineFiller(atoms, styles, params.width).Fill();
+    const float wrapWidth = params.wrap ? params.width : 0.0f;
+    const std::vector<LineDraft> drafts = LineFiller(atoms, styles, wrapWidth).Fill();
 
     TextLayout layout;
     layout.links = text.links;
@@ -381,6 +382,7 @@ TextLayout TextLayouter::Layout(const RichText& text, const TextLayoutParams& pa
     float widest = 0.0f;
     for (const LineDraft& draft : drafts) {
         extents.push_back(MeasureLine(draft, atoms, styles));
+        extents.back().lineHeight *= std::max(0.0f, params.lineSpacing);
         layout.height += extents.back().lineHeight;
         widest = std::max(widest, extents.back().right);
     }

@@ -17,8 +17,10 @@ SurfacePtr TextSnapshot::Render(Renderer& renderer, TextEngine& text, std::strin
 
     renderer.SetClip(std::nullopt);
     renderer.Clear(options.background);
-    const Vec2 origin{static_cast<float>(options.margin), static_cast<float>(options.margin)};
-    text.Draw(layout, options.weight, origin);
+    const auto margin = static_cast<float>(options.margin);
+    TextPaint paint;
+    paint.weight = options.weight;
+    text.Draw(layout, TextPlacement{{margin, margin}}, paint);
 
     SurfacePtr picture = MakeArgbSurface(width, height);
     if (!picture) return nullptr;

@@ -19,10 +19,9 @@ void Button::OnPointerClick(const PointerEvent&) {
     if (interactable_) onClick.Invoke();
 }
 
-Color Button::EffectiveColor() const {
-    const Color base = GetColor();
-    if (!interactable_) return base.Shaded(kDisabledShade);
-    return pressed_ ? base.Shaded(kPressedShade) : base;
+float Button::Shade() const {
+    if (!interactable_) return kDisabledShade;
+    return pressed_ ? kPressedShade : 1.0f;
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     void OnPointerClick(const PointerEvent&) override;
 
 protected:
-    Color EffectiveColor() const override;
+    float Shade() const override;
     void OnHidden() override { pressed_ = false; }
 
 private:

@@ -47,7 +47,8 @@ void Image::SetGradient(Color top, Color bottom) {
 }
 
 void Image::Draw(DrawContext& dc) {
-    const Color tint = EffectiveColor().ScaledAlpha(dc.alpha);
+    const float shade = Shade();
+    const Color tint = color_.Shaded(shade).ScaledAlpha(dc.alpha);
     if (tint.a == 0) return;
     if (!spriteName_.empty()) {
         DrawSprite(dc, tint);
@@ -57,7 +58,7 @@ void Image::Draw(DrawContext& dc) {
         case Fill::Rounded: {
             const RectF& r = LocalRect();
             if (outlineWidth_ > 0 && outlineColor_.a > 0) {
-                DrawRounded(dc, r, radius_, outlineColor_.ScaledAlpha(dc.alpha * EffectiveColor().a / 255.0f));
+                DrawRounded(dc, r, radius_, outlineColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
                 const float w = outlineWidth_;
                 DrawRounded(dc, RectF{r.x + w, r.y + w, r.w - 2 * w, r.h - 2 * w}, std::max(radius_ - w, 0.0f), tint);
             } else {

@@ -38,8 +38,8 @@ public:
 
 protected:
     void Draw(DrawContext& dc) override;
-    // The tint after interaction states (buttons darken while pressed).
-    virtual Color EffectiveColor() const { return color_; }
+    // Darkening from interaction states (a pressed button), applied to fill and outline alike.
+    virtual float Shade() const { return 1.0f; }
 
 private:
     void DrawSprite(DrawContext& dc, Color tint);

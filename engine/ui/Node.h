@@ -64,6 +64,8 @@ public:
     void SetActive(bool active);
     bool IsActive() const { return active_; }
     bool IsActiveInTree() const;
+    // Children are drawn (and hit) only inside this node's screen bounds (a reel window, a list).
+    void SetClipChildren(bool clip) { clipChildren_ = clip; }
     void SetGroupAlpha(float alpha) { groupAlpha_ = alpha; }
     float GroupAlpha() const { return groupAlpha_; }
 
@@ -115,7 +117,7 @@ protected:
     virtual void Draw(DrawContext&) {}       // this node only; children follow
     virtual void OnShown() {}                // became visible (shown itself, or a hidden parent shown)
     virtual void OnHidden() {}
-    virtual bool ClipsChildren() const { return false; }
+    virtual bool ClipsChildren() const { return clipChildren_; }
     virtual void PrepareLayout() {}          // before this node resolves (may size itself)
     virtual void ArrangeChildren() {}        // before the children resolve (may place them)
 
@@ -134,6 +136,7 @@ private:
     bool destroyed_ = false;
     bool raycastTarget_ = false;
     bool pointerEnabled_ = true;
+    bool clipChildren_ = false;
     float groupAlpha_ = 1.0f;
     RectF localRect_;
     Affine2 toScreen_;

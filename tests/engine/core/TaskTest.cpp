@@ -45,6 +45,10 @@ struct Counter {
     ~Counter() { ++destroyed; }
 };
 
+Task WaitsFrames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+}
+
 Task Throws(std::string message) {
     co_await NextFrame();
     throw std::runtime_error(message);
@@ -73,6 +77,33 @@ TEST(Task, ExceptionsReachTheAwaitingTaskAndAStartedTaskEndsWithAnError) {
     EXPECT_TRUE(catcher.Done() && thrower.Done());
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("root failed"), std::string::npos);
+}
+
+// The condition holds off once (checked inside the task's body) and throws when the frame
+// checks it again, outside the body.
+Task WaitsForThrowingCondition(int& destroyed) {
+    Counter counter{destroyed};
+    int checks = 0;
+    co_await engine::WaitUntil([&checks]() -> bool {
+        if (checks++ == 0) return false;
+        throw std::runtime_error("bad condition");
+    });
+}
+
+TEST(Task, AThrowingWaitUntilConditionEndsOnlyItsTask) {
+    CapturedLog log;
+    VirtualClock clock;
+    FrameLoop loop(clock);
+    TaskOwner owner;
+    int destroyed = 0;
+    const TaskHandle throwing = loop.Tasks().Start(owner, WaitsForThrowingCondition(destroyed));
+    const TaskHandle dueAfterIt = loop.Tasks().Start(owner, WaitsFrames(1));
+    loop.Tick();
+    EXPECT_TRUE(throwing.Done());
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(dueAfterIt.Done());  // resumed in the same frame, after the throw
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("bad condition"), std::string::npos);
 }
 
 Task Instant(int& count) {
@@ -159,10 +190,6 @@ TEST(Task, DestroyingTheSchedulerDestroysEveryWaitingTaskOnce) {
     }
     EXPECT_EQ(destroyed, 6);
     EXPECT_FALSE(outlivesScheduler.HasTasks());
-}
-
-Task WaitsFrames(int frames) {
-    for (int i = 0; i < frames; ++i) co_await NextFrame();
 }
 
 TEST(Task, HandlesReportDoneAfterFinishStopOrReuseOfTheirSlot) {

@@ -143,6 +143,18 @@ TEST_F(TextLayouterTest, AlignsLinesInsideTheLabel) {
     }
 }
 
+TEST_F(TextLayouterTest, UnwrappedLabelsStillAlignAndIndentInTheirWidth) {
+    TextLayoutParams params;
+    params.wrap = false;
+    params.horizontal = HorizontalAlign::Center;
+    params.lineSpacing = 2.0f;
+    const TextLayout layout = Lay("aaa bbb\n<indent=50%>c", 40, params);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(layout.glyphs[0].x, -15.0f);            // 70 wide, centred in 40
+    EXPECT_FLOAT_EQ(layout.lines[1].top, 50.0f);            // twice the line height of 25
+    EXPECT_FLOAT_EQ(layout.glyphs.back().x, 20.0f + 5.0f);  // indent 20, then centred: (40 - 30) / 2
+}
+
 TEST_F(TextLayouterTest, SpritesSitInTheLineAsTallAsTheirFont) {
     const TextLayout layout =
         Lay("골드 <size=70%><sprite name=\"Gold\"></size> 3<sprite name=Wide><sprite name=Missing>x", 0);

@@ -42,7 +42,8 @@ constexpr std::string_view kBoxDescription =
 std::filesystem::path GoldenDir() {
     const char* source = std::getenv("REELDEBT_SOURCE_DIR");
     const std::filesystem::path root =
-        source ? std::filesystem::path(source) : std::filesystem::path(REELDEBT_DEFAULT_CONTENT_DIR).parent_path();
+        source ? std::filesystem::path(source)
+               : std::filesystem::path(REELDEBT_DEFAULT_CONTENT_DIR).parent_path();
     return root / "tests" / "engine" / "text" / "golden";
 }
 
