@@ -58,7 +58,8 @@ void Application::RunFrame() {
     const float dt = float(deltaTime_);
 
     fixedAccumulator_ += deltaTime_;
-    while (fixedAccumulator_ >= kFixedStep) {
+    // The tolerance keeps 50 steps in 60 frames of 1/60 s despite rounding in the sum.
+    while (fixedAccumulator_ >= kFixedStep - 1e-9) {
         fixedAccumulator_ -= kFixedStep;
         if (hooks_.fixedStep) hooks_.fixedStep(kFixedStep);
     }
