@@ -1,5 +1,7 @@
 #include "catalogue/EffectRegistry.h"
 
+#include "slot/GoldEffects.h"
+
 #include <stdexcept>
 
 std::string_view EffectFamilyText(EffectFamily family) {
@@ -19,7 +21,8 @@ std::string_view EffectFamilyText(EffectFamily family) {
 const EffectRegistry& EffectRegistry::Default() {
     static const EffectRegistry registry = [] {
         EffectRegistry all;
-        // One line per subsystem that defines effect classes, e.g. RegisterGoldEffects(all);
+        // One line per subsystem that defines effect classes.
+        RegisterGoldEffects(all);
         return all;
     }();
     return registry;

@@ -7,10 +7,17 @@
 // exempt), which is exactly what a run without such treasures gets.
 
 #include <cstdint>
+#include <memory>
 
 #include "catalogue/Enums.h"
+#include "engine/core/Task.h"
 
+class Slot;
+class SlotList;
+class SlotMachine;
 class StageGameData;
+class StageGameManager;
+class StageTreasureData;
 
 class TreasureRules {
 public:
@@ -33,4 +40,59 @@ public:
     // of different items removed so far in the run (the token entries of the log count among
     // them), otherwise 0.
     static int32_t StartStack(const StageGameData& run, Treasure treasure);
+
+    // --- The spin (SlotMachine), in the order a spin calls them ---
+
+    // Start of a spin, after the per-spin reset and before the items are placed:
+    // Item_Destroy_Plus_Stack_Spin_Gold takes the owned items it lists into its stack.
+    static void Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game);
+    // Phase Treasure_Near_Item_Gold, right after the items' Near_Item_Gold phase.
+    static engine::Task Treasure_Near_Item_Gold(SlotMachine& machine);
+    // End of the AddItem phase, after its items.
+    static void Item_Choice_Remove_Add_Item(StageGameManager& game);
+    // End of the Turn_RemoveSelf phase, after its items.
+    static engine::Task Turn_Remove(StageGameManager& game);
+    // Phase Treasure_Percent_RemoveSelf, right after Turn_RemoveSelf.
+    static engine::Task Treasure_Percent_RemoveSelf(SlotMachine& machine);
+    // The gold collection, in this order, once the slots' gold has been summed into `total`.
+    static void Spin_Gold(StageGameManager& game);
+    static void Spin_Item(StageGameManager& game);
+    static void Turn_Spin_Gold(StageGameManager& game);
+    static void Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(StageGameManager& game);
+    static void All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(StageGameManager& game);
+    static void Spin_End_Specific_Gold(StageGameManager& game, int32_t total);
+    // Last phase, after the items' Add_RarePercent, with the visible slots that show an item.
+    static void Item_Add_RarePercent(StageGameManager& game, const SlotList& shown);
+
+    // --- Items added and destroyed (StageGameManager::AddItem, DestroyItem) ---
+
+    static void If_Item_Add_Plus_Gold(StageGameManager& game, Item item);
+    // A visible item is destroyed: before its destroy flow ...
+    static void Destroy_Item_Plus_Stack_Remove_Tax(StageGameManager& game, Item item);
+    static void Destroy_Item_Percent_Plus_Item(StageGameManager& game, Item item);
+    // ... and after it.
+    static void Destroy_Percent_Plus_Gold(StageGameManager& game);
+    static void Destroy_Percent_Plus_Item(StageGameManager& game);
+    // Every removal of an owned item, destroyed or not, visible or not.
+    static void All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game);
+
+    // --- The destroy flow of a visible item (SlotMachine::DestroyEvent) ---
+
+    // After the slot was emptied, before the item's destroy effect.
+    static void Item_Add_DestroyGold(StageGameManager& game, Slot& slot, Item item);
+    static void If_Item_Removed_Plus_Item(StageGameManager& game, Item item);
+    // After the item's destroy effect.
+    static void Item_Add_DestroyGold_Multiple(StageGameManager& game, Slot& slot, Item item);
+
+    // --- Treasures acquired and destroyed ---
+
+    // The gain action of a treasure of kind Add_Item, before it joins the owned treasures.
+    static void Add_Item(StageGameManager& game, StageTreasureData& treasure);
+    // The treasure's destroy effect, waited for before the treasure leaves the run.
+    static engine::Task DestroyTreasureEvent(StageGameManager& game, std::shared_ptr<StageTreasureData> treasure);
+
+    // --- Tokens (ItemOffer::Redraw) ---
+
+    static void SpinItem_Gold(StageGameManager& game);
+    static void SpinItem_Item(StageGameManager& game);
 };

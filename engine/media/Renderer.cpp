@@ -117,10 +117,10 @@ void Renderer::SetClip(const std::optional<RectI>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &r);
 }
 
-std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& pixels, TextureFilter filter) const {
+std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& pixels, TextureFilter filter, bool mipmaps) const {
     std::vector<Texture::Level> levels;
     levels.push_back({Upload(pixels, filter), {pixels.w, pixels.h}});
-    if (filter == TextureFilter::Linear) {
+    if (mipmaps) {
         // Halve until the picture is small; each level from the original, so errors do not add up.
         for (int w = pixels.w / 2, h = pixels.h / 2; w >= kSmallestMip && h >= kSmallestMip; w /= 2, h /= 2) {
             SurfacePtr smaller = ResizeSurface(pixels, w, h);

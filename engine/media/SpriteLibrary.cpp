@@ -50,7 +50,7 @@ std::optional<Sprite> SpriteLibrary::Load(const std::string& name, int depth) {
 std::optional<Sprite> SpriteLibrary::LoadEmoji(std::string_view emoji) {
     SurfacePtr surface = fonts_.RenderEmojiStrike(emoji);
     if (!surface) return Fail("emoji \"" + std::string(emoji) + "\" cannot be rendered: " + TTF_GetError());
-    auto texture = renderer_.CreateTexture(*surface, TextureFilter::Linear);
+    auto texture = renderer_.CreateTexture(*surface, TextureFilter::Linear, true);
     return Sprite{texture, texture->Bounds()};
 }
 
@@ -60,7 +60,7 @@ std::optional<Sprite> SpriteLibrary::LoadPng(const std::string& path) {
                                            : std::filesystem::path(contentRoot_) / path;
     SurfacePtr surface(IMG_Load(file.string().c_str()));
     if (!surface) return Fail("cannot load " + file.string() + ": " + IMG_GetError());
-    auto texture = renderer_.CreateTexture(*surface, TextureFilter::Linear);
+    auto texture = renderer_.CreateTexture(*surface, TextureFilter::Linear, true);
     return Sprite{texture, texture->Bounds()};
 }
 

@@ -33,35 +33,50 @@ std::vector<float> Synth::Render(const std::vector<Instrument>& instruments, con
     }
     std::vector<float> out(length, 0.0f);
     if (length == 0) return out;
-    const double twoPi = 2.0 * std::numbers::pi;
-    const float nyquist = sampleRate_ * 0.5f;
-    for (const Note& note : notes) {
-        const Instrument& inst = instruments[note.instrument];
-        const float held = float(note.length);
-        const size_t count = size_t((note.length + inst.envelope.release) * sampleRate_);
-        const size_t first = size_t(std::llround(note.start * sampleRate_));
-        double phase = 0.0;
-        for (size_t i = 0; i < count; ++i) {
-            const float t = float(i) / sampleRate_;
-            const float level = inst.envelope.At(t, held) * note.velocity * inst.gain;
-            const float bend = inst.vibratoSemitones * std::sin(float(twoPi) * inst.vibratoHz * t);
-            const double frequency = note.frequency * std::exp2(bend / 12.0f);
-            phase += twoPi * frequency / sampleRate_;
-            float value = 0.0f;
-            for (size_t h = 0; h < inst.harmonics.size(); ++h) {
-                const float k = float(h + 1);
-                if (frequency * k >= nyquist) break;
-                value += inst.harmonics[h] * std::exp(-inst.harmonicDamping * k * t) * float(std::sin(phase * k));
-            }
-            size_t at = first + i;
-            if (at >= length) {
-                if (!loop) break;
-                at %= length;
-            }
-            out[at] += value * level;
-        }
-    }
+    for (const Note& note : notes) RenderNote(instruments[note.instrument], note, out, loop);
     return out;
+}
+
+void Synth::RenderNote(const Instrument& inst, const Note& note, std::vector<float>& out, bool loop) const {
+    constexpr double kTwoPi = 2.0 * std::numbers::pi;
+    const size_t length = out.size();
+    const float held = float(note.length);
+    const size_t count = size_t((note.length + inst.envelope.release) * sampleRate_);
+    const size_t first = size_t(std::llround(note.start * sampleRate_));
+    // Harmonics above half the sample rate would fold back as noise.
+    size_t harmonics = 0;
+    while (harmonics < inst.harmonics.size() && note.frequency * (harmonics + 1) < sampleRate_ * 0.45f) ++harmonics;
+    if (harmonics == 0) return;
+    // Each harmonic's damping is a per-sample factor; its level is multiplied down as time goes on.
+    std::vector<float> level(inst.harmonics.begin(), inst.harmonics.begin() + long(harmonics));
+    std::vector<float> damping(harmonics);
+    for (size_t h = 0; h < harmonics; ++h) damping[h] = std::exp(-inst.harmonicDamping * float(h + 1) / sampleRate_);
+    const bool vibrato = inst.vibratoSemitones != 0.0f && inst.vibratoHz > 0.0f;
+    double phase = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        const float t = float(i) / sampleRate_;
+        double step = kTwoPi * note.frequency / sampleRate_;
+        if (vibrato) step *= std::exp2(inst.vibratoSemitones * std::sin(float(kTwoPi) * inst.vibratoHz * t) / 12.0f);
+        phase += step;
+        // sin(k x) for every harmonic k from sin x and cos x: sin(kx) = 2 cos x sin((k-1)x) - sin((k-2)x).
+        const double s1 = std::sin(phase);
+        const double twoCos = 2.0 * std::cos(phase);
+        double previous = 0.0, current = s1;
+        float value = 0.0f;
+        for (size_t h = 0; h < harmonics; ++h) {
+            value += level[h] * float(current);
+            level[h] *= damping[h];
+            const double next = twoCos * current - previous;
+            previous = current;
+            current = next;
+        }
+        size_t at = first + i;
+        if (at >= length) {
+            if (!loop) break;
+            at %= length;
+        }
+        out[at] += value * inst.envelope.At(t, held) * note.velocity * inst.gain;
+    }
 }
 
 void Synth::AddEcho(std::vector<float>& samples, double delay, float feedback, float mix, bool loop) const {

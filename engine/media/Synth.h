@@ -52,6 +52,8 @@ public:
     static float MidiToHz(float midiNote);
 
 private:
+    void RenderNote(const Instrument& inst, const Note& note, std::vector<float>& out, bool loop) const;
+
     int sampleRate_;
 };
 

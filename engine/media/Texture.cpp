@@ -1,8 +1,14 @@
 #include "engine/media/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void Texture::SetBlended(bool blended) const {
+    for (const Level& level : levels_)
+        SDL_SetTextureBlendMode(level.texture.get(), blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
 
 int Texture::LevelFor(const RectI& source, Vec2 drawn) const {
     int level = 0;

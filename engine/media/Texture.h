@@ -29,6 +29,9 @@ public:
     int LevelCount() const { return int(levels_.size()); }
     Vec2i LevelSize(int level) const { return levels_[level].size; }
 
+    // Opaque pictures drawn without tint alpha can skip blending: a plain copy is much cheaper.
+    void SetBlended(bool blended) const;
+
     // The smallest level that still has at least one texel per pixel when `source` (in level-0
     // texels) is drawn `drawn` pixels large.
     int LevelFor(const RectI& source, Vec2 drawn) const;

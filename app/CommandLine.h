@@ -1,0 +1,27 @@
+#pragma once
+// The flags of `reeldebt`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct LaunchOptions {
+    bool offscreen = false;        // --offscreen: draw into memory, no display needed
+    int frames = 0;                // --frames N: stop after N frames (0 = run until quit)
+    std::string screenshot;        // --screenshot FILE.png: save the last frame (needs --frames)
+    int width = 540;               // --window WxH
+    int height = 960;
+    std::optional<uint64_t> seed;  // --seed S: the random source's seed
+    std::string content;           // --content DIR: the authored content folder
+    bool help = false;             // --help
+};
+
+struct ParsedCommandLine {
+    LaunchOptions options;
+    std::string error;  // empty when the flags were understood
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+std::string Usage();

@@ -1,0 +1,64 @@
+#include "app/Game.h"
+
+#include "app/GameSoundBank.h"
+#include "presentation/IntroScene.h"
+#include "presentation/MainScene.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::string ContentFolder(const LaunchOptions& options) {
+    if (!options.content.empty()) return options.content;
+    if (const char* env = std::getenv("REELDEBT_CONTENT"); env && *env) return env;
+    return REELDEBT_DEFAULT_CONTENT_DIR;
+}
+
+}  // namespace
+
+engine::MediaConfig MediaConfigFor(const LaunchOptions& options) {
+    engine::MediaConfig config;
+    config.offscreen = options.offscreen;
+    config.windowSize = {options.width, options.height};
+    config.title = "빚 갚는 슬롯 (Reel Debt)";
+    config.contentRoot = ContentFolder(options);
+    return config;
+}
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+    scenes.Register(IntroScene::kName, [] { return std::make_unique<IntroScene>(); });
+    scenes.Register(MainScene::kName, [] { return std::make_unique<MainScene>(); });
+}
+
+std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
+    auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
+    app->SetClearColor(engine::Color::Hex(0x120A2E));
+    AddGameSounds(app->GetAudio());
+    RegisterGameScenes(app->Scenes());
+    app->Scenes().Load(IntroScene::kName);
+    return app;
+}
+
+int RunGame(const LaunchOptions& options) {
+    std::unique_ptr<engine::Application> app;
+    try {
+        app = CreateGame(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "reeldebt: %s\n", e.what());
+        return 1;
+    }
+    // The first frame opens IntroScene (loads happen at the end of a frame).
+    if (options.frames > 0) {
+        app->Run(options.frames - 1);
+        if (!options.screenshot.empty()) app->RequestScreenshot(options.screenshot);
+        if (!app->IsQuitting()) app->RunFrame();
+    } else {
+        app->Run();
+    }
+    if (const auto& error = app->ScreenshotError()) {
+        std::fprintf(stderr, "reeldebt: %s\n", error->c_str());
+        return 1;
+    }
+    return 0;
+}

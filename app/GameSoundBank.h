@@ -1,0 +1,16 @@
+#pragma once
+// The game's sounds, composed here and synthesised at start-up (the game ships no audio files):
+// eight coin sounds rising in pitch, named after SFX (Coin_1 ... Coin_8), and four music loops
+// named after BGM (Intro, Main, GameOver, GameClear).
+
+#include "engine/media/Audio.h"
+
+#include <string>
+#include <vector>
+
+// Mono samples at `sampleRate` for one named sound; empty for an unknown name.
+std::vector<float> ComposeGameSound(const std::string& name, int sampleRate);
+// Every name ComposeGameSound knows, coin sounds first.
+std::vector<std::string> GameSoundNames();
+// Composes every sound and adds it to `audio` under its name.
+void AddGameSounds(engine::Audio& audio);

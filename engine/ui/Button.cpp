@@ -1,0 +1,27 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPressedShade = 0.78f;
+constexpr float kDisabledShade = 0.55f;
+
+}  // namespace
+
+Button::Button(std::string name) : Image(std::move(name)) {}
+
+void Button::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (!interactable_) pressed_ = false;
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (interactable_) onClick.Invoke();
+}
+
+float Button::Shade() const {
+    if (!interactable_) return kDisabledShade;
+    return pressed_ ? kPressedShade : 1.0f;
+}
+
+}  // namespace engine

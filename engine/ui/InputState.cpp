@@ -1,0 +1,29 @@
+#include "engine/ui/InputState.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    backPressed_ = false;
+    pointerWentDown_ = false;
+    pointerWentUp_ = false;
+}
+
+void InputState::Apply(const InputEvent& event) {
+    switch (event.type) {
+        case InputEventType::Back: backPressed_ = true; break;
+        case InputEventType::Quit: quitRequested_ = true; break;
+        case InputEventType::PointerDown:
+            pointerHeld_ = true;
+            pointerWentDown_ = true;
+            pointer_ = event.position;
+            break;
+        case InputEventType::PointerUp:
+            pointerHeld_ = false;
+            pointerWentUp_ = true;
+            pointer_ = event.position;
+            break;
+        case InputEventType::PointerMove: pointer_ = event.position; break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// One screen of the game ("IntroScene", "MainScene"...). The scene manager gives it a fresh root
+// node stretched over the canvas, calls Load to build it, Update every frame, and Unload before
+// its nodes go away.
+
+#include "engine/ui/Node.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Application;
+
+class Scene {
+public:
+    virtual ~Scene() = default;
+
+    virtual void Load(Application& app) = 0;
+    virtual void Update(Application&, float) {}
+    virtual void Unload(Application&) {}
+
+    Node& Root() { return *root_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    friend class SceneManager;
+    std::shared_ptr<Node> root_;
+    std::string name_;
+};
+
+}  // namespace engine

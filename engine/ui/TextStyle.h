@@ -1,0 +1,29 @@
+#pragma once
+// How a label's text looks. Sizes are canvas units.
+
+#include "engine/media/Color.h"
+#include "engine/media/FontLibrary.h"
+#include "engine/media/Geometry.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    float fontSize = 40.0f;
+    FontWeight weight = FontWeight::Regular;
+    Color color = Color::White();
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool wrap = true;           // break lines at the label's width
+    float lineSpacing = 1.0f;   // times the font's line height
+    float outlineWidth = 0.0f;  // drawn around the glyphs, under them
+    Color outlineColor = Color::Black();
+    Vec2 shadowOffset{0.0f, 0.0f};  // canvas units, y up; a zero offset draws no shadow
+    Color shadowColor{0, 0, 0, 160};
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+}  // namespace engine

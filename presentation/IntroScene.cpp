@@ -1,0 +1,161 @@
+#include "presentation/IntroScene.h"
+
+#include "presentation/MainScene.h"
+#include "presentation/SceneStyle.h"
+
+#include "engine/ui/Application.h"
+
+#include <array>
+
+using engine::RectTransform;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+
+struct Decoration {
+    const char* sprite;
+    Vec2 anchor;
+    Vec2 position;
+    float size;
+    float rotation;
+    float alpha;
+};
+
+// Coins spilling in from the edges of the screen.
+constexpr Decoration kCoins[] = {
+    {"emoji:🪙", {0.0f, 1.0f}, {40, -120}, 170, 18, 1.0f},   {"emoji:💰", {1.0f, 1.0f}, {-70, -150}, 190, -14, 1.0f},
+    {"emoji:🪙", {1.0f, 0.0f}, {-40, 250}, 150, -24, 1.0f},  {"emoji:🪙", {0.0f, 0.0f}, {60, 140}, 130, 30, 1.0f},
+    {"emoji:💎", {0.0f, 0.0f}, {190, 40}, 100, -16, 1.0f},
+};
+
+struct Star {
+    Vec2 anchor;
+    Vec2 position;
+    float size;
+    float alpha;
+};
+
+// Twinkles in the night sky.
+constexpr Star kStars[] = {
+    {{0.5f, 1.0f}, {-330, -110}, 40, 0.5f}, {{0.5f, 1.0f}, {300, -90}, 28, 0.4f},  {{0.5f, 1.0f}, {420, -560}, 34, 0.35f},
+    {{0.5f, 1.0f}, {-450, -600}, 30, 0.3f}, {{0.5f, 0.0f}, {-380, 500}, 36, 0.3f}, {{0.5f, 0.0f}, {420, 560}, 30, 0.35f},
+    {{0.5f, 0.0f}, {300, 120}, 44, 0.45f},  {{0.5f, 0.0f}, {-170, 230}, 26, 0.3f},
+};
+
+constexpr std::array<const char*, 5> kReelPictures = {"emoji:🐖", "emoji:🍺", "emoji:🪙", "emoji:🗝️", "emoji:🐉"};
+
+void AddDecorations(engine::Node& root) {
+    for (const Star& star : kStars) {
+        auto& label = AddLabel(root, "Star", "★", star.size, palette::kGold.WithAlpha(star.alpha));
+        label.SetRect(RectTransform::Pinned(star.anchor, star.position, {star.size * 2, star.size * 2}));
+        label.Rect().pivot = {0.5f, 0.5f};
+    }
+    for (const Decoration& d : kCoins) {
+        auto& picture = root.AddChild<engine::Image>("Coin");
+        picture.SetRect(RectTransform::Pinned(d.anchor, d.position, {d.size, d.size}));
+        picture.Rect().pivot = {0.5f, 0.5f};
+        picture.Rect().rotation = d.rotation;
+        picture.SetSprite(d.sprite);
+        picture.SetPreserveAspect(true);
+        picture.SetColor(engine::Color::White().WithAlpha(d.alpha));
+        picture.SetRaycastTarget(false);
+    }
+}
+
+void AddTitle(engine::Node& root) {
+    auto& brand = AddLabel(root, "Brand", "R E E L   D E B T", 44, palette::kGold, engine::FontWeight::Bold);
+    brand.SetRect(RectTransform::Pinned(kTop, {0, -250}, {900, 70}));
+
+    auto& title = AddLabel(root, "Title", "빚 갚는 슬롯", 150, palette::kCream, engine::FontWeight::Bold);
+    title.SetRect(RectTransform::Pinned(kTop, {0, -330}, {1040, 200}));
+    title.Style().outlineWidth = 9;
+    title.Style().outlineColor = palette::kOutline;
+    title.Style().shadowOffset = {0, -14};
+    title.Style().shadowColor = engine::Color::Hex(0x0B0620, 200);
+
+    auto& subtitle = AddLabel(root, "Subtitle", "슬롯을 돌려 골드를 모으고, 빚을 갚으세요", 44, palette::kTextMuted);
+    subtitle.SetRect(RectTransform::Pinned(kTop, {0, -560}, {1000, 70}));
+}
+
+void AddMachine(engine::Node& root) {
+    auto& machine = AddPanel(root, "Machine", RectTransform::Pinned(kCentre, {0, 10}, {960, 470}), 64);
+    machine.SetOutline(palette::kGold, 8);
+
+    // Marquee lights along the top edge, gold and ruby by turns.
+    for (int i = 0; i < 11; ++i) {
+        auto& light = machine.AddChild<engine::Image>("Light");
+        light.SetRect(RectTransform::Pinned({0.5f, 1.0f}, {-400.0f + i * 80.0f, -34}, {26, 26}));
+        light.Rect().pivot = {0.5f, 0.5f};
+        light.SetRoundedFill(13);
+        light.SetColor(i % 2 ? palette::kRuby : palette::kGold);
+        light.SetRaycastTarget(false);
+    }
+
+    constexpr float kReelWidth = 160, kReelGap = 22, kReelHeight = 300, kSymbolStep = 150;
+    const float firstX = -2 * (kReelWidth + kReelGap);
+    for (size_t i = 0; i < kReelPictures.size(); ++i) {
+        auto& reel = machine.AddChild<engine::Image>("Reel");
+        reel.SetRect(RectTransform::Pinned(kCentre, {firstX + float(i) * (kReelWidth + kReelGap), -22},
+                                           {kReelWidth, kReelHeight}));
+        reel.SetRoundedFill(30);
+        reel.SetColor(palette::kCream);
+        reel.SetOutline(engine::Color::Hex(0xE2C98F), 4);
+        // The strip sits inside the rounded frame, so its square clip never shows at the corners.
+        auto& strip = reel.AddChild<engine::Node>("Strip");
+        strip.SetRect(RectTransform::Stretched(8, 14, 8, 14));
+        strip.SetClipChildren(true);
+        // The symbol on the pay line, with its neighbours on the reel showing above and below.
+        for (int row = -1; row <= 1; ++row) {
+            const size_t symbol = (i + kReelPictures.size() + size_t(row + 2) * 2) % kReelPictures.size();
+            auto& picture = strip.AddChild<engine::Image>("Picture");
+            picture.SetRect(RectTransform::Pinned(kCentre, {0, -row * kSymbolStep}, {120, 120}));
+            picture.SetSprite(row == 0 ? kReelPictures[i] : kReelPictures[symbol]);
+            picture.SetPreserveAspect(true);
+            picture.SetRaycastTarget(false);
+        }
+        // Shade at both ends, so the strip reads as a turning drum.
+        for (const bool top : {true, false}) {
+            auto& shade = strip.AddChild<engine::Image>("Shade");
+            shade.SetRect(RectTransform::Pinned({0.5f, top ? 1.0f : 0.0f}, {0, 0}, {kReelWidth, 80}));
+            const engine::Color dark = engine::Color::Hex(0x5A3A10, 110);
+            const engine::Color clear = engine::Color::Hex(0x5A3A10, 0);
+            shade.SetGradient(top ? dark : clear, top ? clear : dark);
+            shade.SetRaycastTarget(false);
+        }
+    }
+    // Pointers at both ends of the pay line.
+    for (const bool left : {true, false}) {
+        auto& pointer = AddLabel(machine, "PayLine", left ? "▶" : "◀", 44, palette::kRuby);
+        pointer.SetRect(RectTransform::Pinned({left ? 0.0f : 1.0f, 0.5f}, {left ? 2.0f : -2.0f, -22}, {40, 60}));
+    }
+
+    auto& plate = AddPanel(root, "Marquee", RectTransform::Pinned(kCentre, {0, 262}, {380, 96}), 48);
+    plate.SetColor(palette::kRuby);
+    plate.SetOutline(palette::kGold, 6);
+    AddLabel(plate, "Label", "JACKPOT", 50, palette::kCream, engine::FontWeight::Bold);
+}
+
+}  // namespace
+
+void IntroScene::Load(engine::Application& app) {
+    engine::Node& root = Root();
+    AddBackground(root);
+    AddDecorations(root);
+    AddTitle(root);
+    AddMachine(root);
+
+    auto& start = AddGoldButton(root, "StartButton", "게임 시작", RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
+    start.onClick.AddListener([&app] {
+        if (const engine::SoundClip* coin = app.GetAudio().Clip("Coin_1")) app.GetAudio().Effects().Play(*coin);
+        app.Scenes().Load(MainScene::kName);
+    });
+
+    auto& version = AddLabel(root, "Version", "v" REELDEBT_VERSION, 30, palette::kTextMuted);
+    version.SetRect(RectTransform::Pinned(kBottom, {0, 60}, {400, 50}));
+
+    if (const engine::SoundClip* music = app.GetAudio().Clip("Intro")) app.GetAudio().Music().Play(*music);
+}
