@@ -27,6 +27,10 @@ public:
     MinMaxClass Speed{2600.0f, 3400.0f};  // canvas units per second
     float nowSpinSpeed = 0;
     ReelGeometry geometry;  // holds SlotPosition_Y
+    // On screen the slots move every frame, so the view draws them where the roll has carried
+    // them; headless reels (the default) make the whole roll in one move at its end. Both cover
+    // exactly kRollSeconds of rolling, so they stop on the same slots.
+    bool rollEveryFrame = false;
 
     engine::TaskOwner tasks;
 
