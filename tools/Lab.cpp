@@ -6,12 +6,14 @@
 
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
+#include "tools/ScenarioCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 2> kCommands{{
+const std::array<LabCommand, 3> kCommands{{
     CheckCommand(),
     CatalogueCommand(),
+    ScenarioCommand(),
 }};
 
 void PrintToolHelp(std::ostream& out) {
