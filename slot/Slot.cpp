@@ -12,6 +12,7 @@
 
 void Slot::Setting(std::shared_ptr<StageItemData> data) {
     StageItem = std::move(data);
+    record_ = StageItem ? &ItemManager::Instance().GetItemData(StageItem->item) : nullptr;
     if (!StageItem) {
         image = emptyImage_ ? *emptyImage_ : ImageRef{};
         imageVisible = true;
@@ -19,7 +20,7 @@ void Slot::Setting(std::shared_ptr<StageItemData> data) {
         ClearTexts();
         return;
     }
-    const ItemData& record = ItemManager::Instance().GetItemData(StageItem->item);
+    const ItemData& record = *record_;
     if (!record.Image.IsNone()) {
         image = record.Image;
         imageVisible = true;
@@ -39,8 +40,8 @@ void Slot::SettingCountText() {
         ClearTexts();
         return;
     }
-    const SpinEventBase* spinEvent = StageItem->GetSpinEvent();
-    const DestroyEventBase* destroyEvent = StageItem->GetDestroyEvent();
+    const SpinEventBase* spinEvent = record_->SpinEvent.get();
+    const DestroyEventBase* destroyEvent = record_->DestroyEvent.get();
     const bool showTurn = (spinEvent && spinEvent->GetShowTurnFlag()) ||
                           (destroyEvent && destroyEvent->GetShowTurnFlag());
     const bool showStack = spinEvent && spinEvent->GetShowStackFlag();

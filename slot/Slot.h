@@ -12,6 +12,7 @@
 #include "catalogue/ImageRef.h"
 
 class StageItemData;
+struct ItemData;
 
 class Slot {
 public:
@@ -37,6 +38,10 @@ public:
 
     // The picture of an empty slot; set once by the machine that owns the slot.
     void SetEmptyImage(const ImageRef* picture) { emptyImage_ = picture; }
+    // The record of the item shown, looked up once when it was shown (the phases ask for it
+    // dozens of times per spin); nullptr for an empty slot. Valid while the content that was
+    // installed then stays installed, which a spin guarantees by holding it.
+    const ItemData* Record() const { return record_; }
 
     // Shows an owned item, or empties the slot with nullptr. Showing an item starts a fresh
     // AddItem list; emptying keeps it, so items produced before the item left still fly in.
@@ -51,4 +56,5 @@ private:
     void ClearTexts();
 
     const ImageRef* emptyImage_ = nullptr;
+    const ItemData* record_ = nullptr;
 };
