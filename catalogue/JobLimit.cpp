@@ -1,0 +1,8 @@
+#include "catalogue/JobLimit.h"
+
+#include "catalogue/FieldVisitor.h"
+
+void JobLimit::VisitFields(FieldVisitor& fields) {
+    fields.Field("job", job);
+    fields.Field("Level", Level);
+}

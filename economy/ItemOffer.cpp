@@ -1,0 +1,52 @@
+#include "economy/ItemOffer.h"
+
+#include <utility>
+
+#include "run/StageGameManager.h"
+#include "treasures/TreasureRules.h"
+
+int32_t ItemOffer::OfferSize() const {
+    const StageGameData& run = StageGameManager::AccessGameData();
+    return run.GetEventTreasures(TreasureSpinEvent::Item_Choice_Remove_Add_Item).empty() ? kFullSize
+                                                                                           : kFullSize - 1;
+}
+
+void ItemOffer::Open() {
+    const int32_t size = OfferSize();
+    Open(game_.GetTurnChangeFlag() ? game_.GetTax_RandomItems(size) : game_.GetTurn_RandomItems(size));
+}
+
+void ItemOffer::Open(std::vector<Item> items) {
+    items_ = std::move(items);
+    StageGameData& run = StageGameManager::AccessGameData();
+    run.ChangeGameState(GameState::SelectItem);
+    run.StateData.Select_Item = items_;
+    game_.SaveRun();
+    open_ = true;
+}
+
+Slot* ItemOffer::Take(size_t index) {
+    if (!open_ || index >= items_.size()) return nullptr;
+    Slot* slot = game_.AddItem(items_[index], nullptr, true);
+    StageGameManager::AccessGameData().ChangeGameState(GameState::Main);
+    game_.SaveRun();
+    Out();
+    return slot;
+}
+
+void ItemOffer::Skip() {
+    if (open_) Out();
+}
+
+bool ItemOffer::Redraw() {
+    if (!open_ || !StageGameManager::AccessGameData().UseSpinItem()) return false;
+    TreasureRules::SpinItem_Gold(game_);
+    TreasureRules::SpinItem_Item(game_);
+    Open();
+    return true;
+}
+
+void ItemOffer::Out() {
+    game_.SlotMachine.TreasureSlotManager.SlotSetting();
+    open_ = false;
+}

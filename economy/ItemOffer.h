@@ -1,0 +1,48 @@
+#pragma once
+// The rules of the item offer that follows a spin (the popup shows it and forwards its buttons):
+// drawing it, recording it as the run's saved phase, taking one item, skipping, and redrawing it
+// with a spin token.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/Enums.h"
+
+class Slot;
+class StageGameManager;
+
+class ItemOffer {
+public:
+    static constexpr int32_t kFullSize = 3;
+
+    explicit ItemOffer(StageGameManager& game) : game_(game) {}
+
+    // Three items; two while the run owns a treasure that adds items at the end of the
+    // item-adding phase (Item_Choice_Remove_Add_Item).
+    int32_t OfferSize() const;
+    // Draws a new offer (the tax draw on a tax turn, the turn draw otherwise) and shows it.
+    void Open();
+    // Shows exactly these items and records them as the saved phase SelectItem; the run is saved.
+    void Open(std::vector<Item> items);
+    // Adds item `index` of the offer to the run (on a random empty slot, experience counted),
+    // returns to the saved phase Main and saves. nullptr when the item found no slot or when
+    // the index is not in the offer (then nothing changes).
+    Slot* Take(size_t index);
+    // Closes without taking anything. The saved phase stays SelectItem with this offer, so a run
+    // resumed before the next spin shows it again.
+    void Skip();
+    // Spends a spin token, lets the treasures that reward it act and opens a fresh draw. False
+    // (and nothing changes) without a token.
+    bool Redraw();
+
+    const std::vector<Item>& Items() const { return items_; }
+    bool IsOpen() const { return open_; }
+
+private:
+    void Out();
+
+    StageGameManager& game_;
+    std::vector<Item> items_;
+    bool open_ = false;
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The controller of the game scene. It starts or resumes the run when the scene opens, builds the
+// offers' draw pools, adds and removes items and treasures, answers the tax-schedule questions,
+// draws the offers and moves gold in and out of the run. The spin itself belongs to the machine.
+//
+// The run state is process-wide (AccessGameData) and outlives every controller; there is one
+// controller per game scene, and it owns the scene's machine.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/Enums.h"
+#include "catalogue/ImageRef.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Task.h"
+#include "run/StageGameData.h"
+#include "slot/SlotMachine.h"
+#include "slot/SlotViews.h"
+
+class Slot;
+
+class StageGameManager {
+public:
+    static constexpr std::string_view SizeUpStr = "<size=100%>";
+
+    // The views must outlive the controller; the scheduler runs its spins.
+    StageGameManager(engine::Scheduler& scheduler, const SlotViews& views);
+    StageGameManager(const StageGameManager&) = delete;
+    StageGameManager& operator=(const StageGameManager&) = delete;
+
+    // Declared before the machine, which keeps a pointer to it for its empty slots.
+    ImageRef NullImage;
+    ::SlotMachine SlotMachine;
+    std::map<ItemRare, std::vector<Item>> GachaItemDatas;
+    std::map<ItemRare, std::vector<Treasure>> GachaTreasureDatas;
+    std::vector<ItemRare> MustRareItem;
+
+    static StageGameData& AccessGameData();
+
+    // ---- Scene start ----
+    // False (and the title scene is asked for) when the scene was opened without the content.
+    bool CheckContent();
+    void Start();
+    // The pools of the item and treasure offers for the run's job.
+    void BuildDrawPools();
+
+    // ---- Items and treasures ----
+    // Adds one item. Tokens only raise their counters. An item lands on `slot` when that is
+    // empty, on a random empty visible slot when no slot is given, or nowhere (owned, placed from
+    // the next spin on). Returns where it landed.
+    Slot* AddItem(Item item, Slot* slot, bool ExperienceFlag);
+    // Nothing (nullptr) when the run already owns the treasure.
+    std::shared_ptr<StageTreasureData> AddTresaure(Treasure treasure, bool ExperienceFlag);
+    // Removes that very owned instance; with eventFlag a visible one is destroyed with its last
+    // words and the treasures' destruction hooks.
+    void DestroyItem(std::shared_ptr<StageItemData> data, bool eventFlag);
+    engine::Task DestroyTreasure(std::shared_ptr<StageTreasureData> data);
+
+    void AddMustRareItem(ItemRare rare, int32_t count);
+    void BeforeSpinSetting();
+    void PressSpinBtn();
+
+    // ---- Tax schedule ----
+    bool GetTurnChangeFlag() const;
+    bool GetTurnChangeFlag(bool& last) const;
+    int32_t GetLastTaxTurn() const;
+    int32_t GetTurn() const;
+    int32_t GetTurn(int32_t spinCount) const;
+    void ChangeTurnEvent();
+    int32_t GetTaxGold(int32_t turn) const;
+    int32_t GetTaxGold() const;
+
+    // ---- Draws ----
+    // One item of a list: a rarity among those listed (weighted), then an entry of that rarity.
+    // Item::Null for an empty list.
+    Item GetRandomItem(const std::vector<Item>& items) const;
+    // The ordinary offer: guaranteed rarities first, then rarities by this period's weights
+    // times the factors earned in the spin. Empties both.
+    std::vector<Item> GetTurn_RandomItems(int32_t count);
+    // The offer after a paid instalment: guaranteed rarities first, then the period's fixed list.
+    std::vector<Item> GetTax_RandomItems(int32_t count);
+    std::vector<Treasure> GetRandomTreasures(int32_t count);
+    std::vector<Treasure> GetRandomTreasures(int32_t count, ItemRare rare);
+
+    // ---- Gold ----
+    static void PlusGold(int32_t gold);
+    void PlusGoldShow(int32_t gold);
+    static void MinusGold(int32_t gold);
+
+    const SlotViews& Views() const { return views_; }
+    void SaveRun();
+
+private:
+    void StartNewRun();
+    void ResumeRun();
+    void GiveStartContent(const JobData& job);
+
+    SlotViews views_;
+};

@@ -1,0 +1,32 @@
+#include "run/StageTreasureData.h"
+
+#include <algorithm>
+
+#include "catalogue/TreasureManager.h"
+#include "treasures/TreasureRules.h"
+#include "treasures/TreasureSpinEventBase.h"
+
+StageTreasureData::StageTreasureData(Treasure treasure) : treasure(treasure) {}
+
+std::shared_ptr<StageTreasureData> StageTreasureData::Create(Treasure treasure, const StageGameData& run) {
+    auto created = std::make_shared<StageTreasureData>(treasure);
+    created->Stack = TreasureRules::StartStack(run, treasure);
+    return created;
+}
+
+const TreasureSpinEventBase* StageTreasureData::GetSpinEvent() const {
+    return TreasureManager::Instance().GetTreasureData(treasure).SpinEvent.get();
+}
+
+void StageTreasureData::Before_Spin_Setting() {
+    Gold = 0;
+    PlusItems.clear();
+}
+
+void StageTreasureData::SpinSetting() {
+    Turn = std::clamp(Turn + (Turn < kMaxTurn ? 1 : 0), 0, kMaxTurn);
+}
+
+bool StageTreasureData::GetSameFlag(const StageTreasureData& other) const {
+    return treasure == other.treasure && Turn == other.Turn && Stack == other.Stack;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The show-and-wait step of an effect: start visual effects, remember the longest duration the
+// player reported, then wait that long. Waiting with nothing played still ends only at the next
+// frame, so an effect always yields once per step.
+//
+//     EffectWait wait(call.Effects());
+//     wait.Play(SelfEffect, call.slot);
+//     for (Slot* target : matched) wait.Play(TargetEffect, *target);
+//     co_await wait;
+//     wait.Reset();   // the next neighbour's step starts counting from 0 again
+
+#include "catalogue/Enums.h"
+#include "engine/core/Task.h"
+
+class Slot;
+struct IEffectPlayer;
+
+class EffectWait {
+public:
+    explicit EffectWait(IEffectPlayer& player) : player_(&player) {}
+
+    // Starts the effect on the slot; Effect::None plays nothing and reports nothing.
+    void Play(Effect kind, const Slot& at);
+    void Reset() { longest_ = 0; }
+    float Longest() const { return longest_; }
+
+    engine::WaitAwaiter operator co_await() const { return engine::Wait(longest_); }
+
+private:
+    IEffectPlayer* player_;
+    float longest_ = 0;
+};

@@ -1,0 +1,9 @@
+#include "slot/HeadlessEffectPlayer.h"
+
+#include "slot/Slot.h"
+
+float HeadlessEffectPlayer::Play(Effect kind, const Slot& at) {
+    if (recording_) played_.push_back({kind, at.Show_X, at.Show_Y});
+    const auto found = durations_.find(kind);
+    return found != durations_.end() ? found->second : 0.0f;
+}

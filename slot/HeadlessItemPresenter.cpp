@@ -1,0 +1,8 @@
+#include "slot/HeadlessItemPresenter.h"
+
+#include <utility>
+
+engine::Task HeadlessItemPresenter::UpItemAsync(std::vector<UpItemClass> items) {
+    lists_.push_back(std::move(items));
+    return {};
+}

@@ -1,0 +1,70 @@
+#include "slot/Slot.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "catalogue/ItemManager.h"
+#include "run/StageGameManager.h"
+#include "run/StageItemData.h"
+#include "slot/DestroyEventBase.h"
+#include "slot/SpinEventBase.h"
+#include "treasures/TreasureRules.h"
+
+void Slot::Setting(std::shared_ptr<StageItemData> data) {
+    StageItem = std::move(data);
+    if (!StageItem) {
+        image = emptyImage_ ? *emptyImage_ : ImageRef{};
+        imageVisible = true;
+        NameText.clear();
+        ClearTexts();
+        return;
+    }
+    const ItemData& record = ItemManager::Instance().GetItemData(StageItem->item);
+    if (!record.Image.IsNone()) {
+        image = record.Image;
+        imageVisible = true;
+        NameText.clear();
+    } else {
+        image = {};
+        imageVisible = false;
+        NameText = record.GetNameStr();
+    }
+    AddItem.clear();
+    SettingCountText();
+}
+
+void Slot::SettingCountText() {
+    if (!StageItem) return;
+    if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), StageItem->item)) {
+        ClearTexts();
+        return;
+    }
+    const SpinEventBase* spinEvent = StageItem->GetSpinEvent();
+    const DestroyEventBase* destroyEvent = StageItem->GetDestroyEvent();
+    const bool showTurn = (spinEvent && spinEvent->GetShowTurnFlag()) ||
+                          (destroyEvent && destroyEvent->GetShowTurnFlag());
+    const bool showStack = spinEvent && spinEvent->GetShowStackFlag();
+    const bool showEternal = spinEvent && spinEvent->GetShowEternalFlag();
+    TurnText = showTurn ? std::to_string(StageItem->TurnIndex) : std::string();
+    StackText = showStack ? std::to_string(StageItem->Stack) : std::string();
+    EternalText = showEternal ? std::to_string(StageItem->EternalPlusGold) : std::string();
+}
+
+void Slot::Before_Spin_Setting() {
+    Gold = 0;
+    AddItem.clear();
+}
+
+void Slot::SpinSetting(int32_t x, int32_t y) {
+    Show_X = x;
+    Show_Y = y;
+    if (!StageItem) return;
+    StageItem->AddTurnIndex();
+    SettingCountText();
+}
+
+void Slot::ClearTexts() {
+    TurnText.clear();
+    StackText.clear();
+    EternalText.clear();
+}

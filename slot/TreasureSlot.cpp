@@ -1,0 +1,40 @@
+#include "slot/TreasureSlot.h"
+
+#include <utility>
+
+#include "catalogue/TreasureManager.h"
+#include "run/StageTreasureData.h"
+#include "treasures/TreasureSpinEventBase.h"
+
+void TreasureSlot::Setting(std::shared_ptr<StageTreasureData> data) {
+    StageTreasure = std::move(data);
+    if (!StageTreasure) return;
+    const TreasureData& record = TreasureManager::Instance().GetTreasureData(StageTreasure->treasure);
+    if (!record.Image.IsNone()) {
+        image = record.Image;
+        imageVisible = true;
+        NameText.clear();
+    } else {
+        image = {};
+        imageVisible = false;
+        NameText = record.GetNameStr();
+    }
+    SettingCountText();
+}
+
+void TreasureSlot::SettingCountText() {
+    CountText.clear();
+    if (!StageTreasure) return;
+    const TreasureSpinEventBase* effect =
+        TreasureManager::Instance().GetTreasureData(StageTreasure->treasure).SpinEvent.get();
+    if (!effect) return;
+    if (effect->GetShowTurnFlag()) {
+        CountText = std::to_string(StageTreasure->Turn);
+    } else if (effect->GetShowStackFlag()) {
+        CountText = std::to_string(StageTreasure->Stack);
+    }
+}
+
+void TreasureSlot::SpinSetting() {
+    if (StageTreasure) SettingCountText();
+}

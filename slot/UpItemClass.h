@@ -1,0 +1,11 @@
+#pragma once
+// One item produced during a spin, to be shown flying into the inventory from where it came.
+
+#include "catalogue/Enums.h"
+#include "run/Vector.h"
+
+struct UpItemClass {
+    Item item = Item::Null;
+    Vector2 StartPos;
+    bool ShowFlag = true;
+};

@@ -1,0 +1,86 @@
+#include "economy/ItemOffer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "run/StageItemData.h"
+#include "tests/support/SpinFixture.h"
+#include "tests/support/TestSpinEvents.h"
+
+namespace {
+
+class ItemOfferTest : public SpinFixture {
+protected:
+    ItemOfferTest() { Stop(); }
+    ItemOffer offer{Game()};
+};
+
+TEST_F(ItemOfferTest, AnOpenOfferIsTheRunsSavedPhase) {
+    const int32_t savesBefore = Views().saver.saves();
+    offer.Open();
+    ASSERT_EQ(offer.Items().size(), 3u);
+    EXPECT_TRUE(offer.IsOpen());
+    EXPECT_EQ(Data().State, GameState::SelectItem);
+    EXPECT_EQ(Data().StateData.Select_Item, offer.Items());
+    EXPECT_EQ(Views().saver.saves(), savesBefore + 1);
+}
+
+TEST_F(ItemOfferTest, TakingAddsTheItemAndEndsThePhase) {
+    offer.Open({Item::Pig, Item::Wood});
+    const Slot* landed = offer.Take(1);
+    ASSERT_NE(landed, nullptr);
+    EXPECT_EQ(landed->StageItem->item, Item::Wood);
+    EXPECT_EQ(Data().HaveItems.size(), 1u);
+    EXPECT_EQ(Data().ExperienceCount[ExperienceAct::Item_Add], 1);
+    EXPECT_EQ(Data().State, GameState::Main);
+    EXPECT_TRUE(Data().StateData.Select_Item.empty());
+    EXPECT_FALSE(offer.IsOpen());
+    // Nothing more can be taken from a closed offer.
+    EXPECT_EQ(offer.Take(0), nullptr);
+    EXPECT_EQ(Data().HaveItems.size(), 1u);
+}
+
+TEST_F(ItemOfferTest, SkippingLeavesTheOfferSavedForAResumedRun) {
+    offer.Open({Item::Pig, Item::Wood, Item::Key});
+    offer.Skip();
+    EXPECT_FALSE(offer.IsOpen());
+    EXPECT_TRUE(Data().HaveItems.empty());
+    EXPECT_EQ(Data().State, GameState::SelectItem);
+    EXPECT_EQ(Data().StateData.Select_Item, (std::vector<Item>{Item::Pig, Item::Wood, Item::Key}));
+}
+
+TEST_F(ItemOfferTest, ARedrawSpendsASpinToken) {
+    offer.Open({Item::Pig});
+    EXPECT_FALSE(offer.Redraw());
+    EXPECT_EQ(offer.Items(), (std::vector<Item>{Item::Pig}));
+    Data().Spin_Item = 1;
+    EXPECT_TRUE(offer.Redraw());
+    EXPECT_EQ(Data().Spin_Item, 0);
+    EXPECT_EQ(Data().LogData.Game_RemoveItems[Item::SpinItem], 1);
+    EXPECT_EQ(offer.Items().size(), 3u);
+    EXPECT_EQ(Data().StateData.Select_Item, offer.Items());
+}
+
+TEST_F(ItemOfferTest, ATreasureThatAddsItemsShrinksTheOfferToTwo) {
+    content.Get().Treasures.TreasureDatas[Treasure::Trader].SpinEvent =
+        std::make_shared<TreasureSpinEvent_Test>(TreasureSpinEvent::Item_Choice_Remove_Add_Item);
+    EXPECT_EQ(offer.OfferSize(), 3);
+    Game().AddTresaure(Treasure::Trader, false);
+    EXPECT_EQ(offer.OfferSize(), 2);
+    offer.Open();
+    EXPECT_EQ(offer.Items().size(), 2u);
+}
+
+TEST_F(ItemOfferTest, OnATaxTurnTheOfferHasThePeriodsFixedRarities) {
+    content.Get().Balance.BalanceData.Tax_Gacha_Rare[0] = {ItemRare::Unique, ItemRare::Epic, ItemRare::Rare};
+    Data().SpinCount = 10;
+    offer.Open();
+    ASSERT_EQ(offer.Items().size(), 3u);
+    const ItemManager& items = content.Get().Items;
+    EXPECT_EQ(items.GetItemData(offer.Items()[0]).Rare, ItemRare::Unique);
+    EXPECT_EQ(items.GetItemData(offer.Items()[1]).Rare, ItemRare::Epic);
+    EXPECT_EQ(items.GetItemData(offer.Items()[2]).Rare, ItemRare::Rare);
+}
+
+}  // namespace

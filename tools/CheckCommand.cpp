@@ -1,0 +1,53 @@
+#include "tools/CheckCommand.h"
+
+#include "catalogue/ContentCheck.h"
+#include "catalogue/ContentLoader.h"
+#include "tools/LabOptions.h"
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: reeldebt-lab check [--content DIR]\n"
+    "Loads the content folder and checks it: every identifier has a record, every name and\n"
+    "effect field is known, every table indexed by tax period covers every period of every\n"
+    "difficulty, every rarity an offer can draw has something to offer in every job's runs,\n"
+    "job start items and treasures exist, pictures exist.\n"
+    "Prints one line per problem (file: record: field: what) and exits 1 when there is any,\n"
+    "otherwise a one-line summary and exits 0.\n\n"
+    "  --content DIR  the content folder (default: $REELDEBT_CONTENT, else the shipped content)\n";
+
+int PrintProblems(const std::vector<ContentError>& problems, std::ostream& out) {
+    for (const ContentError& problem : problems) out << problem.ToString() << "\n";
+    out << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+    return lab_exit::Problems;
+}
+
+int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
+    LabOptions options(args);
+    if (options.WantsHelp()) {
+        out << kHelp;
+        return lab_exit::Ok;
+    }
+    const std::filesystem::path folder = options.ContentFolder();
+    if (!options.ReportLeftovers("check", err)) return lab_exit::Usage;
+
+    const ContentLoadResult loaded = ContentLoader::Load(folder);
+    // Cross-checks on half-read content would bury the real mistakes under their consequences
+    // ("no record" for every item of a file that did not parse), so they wait for a clean load.
+    if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
+    const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
+    if (!problems.empty()) return PrintProblems(problems, out);
+
+    const GameContent& content = *loaded.content;
+    out << "content OK: " << content.Items.ItemDatas.size() << " items, "
+        << content.Treasures.TreasureDatas.size() << " treasures, " << content.JobDatas.size() << " jobs, "
+        << content.Balance.BalanceData.DifficultyData.size() << " difficulties in " << folder.string()
+        << "\n";
+    return lab_exit::Ok;
+}
+
+}  // namespace
+
+LabCommand CheckCommand() {
+    return {"check", "validate the content folder", kHelp, RunCheck};
+}
