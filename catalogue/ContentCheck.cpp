@@ -139,25 +139,28 @@ private:
     void CheckOpeningStory(const std::string& record, const JobData& job) {
         if (job.StartStroys.empty() || job.StartStroys.size() < job.StartStroyImages.size()) {
             Problem(kJobs, record, "StartStroys",
-                    std::to_string(job.StartStroys.size()) + " texts for " + std::to_string(job.StartStroyImages.size()) +
+                    std::to_string(job.StartStroys.size()) + " texts for " +
+                        std::to_string(job.StartStroyImages.size()) +
                         " pictures: every picture needs its text, and the closing line is the last text");
         }
         CheckImages(record, "StartStroyImages", job.StartStroyImages);
     }
 
     // The ending stories have one page per text, each showing the picture of its index.
-    void CheckEndingStory(const std::string& record, const char* imagesField, const std::vector<ImageRef>& images,
-                          const char* textsField, const std::vector<std::string>& texts) {
+    void CheckEndingStory(const std::string& record, const char* imagesField,
+                          const std::vector<ImageRef>& images, const char* textsField,
+                          const std::vector<std::string>& texts) {
         if (images.size() < texts.size()) {
             Problem(kJobs, record, imagesField,
-                    std::to_string(images.size()) + " pictures for " + std::to_string(texts.size()) + " pages of " +
-                        textsField);
+                    std::to_string(images.size()) + " pictures for " + std::to_string(texts.size()) +
+                        " pages of " + textsField);
         }
         CheckImages(record, imagesField, images);
     }
 
     void CheckImages(const std::string& record, const char* field, const std::vector<ImageRef>& images) {
-        for (size_t i = 0; i < images.size(); ++i) CheckImage(kJobs, record, Indexed(field, i), images[i], true);
+        for (size_t i = 0; i < images.size(); ++i)
+            CheckImage(kJobs, record, Indexed(field, i), images[i], true);
     }
 
     void CheckBalance() {

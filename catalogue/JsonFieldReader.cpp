@@ -31,7 +31,8 @@ namespace {
 
 // Applies a JsonValue conversion and reports its complaint under `field`.
 template <typename Convert, typename T>
-void Convert1(JsonFieldReader& reader, std::string_view field, const Json& value, T& out, Convert convert) {
+void ConvertOrReport(JsonFieldReader& reader, std::string_view field, const Json& value, T& out,
+                     Convert convert) {
     std::string problem = convert(value, out);
     if (!problem.empty()) reader.Error(field, std::move(problem));
 }
@@ -61,19 +62,19 @@ void JsonFieldReader::ReadList(std::string_view name, std::vector<T>& values, Co
 }
 
 void JsonFieldReader::VisitInt(std::string_view name, int32_t& value) {
-    if (const Json* json = Take(name)) Convert1(*this, name, *json, value, JsonValue::ToInt);
+    if (const Json* json = Take(name)) ConvertOrReport(*this, name, *json, value, JsonValue::ToInt);
 }
 
 void JsonFieldReader::VisitFloat(std::string_view name, float& value) {
-    if (const Json* json = Take(name)) Convert1(*this, name, *json, value, JsonValue::ToFloat);
+    if (const Json* json = Take(name)) ConvertOrReport(*this, name, *json, value, JsonValue::ToFloat);
 }
 
 void JsonFieldReader::VisitBool(std::string_view name, bool& value) {
-    if (const Json* json = Take(name)) Convert1(*this, name, *json, value, JsonValue::ToBool);
+    if (const Json* json = Take(name)) ConvertOrReport(*this, name, *json, value, JsonValue::ToBool);
 }
 
 void JsonFieldReader::VisitText(std::string_view name, std::string& value) {
-    if (const Json* json = Take(name)) Convert1(*this, name, *json, value, JsonValue::ToText);
+    if (const Json* json = Take(name)) ConvertOrReport(*this, name, *json, value, JsonValue::ToText);
 }
 
 void JsonFieldReader::VisitIntList(std::string_view name, std::vector<int32_t>& values) {
@@ -90,8 +91,8 @@ void JsonFieldReader::VisitTextList(std::string_view name, std::vector<std::stri
 
 void JsonFieldReader::VisitEnum(std::string_view name, const EnumCodec& codec, int32_t& value) {
     if (const Json* json = Take(name)) {
-        Convert1(*this, name, *json, value,
-                 [&codec](const Json& j, int32_t& out) { return JsonValue::ToEnum(j, codec, out); });
+        ConvertOrReport(*this, name, *json, value,
+                        [&codec](const Json& j, int32_t& out) { return JsonValue::ToEnum(j, codec, out); });
     }
 }
 
@@ -158,8 +159,9 @@ void JsonFieldReader::VisitEffect(std::string_view name, EffectFamily family,
         return;
     }
     if (*classFamily != family) {
-        fields.Error("class", "\"" + classText + "\" is a " + std::string(EffectFamilyText(*classFamily)) +
-                                  ", this field takes a " + std::string(EffectFamilyText(family)));
+        fields.Error("class", "\"" + classText + "\" is " +
+                                  JsonValue::WithArticle(EffectFamilyText(*classFamily)) +
+                                  ", this field takes " + JsonValue::WithArticle(EffectFamilyText(family)));
         return;
     }
     const std::shared_ptr<EffectObject> created = registry.Create(classText);

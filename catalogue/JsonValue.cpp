@@ -6,6 +6,12 @@
 
 #include "catalogue/RecordText.h"
 
+std::string JsonValue::WithArticle(std::string_view word) {
+    const bool vowel =
+        !word.empty() && std::string_view("AEIOUaeiou").find(word.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(word);
+}
+
 std::string JsonValue::Describe(const Json& value) {
     switch (value.type()) {
         case Json::value_t::null:
@@ -72,7 +78,8 @@ std::string JsonValue::ToText(const Json& value, std::string& out) {
 
 std::string JsonValue::ToEnum(const Json& value, const EnumCodec& codec, int32_t& out) {
     if (!value.is_string()) {
-        return "expected a " + std::string(codec.typeName) + " name, found " + Describe(value);
+        return "expected " + WithArticle(std::string(codec.typeName) + " name") + ", found " +
+               Describe(value);
     }
     return ParseEnumName(value.get<std::string>(), codec, out);
 }

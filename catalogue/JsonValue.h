@@ -27,6 +27,9 @@ struct JsonValue {
     // The name of an enumeration value, or the raw number when the value has no name.
     static Json FromEnum(const EnumCodec& codec, int32_t value);
 
+    // "an ItemRare", "a Job": the word with its indefinite article, for messages.
+    static std::string WithArticle(std::string_view word);
+
     // "a text", "an integer", ... for messages.
     static std::string Describe(const Json& value);
 };

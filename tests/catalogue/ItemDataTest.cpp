@@ -16,7 +16,10 @@ public:
         SetDescriptionExpander([this](std::string_view text, bool sizeFlag) {
             received = std::string(text);
             this->sizeFlag = sizeFlag;
-            return "[" + std::string(text) + "]";
+            std::string expanded = "[";
+            expanded += text;
+            expanded += ']';
+            return expanded;
         });
     }
     ~RecordingExpander() { SetDescriptionExpander(nullptr); }

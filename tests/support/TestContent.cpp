@@ -110,6 +110,12 @@ GameContent TestContent::Complete() {
         data.Name = std::string(EnumName(job));
         data.Image = ImageRef{kPicture};
         data.Story = "빚을 갚아라@시작";
+        data.StartStroyImages = {ImageRef{"emoji:📜"}};
+        data.StartStroys = {"첫 장", "끝"};
+        data.End_Clear_StroyImages = {ImageRef{"emoji:🎉"}};
+        data.End_Clear_Stroys = {"갚았다"};
+        data.End_Fail_StroyImages = {ImageRef{"emoji:💀"}};
+        data.End_Fail_Stroys = {"못 갚았다"};
         data.StartItems = {character, Item::Coin};
     }
     complete.Balance.BalanceData = CompleteBalance();

@@ -10,7 +10,7 @@ void Test_SpinEvent_Shapes::VisitFields(FieldVisitor& fields) {
     fields.Field("Counts", Counts);
     fields.Field("Weights", Weights);
     fields.Field("Lines", Lines);
-    fields.Range("Gold", GoldMin, GoldMax);
+    fields.Field("Gold", Gold);
 }
 
 void Test_Treasure_SpinEvent::VisitFields(FieldVisitor& fields) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/EffectRegistry.h"
+#include "run/MinMaxClass.h"
 #include "slot/SpinEventBase.h"
 #include "treasures/TreasureSpinEventBase.h"
 
@@ -21,8 +22,7 @@ public:
     std::vector<int32_t> Counts;
     std::vector<float> Weights;
     std::vector<std::string> Lines;
-    float GoldMin = 0.0f;
-    float GoldMax = 0.0f;
+    MinMaxClass Gold;
 
     std::string_view ClassName() const override { return "Test_SpinEvent_Shapes"; }
     SpinEvent GetSpinEvent() const override { return SpinEvent::Near_Item_Gold; }
