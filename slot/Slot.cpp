@@ -7,6 +7,7 @@
 #include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/DestroyEventBase.h"
+#include "slot/Shake.h"
 #include "slot/SpinEventBase.h"
 #include "treasures/TreasureRules.h"
 
@@ -68,4 +69,10 @@ void Slot::ClearTexts() {
     TurnText.clear();
     StackText.clear();
     EternalText.clear();
+}
+
+engine::Task Slot::ShakeAsync(std::vector<Slot*> slots, float shaketime) {
+    std::vector<Vector2*> offsets;
+    for (Slot* slot : slots) offsets.push_back(&slot->ShakeOffset);
+    return ShakeOffsets(std::move(offsets), shaketime);
 }

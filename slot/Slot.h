@@ -10,6 +10,8 @@
 
 #include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
+#include "engine/core/Task.h"
+#include "run/Vector.h"
 
 class StageItemData;
 struct ItemData;
@@ -19,6 +21,7 @@ public:
     // Where the slot stands inside its reel's window, in canvas units (the view's rectangle).
     float PositionX = 0;
     float PositionY = 0;
+    Vector2 ShakeOffset;  // added to the position while the slot shakes
 
     int32_t Gold = 0;  // paid out by this spin's gold collection; 0 before every spin
     // The grid coordinate at which the slot last stopped inside the window. A slot that ended
@@ -51,6 +54,8 @@ public:
     bool GetEmptyFlag() const { return StageItem == nullptr; }
     // The slot stopped at (x, y): its item spent one more spin on the grid.
     void SpinSetting(int32_t x, int32_t y);
+    // Shakes the slots for `shaketime` seconds (treasure effects use it); see slot/Shake.h.
+    static engine::Task ShakeAsync(std::vector<Slot*> slots, float shaketime);
 
 private:
     void ClearTexts();
