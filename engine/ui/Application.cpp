@@ -84,6 +84,8 @@ void Application::RunFrame() {
 
     if (scenes_.ApplyPendingLoad(*this)) router_.Reset();
     canvas_->RemoveDestroyed();
+    // Positions are valid between frames too, also those of a scene that has just loaded.
+    canvas_->Layout();
     ++frameCount_;
 }
 

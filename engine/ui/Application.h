@@ -9,7 +9,7 @@
 //   4. layout, then pointer events routed to the tree, holding reported
 //   5. the scene's Update, every shown node's Update                 -> hooks.frame
 //   6. layout and drawing, a requested screenshot, present
-//   7. end of frame: a requested scene load, destroyed nodes freed
+//   7. end of frame: a requested scene load, destroyed nodes freed, layout
 
 #include "engine/media/Media.h"
 #include "engine/media/SpriteSet.h"
