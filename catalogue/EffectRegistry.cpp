@@ -1,6 +1,7 @@
 #include "catalogue/EffectRegistry.h"
 
 #include "slot/DestroyEffects.h"
+#include "effects/AddRemoveEffects.h"
 #include "slot/GoldEffects.h"
 
 #include <stdexcept>
@@ -25,6 +26,7 @@ const EffectRegistry& EffectRegistry::Default() {
         // One line per subsystem that defines effect classes.
         RegisterGoldEffects(all);
         RegisterDestroyEffects(all);
+        RegisterAddRemoveEffects(all);
         return all;
     }();
     return registry;

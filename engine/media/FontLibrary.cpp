@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -17,10 +16,13 @@ FontLibrary::FontLibrary(const FontLocator& locator)
       emoji_(std::make_unique<Font>(Open(emojiFile_, kEmojiStrikeSize), kEmojiStrikeSize, 0)) {}
 
 FontLibrary::Bytes FontLibrary::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) throw FontMissingError("cannot read font file " + path);
-    if (bytes.empty()) throw FontMissingError("font file " + path + " is empty");
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) throw FontMissingError("cannot read font file " + path);
+    const std::streamsize size = in.tellg();
+    if (size <= 0) throw FontMissingError("font file " + path + " is empty");
+    Bytes bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw FontMissingError("cannot read font file " + path);
     return bytes;
 }
 

@@ -1,0 +1,136 @@
+// The frame loop with scenes, input and hooks, offscreen.
+
+#include "engine/ui/Application.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+MediaConfig Offscreen() {
+    MediaConfig config;
+    config.offscreen = true;
+    config.windowSize = {270, 480};
+    config.audio = false;
+    return config;
+}
+
+// A scene that runs what the test gives it.
+struct ScriptedScene : Scene {
+    std::function<void(Application&, Scene&)> onLoad;
+    std::function<void(Application&)> onUpdate;
+    int* unloads = nullptr;
+
+    void Load(Application& app) override {
+        if (onLoad) onLoad(app, *this);
+    }
+    void Update(Application& app, float) override {
+        if (onUpdate) onUpdate(app);
+    }
+    void Unload(Application&) override {
+        if (unloads) ++*unloads;
+    }
+};
+
+}  // namespace
+
+TEST(ApplicationTest, SceneLoadsHappenAtTheEndOfTheFrame) {
+    Application app(Offscreen());
+    int unloads = 0;
+    std::weak_ptr<Node> firstRoot;
+    bool requestSecond = false;
+    std::string sceneSeenAfterRequest;
+    app.Scenes().Register("First", [&] {
+        auto scene = std::make_unique<ScriptedScene>();
+        scene->onLoad = [&](Application&, Scene& s) { firstRoot = s.Root().Weak(); };
+        scene->onUpdate = [&](Application& a) {
+            if (!requestSecond) return;
+            a.Scenes().Load("Second");
+            sceneSeenAfterRequest = a.Scenes().CurrentName();
+        };
+        scene->unloads = &unloads;
+        return scene;
+    });
+    app.Scenes().Register("Second", [] { return std::make_unique<ScriptedScene>(); });
+
+    app.Scenes().Load("First");
+    EXPECT_EQ(app.Scenes().Current(), nullptr);
+    app.RunFrame();
+    ASSERT_EQ(app.Scenes().CurrentName(), "First");
+
+    auto& manager = app.Scenes().Persistent().AddChild<Node>("SoundManager");
+    requestSecond = true;
+    app.RunFrame();
+    EXPECT_EQ(sceneSeenAfterRequest, "First");  // still the old scene for the rest of the frame
+    EXPECT_EQ(app.Scenes().CurrentName(), "Second");
+    EXPECT_EQ(unloads, 1);
+    EXPECT_TRUE(firstRoot.expired());            // its nodes are gone with it
+    EXPECT_EQ(app.Scenes().Persistent().Find("SoundManager"), &manager);
+
+    app.Scenes().Load("NoSuchScene");            // reported and ignored
+    EXPECT_FALSE(app.Scenes().HasPendingLoad());
+}
+
+TEST(ApplicationTest, BackKeyIsSeenForOneFrameAndQuitEndsTheRun) {
+    Application app(Offscreen());
+    std::vector<bool> back;
+    app.Scenes().Register("Watch", [&] {
+        auto scene = std::make_unique<ScriptedScene>();
+        scene->onUpdate = [&](Application& a) { back.push_back(a.Input().BackPressed()); };
+        return scene;
+    });
+    app.Scenes().Load("Watch");
+    app.RunFrame();
+    app.Inject({InputEventType::Back, {}});
+    app.RunFrame();
+    app.RunFrame();
+    EXPECT_EQ(back, (std::vector<bool>{true, false}));
+
+    app.Inject({InputEventType::Quit, {}});
+    EXPECT_EQ(app.Run(100), 1);
+    EXPECT_TRUE(app.IsQuitting());
+}
+
+TEST(ApplicationTest, OffscreenTimeIsExactAndFixedStepsKeepTheirRate) {
+    Application app(Offscreen());
+    int fixedSteps = 0;
+    double frameTime = 0;
+    app.SetFrameHooks({[&](double step) {
+                           ++fixedSteps;
+                           EXPECT_DOUBLE_EQ(step, Application::kFixedStep);
+                       },
+                       [&](double dt) { frameTime += dt; }});
+    app.Run(60);
+    EXPECT_NEAR(frameTime, 1.0, 1e-9);
+    EXPECT_NEAR(app.Time(), 1.0, 1e-9);
+    EXPECT_EQ(fixedSteps, 50);  // one second in steps of 0.02 s
+}
+
+TEST(ApplicationTest, InjectedPointerEventsClickButtonsOfTheScene) {
+    Application app(Offscreen());
+    int clicks = 0;
+    app.Scenes().Register("Menu", [&] {
+        auto scene = std::make_unique<ScriptedScene>();
+        scene->onLoad = [&](Application&, Scene& s) {
+            auto& b = s.Root().AddChild<Button>("Play");
+            b.SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {400, 200}));
+            b.onClick.AddListener([&] { ++clicks; });
+        };
+        return scene;
+    });
+    app.Scenes().Load("Menu");
+    app.RunFrame();
+    // 270 x 480 pixels: the canvas scale is 0.25 and the button covers 100 x 50 pixels at the centre.
+    EXPECT_FLOAT_EQ(app.CanvasScale(), 0.25f);
+    app.Inject({InputEventType::PointerDown, {135, 240}});
+    app.Inject({InputEventType::PointerUp, {180, 260}});
+    app.RunFrame();
+    app.Inject({InputEventType::PointerDown, {135, 200}});  // above the button
+    app.Inject({InputEventType::PointerUp, {135, 200}});
+    app.RunFrame();
+    EXPECT_EQ(clicks, 1);
+}
