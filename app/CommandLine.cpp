@@ -29,7 +29,8 @@ std::string Usage() {
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
            "  --window WxH       window or offscreen size in pixels (default 540x960)\n"
            "  --seed S           seed of the random source\n"
-           "  --content DIR      folder of the authored content\n";
+           "  --content DIR      folder of the authored content\n"
+           "  --KEY=VALUE        a setting, e.g. --font-regular=/path/NanumGothic.ttf\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -63,6 +64,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             o.seed = seed;
         } else if (flag == "--content") {
             o.content = value;
+        } else if (const size_t eq = flag.find('='); flag.starts_with("--") && eq != std::string_view::npos && eq > 2) {
+            o.settings.Set(flag.substr(2, eq - 2), flag.substr(eq + 1));
         } else {
             return fail("unknown flag \"" + std::string(flag) + "\"");
         }

@@ -1,6 +1,8 @@
 #pragma once
 // The flags of `reeldebt`.
 
+#include "engine/core/Settings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;  // --seed S: the random source's seed
     std::string content;           // --content DIR: the authored content folder
     bool help = false;             // --help
+    engine::Settings settings;     // any other --key=value (font-regular=..., data-dir=...)
 };
 
 struct ParsedCommandLine {

@@ -25,6 +25,7 @@ engine::MediaConfig MediaConfigFor(const LaunchOptions& options) {
     config.windowSize = {options.width, options.height};
     config.title = "빚 갚는 슬롯 (Reel Debt)";
     config.contentRoot = ContentFolder(options);
+    config.fonts = engine::FontPaths::FromSettings(options.settings);
     return config;
 }
 
