@@ -10,8 +10,9 @@
 //     ...
 //     spark.BackTrans();                     // hidden again, under homeNode, free
 //
-// The objects are nodes under `home`, a node of a tree that the pool keeps alive. An object lent
-// out and moved elsewhere in the tree may outlive the pool: its return then only hides it.
+// The objects are nodes under `home`, which must stay alive while the pool is used (the pool holds
+// it weakly: a pool owned by its own home node must not keep it alive). An object lent out and
+// moved elsewhere in the tree may outlive the pool: its return then only hides it.
 
 #include "engine/ui/Node.h"
 #include "presentation/ObjectPoolObj.h"
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 template <class T>
@@ -76,8 +78,10 @@ private:
     }
 
     void MakeMore() {
+        const std::shared_ptr<engine::Node> home = home_.lock();
+        if (!home) throw std::logic_error("object pool used after its home node was destroyed");
         for (int i = 0; i < pluscount_; ++i) {
-            T& obj = make_(*home_);
+            T& obj = make_(*home);
             obj.SetActive(false);
             obj._parent = home_;  // held weakly by the object
             // The free list is shared with the return action, so an object that comes back after
@@ -92,7 +96,7 @@ private:
         }
     }
 
-    std::shared_ptr<engine::Node> home_;
+    std::weak_ptr<engine::Node> home_;
     Factory make_;
     int pluscount_;
     std::shared_ptr<std::vector<T*>> free_;
