@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/ui/Application.h"
 #include "engine/ui/Image.h"
 #include "online/LoginManager.h"
+#include "presentation/EffectManager.h"
 #include "presentation/OptionPopup.h"
 #include "presentation/UIManager.h"
 #include "presentation/YesNoPopup.h"
@@ -33,7 +35,8 @@ Rgb PixelAt(SDL_Surface& surface, int x, int y) {
 }
 
 // A backdrop that looks like a run: a night sky and a grid of lit slots, so the dimming shows.
-void AddGameStandIn(engine::Node& root) {
+std::vector<engine::Node*> AddGameStandIn(engine::Node& root) {
+    std::vector<engine::Node*> slots;
     engine::Image& sky = root.AddChild<engine::Image>("Sky");
     sky.SetRect(engine::RectTransform::Stretched());
     sky.SetGradient(engine::Color::Hex(0x4A3A7A), engine::Color::Hex(0x1C1530));
@@ -44,14 +47,16 @@ void AddGameStandIn(engine::Node& root) {
                                                        {184.0f, 184.0f}));
             slot.SetRoundedFill(24.0f);
             slot.SetColor(engine::Color::Hex((x + y) % 2 ? 0xE8D8B8 : 0xD9C49A));
+            slots.push_back(&slot);
         }
     }
+    return slots;
 }
 
 class PopupScreenshot : public ::testing::Test {
 protected:
     PopupScreenshot() : app(Config()), loop(clock), ui(loop.Tasks()) {
-        AddGameStandIn(app.GetCanvas());
+        slots = AddGameStandIn(app.GetCanvas());
         ui.MainCanvas = &app.GetCanvas();
     }
 
@@ -75,6 +80,7 @@ protected:
     engine::FrameLoop loop;
     UIManager ui;
     PlayerData profile;
+    std::vector<engine::Node*> slots;
 };
 
 }  // namespace
@@ -104,4 +110,24 @@ TEST_F(PopupScreenshot, OptionPopupAndConfirmationDrawDimmedOverTheGame) {
     EXPECT_GT(PixelAt(*confirmShot, 270, 440).Brightness(), 3 * 235);
     // The confirmation is shorter than the options: well above its panel the dimmed game shows.
     EXPECT_LT(PixelAt(*confirmShot, 270, 200).Brightness(), PixelAt(*before, 270, 200).Brightness());
+}
+
+// The painted effects as the renderer draws them over slots, a quarter of a second in.
+TEST_F(PopupScreenshot, EffectsDrawOverTheirSlots) {
+    EffectManager& effects = app.GetCanvas().AddChild<EffectManager>(loop.Tasks());
+    effects.AddGameEffects(app.Sprites(), app.GetMedia().GetRenderer());
+    app.RunFrame();  // lays the new pools out
+    const Effect kinds[] = {Effect::Blade,       Effect::Fire_Explosion, Effect::Heart,        Effect::Thunder,
+                            Effect::Water_Circle, Effect::Energy_Hit,     Effect::Smoke_Explosion, Effect::Acid_Hit,
+                            Effect::Fire_Upgrade, Effect::Energy_Blink};
+    for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_GT(effects.Play(kinds[i], *slots[i * 2]), 0.0f);
+    const engine::SurfacePtr before = app.GetMedia().GetRenderer().ReadPixels();
+    for (int i = 0; i < 15; ++i) loop.Tick();
+    const engine::SurfacePtr shot = Shoot("effects-on-slots.png");
+    // Something is drawn over the slots: the frame differs from the plain stand-in in many places.
+    int changed = 0;
+    for (int y = 0; y < 960; y += 4)
+        for (int x = 0; x < 540; x += 4)
+            changed += PixelAt(*shot, x, y).Brightness() != PixelAt(*before, x, y).Brightness() ? 1 : 0;
+    EXPECT_GT(changed, 500);
 }
