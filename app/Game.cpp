@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "reeldebt/BuildPaths.h"
 
 #include "app/GameSoundBank.h"
 #include "presentation/IntroScene.h"
