@@ -1,7 +1,7 @@
 #include "catalogue/EffectRegistry.h"
 
-#include "slot/DestroyEffects.h"
 #include "effects/AddRemoveEffects.h"
+#include "slot/DestroyEffects.h"
 #include "slot/GoldEffects.h"
 
 #include <stdexcept>

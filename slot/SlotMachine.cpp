@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue/GameContent.h"
+#include "catalogue/ItemData.h"
 #include "catalogue/ItemManager.h"
 #include "run/MathSystem.h"
 #include "run/RandomSources.h"
@@ -76,7 +77,7 @@ SlotList SlotMachine::GetEmptySlots() const {
 SlotList SlotMachine::GetSpinEventSlots(SpinEvent kind) const {
     SlotList slots;
     for (Slot* slot : GetShowSlots()) {
-        const SpinEventBase* effect = slot->StageItem->GetSpinEvent();
+        const SpinEventBase* effect = slot->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
         if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item)) continue;
         slots.push_back(slot);
@@ -248,7 +249,7 @@ engine::Task SlotMachine::RunPhase(SpinEvent kind, PhaseStep step) {
         // The item is read again at its turn: an earlier source may have removed or replaced it.
         std::shared_ptr<StageItemData> item = source->StageItem;
         if (!item) continue;
-        const SpinEventBase* effect = item->GetSpinEvent();
+        const SpinEventBase* effect = source->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
         SpinEventCall call{game_, *this, *source, std::move(item)};
         if (step == PhaseStep::Event) {
@@ -263,7 +264,7 @@ void SlotMachine::RunPhaseNow(SpinEvent kind) {
     for (Slot* source : GetSpinEventSlots(kind)) {
         std::shared_ptr<StageItemData> item = source->StageItem;
         if (!item) continue;
-        const SpinEventBase* effect = item->GetSpinEvent();
+        const SpinEventBase* effect = source->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
         effect->EventNow(SpinEventCall{game_, *this, *source, std::move(item)});
     }

@@ -22,7 +22,8 @@ Node& AddLayer(Canvas& canvas, const char* name) {
 
 Application::Application(const MediaConfig& config)
     : media_(config),
-      text_(std::make_unique<TextEngine>(media_.GetRenderer(), media_.Fonts(), media_.Sprites(), inlineSprites_)),
+      text_(std::make_unique<TextEngine>(media_.GetRenderer(), media_.Fonts(), media_.Sprites(),
+                                         inlineSprites_)),
       offscreen_(config.offscreen),
       canvas_(MakeCanvas()),
       sceneLayer_(AddLayer(*canvas_, "Scene")),

@@ -141,6 +141,11 @@ struct BadScenario {
     const char* key;  // the message must name it
 };
 
+// Names the case by the key it is about.
+void PrintTo(const BadScenario& scenario, std::ostream* out) {
+    *out << scenario.key;
+}
+
 class BadScenarioTest : public ::testing::TestWithParam<BadScenario> {};
 
 TEST_P(BadScenarioTest, IsRefusedWithTheKeyNamed) {
