@@ -17,6 +17,7 @@ public:
         audio_.Music().Play(clip);
     }
     void SetMusicMuted(bool muted) override { audio_.Music().SetMuted(muted); }
+    const engine::SoundClip* FindClip(std::string_view name) override { return audio_.Clip(name); }
 
 private:
     engine::Audio& audio_;

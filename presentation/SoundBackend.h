@@ -5,6 +5,8 @@
 
 #include "engine/media/SoundClip.h"
 
+#include <string_view>
+
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
@@ -16,4 +18,7 @@ public:
     virtual void PlayMusic(const engine::SoundClip& clip, float volume) = 0;
     // Muted music keeps running silently, so unmuting resumes the loop where it is.
     virtual void SetMusicMuted(bool muted) = 0;
+    // The sound bank's clip of that name, made now when it has not been made yet; null when the
+    // bank has none. The clip lives as long as the bank.
+    virtual const engine::SoundClip* FindClip(std::string_view name) = 0;
 };

@@ -29,26 +29,15 @@ SoundManager::~SoundManager() {
     ClaimedInstance() = nullptr;
 }
 
-namespace {
-
 template <typename E>
-std::map<E, SoundData> ClipsNamedAfter(const engine::Audio& audio) {
-    std::map<E, SoundData> clips;
-    for (const EnumEntry<E>& entry : EnumEntries<E>()) {
-        if (const engine::SoundClip* clip = audio.Clip(entry.name))
-            clips[entry.value] = SoundData{clip, 1.0f};
-    }
-    return clips;
-}
-
-}  // namespace
-
-std::map<SFX, SoundData> SoundManager::SFXFrom(const engine::Audio& audio) {
-    return ClipsNamedAfter<SFX>(audio);
-}
-
-std::map<BGM, SoundData> SoundManager::BGMFrom(const engine::Audio& audio) {
-    return ClipsNamedAfter<BGM>(audio);
+const SoundData* SoundManager::Resolve(std::map<E, SoundData>& sounds, E value) {
+    auto it = sounds.find(value);
+    if (it != sounds.end() && it->second.Audio) return &it->second;
+    const engine::SoundClip* clip = backend_.FindClip(EnumName(value));
+    if (!clip) return nullptr;
+    if (it == sounds.end()) it = sounds.emplace(value, SoundData{}).first;
+    it->second.Audio = clip;  // an authored volume stays
+    return &it->second;
 }
 
 SoundManager* SoundManager::Instance() {
@@ -71,28 +60,28 @@ SoundSFXObjectPool& SoundManager::SFXObjectPool() {
 
 void SoundManager::PlaySFX(SFX sfx, float SoundMultiple) {
     if (IsInert() || profile_.SFXMuteFlag) return;
-    const auto it = SFXAudios.find(sfx);
-    if (it == SFXAudios.end() || !it->second.Audio) {
+    const SoundData* sound = Resolve(SFXAudios, sfx);
+    if (!sound) {
         engine::LogWarning("No clip for sound effect " + std::string(EnumName(sfx)));
         return;
     }
     SoundSFXObj& player = SFXObjectPool().GetObj();
-    player.Source.clip = it->second.Audio;
-    player.Source.volume = it->second.volume * SoundMultiple;
+    player.Source.clip = sound->Audio;
+    player.Source.volume = sound->volume * SoundMultiple;
     player.Source.loop = false;
     player.Play();
 }
 
 void SoundManager::PlayBGM(BGM bgm) {
     if (IsInert()) return;
-    const auto it = BGMAudios.find(bgm);
-    if (it == BGMAudios.end() || !it->second.Audio) {
+    const SoundData* sound = Resolve(BGMAudios, bgm);
+    if (!sound) {
         engine::LogWarning("No clip for music " + std::string(EnumName(bgm)));
         return;
     }
     // Muted before it starts, so a muted player never hears the first instant of the loop.
     ApplyMusicMute();
-    backend_.PlayMusic(*it->second.Audio, it->second.volume);
+    backend_.PlayMusic(*sound->Audio, sound->volume);
 }
 
 void SoundManager::ApplyMusicMute() {

@@ -11,7 +11,6 @@
 // whenever BGMMuteFlag is set, from the first music played and again at every ChangeBGM notice.
 
 #include "catalogue/Enums.h"
-#include "engine/media/Audio.h"
 #include "engine/ui/Node.h"
 #include "presentation/Notice.h"
 #include "presentation/SoundBackend.h"
@@ -26,20 +25,16 @@
 class SoundManager : public engine::Node {
 public:
     // The profile is the process-wide one; it must outlive the manager (loading a save replaces its
-    // content, not the object).
-    SoundManager(SoundBackend& backend, const PlayerData& profile, std::map<SFX, SoundData> sfx,
-                 std::map<BGM, SoundData> bgm, std::string name = "SoundManager");
+    // content, not the object). `sfx` and `bgm` hold the authored sounds; a value without a clip
+    // (or missing from the map) takes the backend's clip named after it ("Coin_1", "Main") the
+    // first time it is played, so the sound bank makes only the sounds that are heard.
+    SoundManager(SoundBackend& backend, const PlayerData& profile, std::map<SFX, SoundData> sfx = {},
+                 std::map<BGM, SoundData> bgm = {}, std::string name = "SoundManager");
     ~SoundManager() override;
 
     static SoundManager* Instance();
     // Raised by the option popups when the music option changes.
     static Notice& ChangeBGM();
-
-    // The clips of the game's sound bank, found in `audio` under the names of the SFX and BGM
-    // values ("Coin_1", "Main"), at volume 1. A value without a clip is left out (and reported
-    // when it is played).
-    static std::map<SFX, SoundData> SFXFrom(const engine::Audio& audio);
-    static std::map<BGM, SoundData> BGMFrom(const engine::Audio& audio);
 
     std::map<SFX, SoundData> SFXAudios;
     std::map<BGM, SoundData> BGMAudios;
@@ -53,6 +48,8 @@ public:
 
 private:
     void ApplyMusicMute();
+    template <typename E>
+    const SoundData* Resolve(std::map<E, SoundData>& sounds, E value);
 
     SoundBackend& backend_;
     const PlayerData& profile_;

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,6 +33,11 @@ public:
         mutedWhenMusicStarted.push_back(musicMuted);
     }
     void SetMusicMuted(bool muted) override { musicMuted = muted; }
+    const engine::SoundClip* FindClip(std::string_view name) override {
+        lookedUp.emplace_back(name);
+        const auto it = bank.find(std::string(name));
+        return it == bank.end() ? nullptr : it->second;
+    }
 
     void EndAll() {
         for (auto& [channel, on] : playing) on = false;
@@ -41,6 +48,8 @@ public:
     std::vector<bool> mutedWhenMusicStarted;
     std::map<int, bool> playing;
     bool musicMuted = false;
+    std::map<std::string, const engine::SoundClip*> bank;  // the sound bank, by clip name
+    std::vector<std::string> lookedUp;
 };
 
 struct SoundFixture {
@@ -99,6 +108,27 @@ TEST(SoundManager, MusicMuteFollowsTheProfileFromTheFirstMusicAndAtEveryChangeNo
     f.sound->PlayBGM(BGM::Main);
     EXPECT_EQ(f.backend.mutedWhenMusicStarted, (std::vector<bool>{true, false}));
     EXPECT_EQ(f.backend.music.back().clip, &f.main);
+}
+
+TEST(SoundManager, UnauthoredSoundsTakeTheBankClipNamedAfterThemOnFirstPlayOnly) {
+    SoundFixture f;
+    engine::SoundClip coin3, gameOver;
+    f.backend.bank = {{"Coin_3", &coin3}, {"GameOver", &gameOver}, {"Coin_1", &f.coin2}};
+    EXPECT_TRUE(f.backend.lookedUp.empty());  // nothing is asked for before it is heard
+
+    f.sound->PlaySFX(SFX::Coin_1, 1.0f);  // authored: the bank is not asked
+    f.sound->PlaySFX(SFX::Coin_3, 0.5f);
+    f.sound->PlaySFX(SFX::Coin_3, 1.0f);
+    f.sound->PlayBGM(BGM::GameOver);
+    f.sound->PlayBGM(BGM::GameClear);  // in neither: nothing plays
+    ASSERT_EQ(f.backend.effects.size(), 3u);
+    EXPECT_EQ(f.backend.effects[0].clip, &f.coin1);
+    EXPECT_EQ(f.backend.effects[1].clip, &coin3);
+    EXPECT_FLOAT_EQ(f.backend.effects[1].volume, 0.5f);
+    EXPECT_EQ(f.backend.effects[2].clip, &coin3);
+    ASSERT_EQ(f.backend.music.size(), 1u);
+    EXPECT_EQ(f.backend.music[0].clip, &gameOver);
+    EXPECT_EQ(f.backend.lookedUp, (std::vector<std::string>{"Coin_3", "GameOver", "GameClear"}));
 }
 
 TEST(SoundManager, PlayersReturnToTheirPoolOnceTheirSoundHasEnded) {
