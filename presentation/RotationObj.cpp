@@ -1,0 +1,9 @@
+#include "presentation/RotationObj.h"
+
+#include <cmath>
+
+void RotationObj::Update(float dt) {
+    float angle = std::fmod(Rect().rotation + dt * speed, 360.0f);
+    if (angle < 0.0f) angle += 360.0f;
+    Rect().rotation = angle;
+}
