@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "catalogue/BalanceManager.h"
 #include "run/StageGameManager.h"
 #include "treasures/TreasureRules.h"
 
@@ -44,6 +45,22 @@ bool ItemOffer::Redraw() {
     TreasureRules::SpinItem_Item(game_);
     Open();
     return true;
+}
+
+ItemOffer::RedrawArea ItemOffer::GetRedrawArea() const {
+    if (StageGameManager::AccessGameData().Spin_Item > 0) return RedrawArea::Tokens;
+    return CanEarnSpinToken() ? RedrawArea::Advertisement : RedrawArea::Hidden;
+}
+
+bool ItemOffer::CanEarnSpinToken() {
+    return StageGameManager::AccessGameData().AdsSpinItemCount >=
+           BalanceManager::Instance().BalanceData.AdsSpinItemCount;
+}
+
+void ItemOffer::RewardSpinToken() {
+    StageGameData& run = StageGameManager::AccessGameData();
+    run.AdsSpinItemCount = 0;
+    ++run.Spin_Item;
 }
 
 void ItemOffer::Out() {

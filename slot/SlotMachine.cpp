@@ -377,19 +377,7 @@ void SlotMachine::SpinFinish() {
     }
     views_.saver->SaveRun(run);
     startSpin = false;
-    // A copy: a listener may remove itself (or add another) while being told.
-    const std::vector<Listener> listeners = spinFinishListeners_;
-    for (const Listener& listener : listeners) listener.callback();
-}
-
-int32_t SlotMachine::AddSpinFinishListener(std::function<void()> listener) {
-    const int32_t id = nextListenerId_++;
-    spinFinishListeners_.push_back({id, std::move(listener)});
-    return id;
-}
-
-void SlotMachine::RemoveSpinFinishListener(int32_t id) {
-    std::erase_if(spinFinishListeners_, [id](const Listener& listener) { return listener.id == id; });
+    SpinFinishEvent.Raise();
 }
 
 // ---- Destroy flow ------------------------------------------------------------------------

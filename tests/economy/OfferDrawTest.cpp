@@ -92,6 +92,28 @@ TEST_F(OfferDrawTest, TooFewDistinctItemsGiveAShorterOffer) {
     EXPECT_EQ(Game().GetTurn_RandomItems(3).size(), 2u);
 }
 
+TEST_F(OfferDrawTest, OwnedItemsStayInThePools) {
+    // Three items can be offered and the run owns all of them: they are the offer all the same.
+    for (auto& [item, record] : content.Get().Items.ItemDatas) {
+        record.GachaFlag = item == Item::Slime || item == Item::Key || item == Item::Pig;
+    }
+    Game().BuildDrawPools();
+    for (const Item item : {Item::Slime, Item::Key, Item::Pig}) Game().AddItem(item, nullptr, false);
+    const std::vector<Item> offer = Game().GetTurn_RandomItems(3);
+    EXPECT_EQ(std::set<Item>(offer.begin(), offer.end()), (std::set<Item>{Item::Slime, Item::Key, Item::Pig}));
+}
+
+TEST_F(OfferDrawTest, MoreGuaranteesThanPositionsFillThemAllAndAreAllUsedUp) {
+    Game().AddMustRareItem(ItemRare::Epic, 2);
+    Game().AddMustRareItem(ItemRare::Rare, 2);
+    const std::vector<Item> offer = Game().GetTurn_RandomItems(3);
+    ASSERT_EQ(offer.size(), 3u);
+    EXPECT_EQ(RareOf(offer[0]), ItemRare::Epic);
+    EXPECT_EQ(RareOf(offer[1]), ItemRare::Epic);
+    EXPECT_EQ(RareOf(offer[2]), ItemRare::Rare);
+    EXPECT_TRUE(Game().MustRareItem.empty());
+}
+
 TEST_F(OfferDrawTest, TreasureOffersNeverHoldAnOwnedOrARepeatedTreasure) {
     // Weights per period as for items; owned treasures are taken out of their pools.
     for (int32_t t = 0; t <= 38; ++t) Game().AddTresaure(static_cast<Treasure>(t), false);  // 39 of 41 Normal

@@ -214,22 +214,32 @@ TEST_F(SpinPipelineTest, TheRollDecidesWhichSlotEndsOutside) {
         EXPECT_FALSE(reel.spin);
         // Settled exactly onto the rest positions.
         for (int key = 0; key < SlotReel::kSlotCount; ++key) {
-            EXPECT_EQ(reel.ShownAt(key)->PositionY, reel.geometry.SlotPosition_Y[key]);
+            EXPECT_EQ(reel.ShownAt(key)->PositionY, reel.SlotPosition_Y[key]);
         }
     }
 }
 
 TEST_F(SpinPipelineTest, SpinFinishListenersHearEverySpinUntilRemoved) {
     int heard = 0;
+    int once = 0;
     const int32_t id = Machine().AddSpinFinishListener([&] {
         ++heard;
         EXPECT_FALSE(Machine().GetNowSpinFlag());
+        EXPECT_EQ(Views().popups.opened().back().kind, Kind::SelectItem);  // after the hand-over
+    });
+    // A listener that removes itself while being told hears exactly one spin.
+    int32_t onceId = 0;
+    onceId = Machine().SpinFinishEvent.Add([&] {
+        ++once;
+        Machine().SpinFinishEvent.Remove(onceId);
     });
     ASSERT_TRUE(Spin());
     ASSERT_TRUE(Spin());
     Machine().RemoveSpinFinishListener(id);
     ASSERT_TRUE(Spin());
     EXPECT_EQ(heard, 2);
+    EXPECT_EQ(once, 1);
+    EXPECT_TRUE(Machine().SpinFinishEvent.Empty());
 }
 
 }  // namespace
