@@ -9,7 +9,7 @@
 int32_t ItemOffer::OfferSize() const {
     const StageGameData& run = StageGameManager::AccessGameData();
     return run.GetEventTreasures(TreasureSpinEvent::Item_Choice_Remove_Add_Item).empty() ? kFullSize
-                                                                                           : kFullSize - 1;
+                                                                                         : kFullSize - 1;
 }
 
 void ItemOffer::Open() {

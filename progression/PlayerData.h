@@ -13,9 +13,9 @@
 class PlayerData {
 public:
     std::map<Job, bool> JobStoryFlags;  // the job's opening story has been seen; missing = false
-    bool BGMMuteFlag = false;      // music muted
-    bool SFXMuteFlag = false;      // sound effects muted
-    bool StoryRePlayFlag = false;  // show the job's opening story at the start of every run
+    bool BGMMuteFlag = false;           // music muted
+    bool SFXMuteFlag = false;           // sound effects muted
+    bool StoryRePlayFlag = false;       // show the job's opening story at the start of every run
 
     bool GetJobStoryFlags(Job _job) const;
     // Marks the story as seen; does not save by itself.

@@ -98,7 +98,8 @@ void StageGameManager::StartNewRun() {
     GiveStartContent(job);
     const PlayerData& profile = AccessPlayerData();
     if (!profile.GetJobStoryFlags(job.job) || profile.StoryRePlayFlag) views_.popups->OpenStartStory(job);
-    if (const std::string_view suffix = AnalysticManager::DifficultySuffix(run.NowStageDifficulty); !suffix.empty()) {
+    if (const std::string_view suffix = AnalysticManager::DifficultySuffix(run.NowStageDifficulty);
+        !suffix.empty()) {
         AnalysticManager::AnalysticStr("Start_" + std::string(suffix));
     }
     if (run.NowStageDifficulty == StageDifficulty::Hard) AddItem(Item::SpaceItem, nullptr, false);
@@ -154,7 +155,8 @@ Slot* StageGameManager::AddItem(Item item, Slot* slot, bool ExperienceFlag) {
     if (slot) {
         if (slot->GetEmptyFlag()) target = slot;
     } else if (!empty.empty()) {
-        target = empty[static_cast<size_t>(RandomSources::Engine().Range(0, static_cast<int32_t>(empty.size())))];
+        target =
+            empty[static_cast<size_t>(RandomSources::Engine().Range(0, static_cast<int32_t>(empty.size())))];
     }
     if (target) target->Setting(data);
     run.AddHaveItem(std::move(data));
@@ -301,10 +303,10 @@ std::vector<Item> StageGameManager::GetTax_RandomItems(int32_t count) {
     const std::vector<ItemRare> taxRarities = period < table.size() ? table[period] : std::vector<ItemRare>{};
     run.MultipleRarePercet.clear();
     // Guaranteed rarities first; the tax list is read from its start whatever their number.
-    std::vector<ItemRare> rarities(MustRareItem.begin(),
-                                   MustRareItem.begin() + std::min<std::ptrdiff_t>(
-                                                              static_cast<std::ptrdiff_t>(MustRareItem.size()),
-                                                              std::max(count, 0)));
+    std::vector<ItemRare> rarities(
+        MustRareItem.begin(),
+        MustRareItem.begin() +
+            std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(MustRareItem.size()), std::max(count, 0)));
     const auto boxes = static_cast<size_t>(std::max(count, 0)) - rarities.size();
     rarities.insert(rarities.end(), taxRarities.begin(),
                     taxRarities.begin() + static_cast<std::ptrdiff_t>(std::min(boxes, taxRarities.size())));

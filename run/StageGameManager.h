@@ -16,9 +16,9 @@
 
 #include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
+#include "catalogue/JobData.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
-#include "catalogue/JobData.h"
 #include "progression/PlayerData.h"
 #include "run/StageGameData.h"
 #include "slot/SlotMachine.h"

@@ -20,10 +20,10 @@ public:
     struct Opened {
         explicit Opened(Kind kind, bool last = false) : kind(kind), last(last) {}
         Kind kind;
-        bool last = false;             // PayTax: the final instalment
-        std::vector<Item> items;       // SelectItem: the offer as shown
+        bool last = false;        // PayTax: the final instalment
+        std::vector<Item> items;  // SelectItem: the offer as shown
         std::vector<Treasure> treasures;
-        std::optional<Item> taken;     // SelectItem: what the policy took
+        std::optional<Item> taken;  // SelectItem: what the policy took
     };
 
     explicit HeadlessRunPopups(OfferPolicy policy = OfferPolicy::Skip) : policy_(policy) {}

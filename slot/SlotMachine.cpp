@@ -79,7 +79,8 @@ SlotList SlotMachine::GetSpinEventSlots(SpinEvent kind) const {
     for (Slot* slot : GetShowSlots()) {
         const SpinEventBase* effect = slot->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
-        if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item)) continue;
+        if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item))
+            continue;
         slots.push_back(slot);
     }
     return slots;
@@ -335,7 +336,8 @@ engine::Task SlotMachine::AddGold() {
                 golds.push_back({slot->Gold, position, true, x, y, Treasure::Null});
                 total = AddGoldSaturated(total, slot->Gold);
             }
-            for (const Item item : slot->AddItem) items.push_back({item, position, true, x, y, Treasure::Null});
+            for (const Item item : slot->AddItem)
+                items.push_back({item, position, true, x, y, Treasure::Null});
         }
     }
     TreasureRules::Spin_Gold(game_);
@@ -344,7 +346,8 @@ engine::Task SlotMachine::AddGold() {
     TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
     TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
     TreasureRules::Spin_End_Specific_Gold(game_, total);
-    for (const std::shared_ptr<StageTreasureData>& treasure : StageGameManager::AccessGameData().HaveTreasures) {
+    for (const std::shared_ptr<StageTreasureData>& treasure :
+         StageGameManager::AccessGameData().HaveTreasures) {
         const int32_t gold = std::exchange(treasure->Gold, 0);
         const TreasureSlot* cell = TreasureSlotManager.GetTreasureSlot(*treasure);
         const Vector2 position = cell ? cell->Position : Vector2{};

@@ -102,7 +102,9 @@ public:
     void SpinFinish();
 
     // SpinFinishEvent.Add / Remove. Returns an id for RemoveSpinFinishListener.
-    int32_t AddSpinFinishListener(std::function<void()> listener) { return SpinFinishEvent.Add(std::move(listener)); }
+    int32_t AddSpinFinishListener(std::function<void()> listener) {
+        return SpinFinishEvent.Add(std::move(listener));
+    }
     void RemoveSpinFinishListener(int32_t id) { SpinFinishEvent.Remove(id); }
 
     // The destroy flow of the item on a visible slot: empties it (the slot keeps its Gold) and

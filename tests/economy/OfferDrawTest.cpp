@@ -42,7 +42,8 @@ TEST_F(OfferDrawTest, GuaranteedRaritiesComeFirstAndAreUsedUpByTheTurnDraw) {
 TEST_F(OfferDrawTest, RarityFactorsOfTheSpinCountForTheNextTurnDrawOnly) {
     // Weights 70, 25, 4.5, 0.5; doubled for Rare, Epic and Unique they are 70, 50, 9, 1 (130).
     // A rarity draw of 0.6 lands on 60 (Normal) plainly and on 78 (Rare) with the factors.
-    for (const ItemRare rare : {ItemRare::Rare, ItemRare::Epic, ItemRare::Unique}) Data().PlusRarePercent(rare, 2);
+    for (const ItemRare rare : {ItemRare::Rare, ItemRare::Epic, ItemRare::Unique})
+        Data().PlusRarePercent(rare, 2);
     {
         auto script = ScopedRandomSources::Scripted({0.6f, 0.0f});
         EXPECT_EQ(RareOf(Game().GetTurn_RandomItems(1).at(0)), ItemRare::Rare);
@@ -100,7 +101,8 @@ TEST_F(OfferDrawTest, OwnedItemsStayInThePools) {
     Game().BuildDrawPools();
     for (const Item item : {Item::Slime, Item::Key, Item::Pig}) Game().AddItem(item, nullptr, false);
     const std::vector<Item> offer = Game().GetTurn_RandomItems(3);
-    EXPECT_EQ(std::set<Item>(offer.begin(), offer.end()), (std::set<Item>{Item::Slime, Item::Key, Item::Pig}));
+    EXPECT_EQ(std::set<Item>(offer.begin(), offer.end()),
+              (std::set<Item>{Item::Slime, Item::Key, Item::Pig}));
 }
 
 TEST_F(OfferDrawTest, MoreGuaranteesThanPositionsFillThemAllAndAreAllUsedUp) {

@@ -127,7 +127,9 @@ TEST_F(DestroyItemTest, TheSlotsOwnPointerMayBeHandedIn) {
 }
 
 TEST_F(DestroyItemTest, AGuaranteedRarityFromLastWordsLeadsTheNextOffer) {
-    destroyEffect->action = [](const DestroyEventCall& call) { call.game.AddMustRareItem(ItemRare::Epic, 1); };
+    destroyEffect->action = [](const DestroyEventCall& call) {
+        call.game.AddMustRareItem(ItemRare::Epic, 1);
+    };
     auto killer = std::make_shared<SpinEvent_Test>();
     killer->action = [this](const SpinEventCall& call) {
         for (Slot* near : call.machine.GetNearSlot(call.slot)) {
@@ -151,9 +153,9 @@ struct TaxCase {
     int32_t spinCount;
     bool taxTurn;
     bool last;
-    int32_t turn;        // GetTurn()
-    int32_t taxGold;     // GetTaxGold(): the instalment due now
-    int32_t toNextTax;   // GetLastTaxTurn()
+    int32_t turn;       // GetTurn()
+    int32_t taxGold;    // GetTaxGold(): the instalment due now
+    int32_t toNextTax;  // GetLastTaxTurn()
 };
 
 void PrintTo(const TaxCase& tax, std::ostream* out) {
@@ -273,15 +275,17 @@ TEST_P(OpeningStoryTest, OpensUnlessSeenWithoutReplay) {
     Game().Start();
     std::vector<Kind> opened;
     for (const auto& popup : Views().popups.opened()) opened.push_back(popup.kind);
-    const std::vector<Kind> expected =
-        c.opened ? std::vector<Kind>{Kind::StartStory, Kind::TaxGreeting} : std::vector<Kind>{Kind::TaxGreeting};
+    const std::vector<Kind> expected = c.opened ? std::vector<Kind>{Kind::StartStory, Kind::TaxGreeting}
+                                                : std::vector<Kind>{Kind::TaxGreeting};
     EXPECT_EQ(opened, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, OpeningStoryTest,
                          ::testing::Values(StoryCase{false, false, true}, StoryCase{true, false, false},
                                            StoryCase{true, true, true}, StoryCase{false, true, true}),
-                         [](const ::testing::TestParamInfo<StoryCase>& info) { return StoryName(info.param); });
+                         [](const ::testing::TestParamInfo<StoryCase>& info) {
+                             return StoryName(info.param);
+                         });
 
 TEST_F(StageGameManagerTest, AResumedRunShowsItsItemsAndReopensTheSavedOffer) {
     Data().SpinCount = 4;
@@ -311,7 +315,7 @@ TEST_F(StageGameManagerTest, AResumedRunInPayTaxReopensTheTaxOnlyOnADueTurn) {
 TEST_F(StageGameManagerTest, WithoutContentTheSceneGoesBackToTheTitle) {
     EXPECT_TRUE(Game().CheckContent());
     {
-        TestContent none;  // installs an empty catalogue...
+        TestContent none;               // installs an empty catalogue...
         GameContent::Install(nullptr);  // ...and then nothing at all
         EXPECT_FALSE(Game().CheckContent());
     }

@@ -64,7 +64,8 @@ TEST_F(SpinPipelineTest, TaxTurnOpensTheTaxPopupInsteadOfTheOffer) {
         bool taxTurn;
         bool last;
     };
-    for (const Case& c : {Case{9, true, false}, Case{19, true, false}, Case{34, true, true}, Case{10, false, false}}) {
+    for (const Case& c :
+         {Case{9, true, false}, Case{19, true, false}, Case{34, true, true}, Case{10, false, false}}) {
         Views().popups.Clear();
         Data().SpinCount = c.spinsBefore;
         ASSERT_TRUE(Spin());
@@ -121,8 +122,8 @@ TEST_F(SpinPipelineTest, PhasesRunInTheirFixedOrderWithTheGoldCollectedBeforeThe
     for (const Step& step : order) {
         if (std::find(kinds.begin(), kinds.end(), step.kind) == kinds.end()) kinds.push_back(step.kind);
     }
-    const std::vector<std::vector<SpinEvent>> spins{
-        {kinds.begin(), kinds.begin() + 16}, {kinds.begin() + 16, kinds.end()}};
+    const std::vector<std::vector<SpinEvent>> spins{{kinds.begin(), kinds.begin() + 16},
+                                                    {kinds.begin() + 16, kinds.end()}};
     int32_t nextItem = 0;
     for (std::vector<SpinEvent> group : spins) {
         group.push_back(SpinEvent::Remove_NearItem_Add_Plus_Inven_Item_Gold);
