@@ -194,16 +194,18 @@ void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
     gold_->MainGoldText = &counter;
 
     // The marquee under the bar: the turns left until the next instalment and what it costs.
-    auto& marquee = AddPanel(root, "Marquee", RectTransform::Pinned(kTop, {0, -206}, {620, 128}), 64);
+    auto& marquee = AddPanel(root, "Marquee", RectTransform::Pinned(kTop, {0, -204}, {640, 150}), 75);
     marquee.SetColor(palette::kRuby);
     marquee.SetOutline(palette::kGold, 6);
     marquee.SetDropShadow(engine::Color::Hex(0x7A1E2A), {0, -10});
     auto& last = AddLabel(marquee, "LastText", "", 54, palette::kCream, engine::FontWeight::Bold);
-    last.SetRect(RectTransform::Stretched(0, 40, 0, 6));
-    last.Style().outlineWidth = 4;
+    last.SetRect(RectTransform::Stretched(0, 52, 0, 18));
+    last.Style().outlineWidth = 2;
     last.Style().outlineColor = engine::Color::Hex(0x7A1E2A);
+    last.Style().shadowOffset = {0, -4};
+    last.Style().shadowColor = engine::Color::Hex(0x5A1020, 170);
     nextTaxText_ = &AddLabel(marquee, "NextTax", "", 32, palette::kCream);
-    nextTaxText_->SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 10}, {600, 40}));
+    nextTaxText_->SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 16}, {600, 40}));
 
     hud_ = &root.AddChild<MainUI>(*game_);
     hud_->LastText = &last;

@@ -29,6 +29,15 @@ TreasureRowView::TreasureRowView(TreasureSlotManager& manager, std::string name)
         AddPanel(*row_, "Tray", engine::RectTransform::Pinned({0.5f, 0.5f}, {0, kRowY}, {760, 136}), 40);
     tray.SetColor(palette::kPanel.WithAlpha(0.85f));
     tray.SetOutline(palette::kGoldDeep, 4);
+    // Dim places for the cells a page holds, so the row reads as a tray to fill.
+    for (const TreasureSlot& cell : manager_.Slots) {
+        auto& place = row_->AddChild<engine::Image>("Place");
+        place.SetRect(
+            engine::RectTransform::Pinned({0.5f, 0.5f}, {cell.Position.x, cell.Position.y},
+                                          {TreasureSlotView::kCellSize, TreasureSlotView::kCellSize}));
+        place.SetRoundedFill(24);
+        place.SetColor(palette::kCream.WithAlpha(0.08f));
+    }
     for (TreasureSlot& cell : manager_.Slots) cells_.push_back(&row_->AddChild<TreasureSlotView>(cell));
 
     page_ = &AddChild<engine::Node>("PageObj");
