@@ -67,7 +67,11 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
         if (rect->w <= 0 || rect->h <= 0) return;
         const SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
         SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+        // An opaque fill replaces what lies below: without blending the software renderer fills
+        // whole rows at memory speed instead of blending every pixel (the same pixels either way).
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_.get(), &r);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Vertex v[4];
