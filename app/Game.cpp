@@ -3,6 +3,7 @@
 #include "app/GameSoundBank.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
+#include "run/RandomSources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
 }
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
+    if (options.seed) RandomSources::Seed(*options.seed);
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     app->SetClearColor(engine::Color::Hex(0x120A2E));
     AddGameSounds(app->GetAudio());
