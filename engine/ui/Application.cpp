@@ -2,6 +2,7 @@
 
 #include "engine/core/RealClock.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/ui/RichTextPainter.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,8 @@ Node& AddLayer(Canvas& canvas, const char* name) {
 
 Application::Application(const MediaConfig& config, std::unique_ptr<Clock> clock)
     : media_(config),
+      text_(std::make_unique<TextEngine>(media_.GetRenderer(), media_.Fonts(), media_.Sprites(),
+                                         inlineSprites_)),
       offscreen_(config.offscreen),
       clock_(clock ? std::move(clock) : DefaultClock(config.offscreen)),
       loop_(*clock_),
@@ -30,6 +33,7 @@ Application::Application(const MediaConfig& config, std::unique_ptr<Clock> clock
       sceneLayer_(AddLayer(*canvas_, "Scene")),
       persistentLayer_(AddLayer(*canvas_, "Persistent")),
       scenes_(sceneLayer_, persistentLayer_) {
+    RichTextPainter::InstallForNewLabels(text_.get());
     loop_.OnInput([this](const FrameTime& time) { HandleInput(time); });
     loop_.OnUpdate([this](const FrameTime& time) { UpdateScene(time); });
     loop_.OnDraw([this](const FrameTime&) { DrawAndFinishFrame(); });
@@ -38,6 +42,7 @@ Application::Application(const MediaConfig& config, std::unique_ptr<Clock> clock
 Application::~Application() {
     // Scene code may still reach for the application while it unloads.
     if (Scene* scene = scenes_.Current()) scene->Unload(*this);
+    RichTextPainter::InstallForNewLabels(nullptr);
 }
 
 void Application::HandleInput(const FrameTime& time) {

@@ -17,6 +17,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/media/Media.h"
+#include "engine/media/SpriteSet.h"
+#include "engine/text/TextEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/PointerRouter.h"
@@ -44,11 +46,17 @@ public:
     Audio& GetAudio() { return media_.GetAudio(); }
     SpriteLibrary& Sprites() { return media_.Sprites(); }
     FontLibrary& Fonts() { return media_.Fonts(); }
+    // Labels draw rich text with this engine. The pictures of "<sprite name=...>" come from
+    // InlineSprites(), which the game fills from its content; call Text().SpritesChanged() then.
+    TextEngine& Text() { return *text_; }
+    SpriteSet& InlineSprites() { return inlineSprites_; }
     Canvas& GetCanvas() { return *canvas_; }
     SceneManager& Scenes() { return scenes_; }
     FrameLoop& Loop() { return loop_; }
     Scheduler& Tasks() { return loop_.Tasks(); }
     const FrameTime& Time() const { return loop_.Time(); }
+    uint64_t FrameCount() const { return loop_.Time().frameCount; }
+    float DeltaTime() const { return loop_.Time().deltaTime; }
     const InputState& Input() const { return input_; }
     // Output pixels per canvas unit: authored distances times this are pixels.
     float CanvasScale() const { return canvas_->Scale(); }
@@ -76,6 +84,8 @@ private:
     void SaveRequestedScreenshot();
 
     Media media_;
+    SpriteSet inlineSprites_;
+    std::unique_ptr<TextEngine> text_;  // outlives the canvas and its labels, dies before media_
     bool offscreen_;
     std::unique_ptr<Clock> clock_;
     FrameLoop loop_;
