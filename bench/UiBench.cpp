@@ -1,10 +1,14 @@
 // What one frame of a busy screen costs offscreen at 540 x 960: input, layout, update and drawing
 // of 200 nodes (panels, emoji pictures and Korean labels, half of the labels changing every
-// frame as counters do), as the software renderer draws it in CI and for screenshots.
+// frame as counters do), as the software renderer draws it in CI and for screenshots. A second
+// suite measures the tree alone (layout, update, hit tests; no drawing), which is what a window
+// with a GPU renderer still pays on the CPU.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/ui/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -77,5 +81,41 @@ BENCHMARK(BM_UiFrameOf200Nodes)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// A grid of `panels` panels, each a rounded image with a button and 8 small pictures
+// (10 nodes per panel), in a canvas fitted to 540 x 960 pixels.
+void BuildPlainTree(engine::Canvas& canvas, int panels) {
+    canvas.Fit({540, 960});
+    for (int i = 0; i < panels; ++i) {
+        auto& panel = canvas.AddChild<engine::Image>("Panel");
+        const float x = -450.0f + float(i % 10) * 100.0f;
+        const float y = 900.0f - float((i / 10) % 19) * 100.0f;
+        panel.SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {x, y}, {90, 90}));
+        panel.SetRoundedFill(12);
+        auto& button = panel.AddChild<engine::Button>("Button");
+        button.SetRect(engine::RectTransform::Stretched());
+        for (int k = 0; k < 8; ++k) {
+            auto& dot = panel.AddChild<engine::Image>("Dot");
+            dot.SetRect(engine::RectTransform::Pinned({0.0f, 0.0f}, {10.0f + 10.0f * float(k), 10}, {8, 8}));
+            dot.SetRaycastTarget(false);
+        }
+    }
+}
+
+void BM_UiTreeLayoutUpdateAndHitTests(benchmark::State& state) {
+    engine::Canvas canvas;
+    const int panels = int(state.range(0));
+    BuildPlainTree(canvas, panels);
+    const std::array<engine::Vec2, 4> points = {{{20, 20}, {270, 480}, {500, 900}, {135, 700}}};
+    int hits = 0;
+    for (auto _ : state) {
+        canvas.Layout();
+        canvas.UpdateTree(1.0f / 60.0f);
+        for (const engine::Vec2& p : points) hits += canvas.HitTest(p) != nullptr;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["nodes"] = double(1 + panels * 10);
+}
+BENCHMARK(BM_UiTreeLayoutUpdateAndHitTests)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
