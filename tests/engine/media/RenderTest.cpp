@@ -100,9 +100,9 @@ TEST_F(RenderTest, RoundedFillsCoverEachPixelOnceAndStayInsideTheirRect) {
             if (inCorner) continue;
             ASSERT_EQ(PixelOf(*frame, x, y) & 0xFF, inside) << x << "," << y;
         }
-    EXPECT_EQ(At(4, 4), 0u);    // outside the curve
+    EXPECT_EQ(At(4, 4), 0u);  // outside the curve
     EXPECT_EQ(At(43, 33), 0u);
-    EXPECT_EQ(At(3, 19), 0u);   // nothing spills past the rect
+    EXPECT_EQ(At(3, 19), 0u);  // nothing spills past the rect
     EXPECT_EQ(At(44, 19), 0u);
 
     // A radius larger than half the rect shrinks to fit instead of spilling over.
