@@ -1,5 +1,6 @@
 #include "catalogue/EffectRegistry.h"
 
+#include "effects/ExchangeStackEffects.h"
 #include "slot/GoldEffects.h"
 
 #include <stdexcept>
@@ -23,6 +24,7 @@ const EffectRegistry& EffectRegistry::Default() {
         EffectRegistry all;
         // One line per subsystem that defines effect classes.
         RegisterGoldEffects(all);
+        RegisterExchangeStackEffects(all);
         return all;
     }();
     return registry;
