@@ -89,7 +89,8 @@ protected:
 
 private:
     template <typename K, typename V>
-    static std::vector<std::pair<int32_t, int32_t>> ToRawEntries(const std::vector<std::pair<K, V>>& entries) {
+    static std::vector<std::pair<int32_t, int32_t>> ToRawEntries(
+        const std::vector<std::pair<K, V>>& entries) {
         std::vector<std::pair<int32_t, int32_t>> raw;
         raw.reserve(entries.size());
         for (const auto& [key, value] : entries) raw.emplace_back(ToInt(key), static_cast<int32_t>(value));

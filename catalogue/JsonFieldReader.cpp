@@ -118,7 +118,8 @@ void JsonFieldReader::VisitEnumMap(std::string_view name, const EnumCodec& keys,
         int32_t rawValue = 0;
         std::string problem = JsonValue::ParseEnumName(key, keys, rawKey);
         if (problem.empty()) {
-            problem = values ? JsonValue::ToEnum(entry, *values, rawValue) : JsonValue::ToInt(entry, rawValue);
+            problem =
+                values ? JsonValue::ToEnum(entry, *values, rawValue) : JsonValue::ToInt(entry, rawValue);
         }
         if (!problem.empty()) {
             Error(std::string(name) + "." + key, std::move(problem));
