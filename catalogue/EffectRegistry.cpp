@@ -1,6 +1,8 @@
 #include "catalogue/EffectRegistry.h"
 
+#include "effects/AddRemoveEffects.h"
 #include "effects/ExchangeStackEffects.h"
+#include "slot/DestroyEffects.h"
 #include "slot/GoldEffects.h"
 
 #include <stdexcept>
@@ -24,6 +26,8 @@ const EffectRegistry& EffectRegistry::Default() {
         EffectRegistry all;
         // One line per subsystem that defines effect classes.
         RegisterGoldEffects(all);
+        RegisterDestroyEffects(all);
+        RegisterAddRemoveEffects(all);
         RegisterExchangeStackEffects(all);
         return all;
     }();

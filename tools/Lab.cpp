@@ -6,12 +6,16 @@
 
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
+#include "tools/RenderTextCommand.h"
+#include "tools/ScenarioCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 2> kCommands{{
+const std::array<LabCommand, 4> kCommands{{
     CheckCommand(),
     CatalogueCommand(),
+    RenderTextCommand(),
+    ScenarioCommand(),
 }};
 
 void PrintToolHelp(std::ostream& out) {

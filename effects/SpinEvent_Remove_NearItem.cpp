@@ -1,0 +1,50 @@
+#include "effects/SpinEvent_Remove_NearItem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "run/StageGameManager.h"
+#include "run/StageItemData.h"
+#include "slot/EffectWait.h"
+#include "slot/Slot.h"
+#include "slot/SlotMachine.h"
+
+void SpinEvent_Remove_NearItem::VisitFields(FieldVisitor& fields) {
+    fields.Field("SelfEffect", SelfEffect);
+    fields.Field("RemoveItems", RemoveItems);
+    fields.Field("TargetEffect", TargetEffect);
+    fields.Field("RemoveSelf", RemoveSelf);
+}
+
+bool SpinEvent_Remove_NearItem::ShowsOneOf(const Slot& slot, const std::vector<Item>& items) {
+    return slot.StageItem && std::find(items.begin(), items.end(), slot.StageItem->item) != items.end();
+}
+
+engine::Task SpinEvent_Remove_NearItem::Event(SpinEventCall call) const {
+    co_await RemoveNearItems(call, SelfEffect, RemoveItems, TargetEffect, RemoveSelf, nullptr);
+    co_await engine::NextFrame();
+}
+
+engine::Task SpinEvent_Remove_NearItem::RemoveNearItems(SpinEventCall call, Effect selfEffect,
+                                                        const std::vector<Item>& removeItems,
+                                                        Effect targetEffect, bool removeSelf,
+                                                        std::function<void()> afterRemoval) {
+    // Taken now, not when the phase began: earlier sources may have changed the grid. Each
+    // neighbour's item is read only when the scan reaches it, because the last words of an
+    // earlier catch may have put a new item there.
+    const SlotList near = call.machine.GetNearSlot(call.slot);
+    EffectWait wait(call.Effects());
+    for (Slot* neighbour : near) {
+        if (!ShowsOneOf(*neighbour, removeItems)) continue;
+        wait.Reset();
+        wait.Play(selfEffect, call.slot);
+        wait.Play(targetEffect, *neighbour);
+        co_await wait;
+        call.game.DestroyItem(neighbour->StageItem, true);
+        if (afterRemoval) afterRemoval();
+        if (removeSelf && call.slot.StageItem) {
+            call.game.DestroyItem(call.slot.StageItem, true);
+            co_return;
+        }
+    }
+}
