@@ -85,14 +85,16 @@ protected:
         return played;
     }
 
-    // Game seconds one spin takes once `build` has set up its grid; the owned items are dropped
-    // afterwards, so the same grid can be built again with other effect lengths.
+    // Game seconds one spin takes once `build` has set up its grid; the owned items and treasures
+    // are dropped afterwards, so the same grid can be built again with other effect lengths.
     double SpinSeconds(const std::function<void()>& build) {
         build();
         const double start = run->Now();
         EXPECT_TRUE(Spin());
         const double seconds = run->Now() - start;
         Data().HaveItems.clear();
+        Data().HaveTreasures.clear();
+        Machine().TreasureSlotManager.SlotSetting();
         return seconds;
     }
     void SetDurations(std::initializer_list<std::pair<Effect, float>> durations) {
