@@ -1,8 +1,10 @@
 #include "app/Game.h"
+#include "reeldebt/BuildPaths.h"
 
 #include "app/GameSoundBank.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
+#include "run/DescriptionBuilder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,8 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
+    // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
+    InstallDescriptionBuilder();
     app->SetClearColor(engine::Color::Hex(0x120A2E));
     AddGameSounds(app->GetAudio());
     RegisterGameScenes(app->Scenes());

@@ -169,5 +169,6 @@ std::vector<float> ComposeGameSound(const std::string& name, int sampleRate) {
 }
 
 void AddGameSounds(engine::Audio& audio) {
-    for (const std::string& name : GameSoundNames()) audio.AddClip(name, ComposeGameSound(name, audio.SampleRate()));
+    for (const std::string& name : GameSoundNames())
+        audio.AddClip(name, [name](int sampleRate) { return ComposeGameSound(name, sampleRate); });
 }

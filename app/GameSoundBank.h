@@ -12,5 +12,5 @@
 std::vector<float> ComposeGameSound(const std::string& name, int sampleRate);
 // Every name ComposeGameSound knows, coin sounds first.
 std::vector<std::string> GameSoundNames();
-// Composes every sound and adds it to `audio` under its name.
+// Registers every sound with `audio` under its name; each is synthesised when first played.
 void AddGameSounds(engine::Audio& audio);

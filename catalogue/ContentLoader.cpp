@@ -1,4 +1,5 @@
 #include "catalogue/ContentLoader.h"
+#include "reeldebt/BuildPaths.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,6 +1,7 @@
 #include "catalogue/EffectRegistry.h"
 
 #include "effects/AddRemoveEffects.h"
+#include "slot/DestroyEffects.h"
 #include "slot/GoldEffects.h"
 
 #include <stdexcept>
@@ -24,6 +25,7 @@ const EffectRegistry& EffectRegistry::Default() {
         EffectRegistry all;
         // One line per subsystem that defines effect classes.
         RegisterGoldEffects(all);
+        RegisterDestroyEffects(all);
         RegisterAddRemoveEffects(all);
         return all;
     }();

@@ -45,7 +45,7 @@ void AddTopBar(engine::Node& root, engine::Application& app) {
 }
 
 void AddSlotFrame(engine::Node& root) {
-    auto& frame = AddPanel(root, "SlotFrame", RectTransform::Pinned(kCentre, {0, 80}, {1000, 820}), 56);
+    auto& frame = AddPanel(root, "SlotFrame", RectTransform::Pinned(kCentre, {0, 160}, {1000, 820}), 56);
     frame.SetOutline(palette::kGold, 8);
     constexpr float kCell = 172, kGap = 14;
     const float left = -(kReels - 1) * (kCell + kGap) * 0.5f;
@@ -62,7 +62,7 @@ void AddSlotFrame(engine::Node& root) {
         }
     }
     auto& note = AddLabel(root, "Note", "새 게임을 준비하고 있어요", 44, palette::kTextMuted);
-    note.SetRect(RectTransform::Pinned(kCentre, {0, -400}, {1000, 70}));
+    note.SetRect(RectTransform::Pinned(kCentre, {0, -340}, {1000, 70}));
 }
 
 }  // namespace
@@ -73,8 +73,13 @@ void MainScene::Load(engine::Application& app) {
     AddTopBar(root, app);
     AddSlotFrame(root);
 
-    auto& spin = AddGoldButton(root, "SpinButton", "스핀", RectTransform::Pinned(kCentre, {0, -620}, {520, 170}), 76);
-    spin.SetInteractable(false);  // nothing to spin yet
+    auto& spin = AddGoldButton(root, "SpinButton", "스핀", RectTransform::Pinned(kCentre, {0, -600}, {520, 170}), 76);
+    // Nothing to spin yet: shown locked, in the panel's colours.
+    spin.SetInteractable(false);
+    spin.SetColor(palette::kPanelEdge);
+    spin.SetOutline(engine::Color::Hex(0x6C5BB0), 5.0f);
+    spin.SetDropShadow(palette::kPanel, {0.0f, -14.0f});
+    if (auto* label = dynamic_cast<engine::Label*>(spin.Find("Label"))) label->SetColor(palette::kTextMuted);
 
     if (const engine::SoundClip* music = app.GetAudio().Clip("Main")) app.GetAudio().Music().Play(*music);
 }

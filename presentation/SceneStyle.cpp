@@ -21,21 +21,12 @@ engine::Image& AddPanel(engine::Node& parent, std::string name, const RectTransf
 
 engine::Button& AddGoldButton(engine::Node& parent, std::string name, const std::string& text,
                               const RectTransform& rect, float fontSize) {
-    const float radius = rect.sizeDelta.y * 0.5f;
-    // The bevel is a sibling below the button, so it stays put while the button darkens.
-    auto& bevel = parent.AddChild<engine::Image>(name + "Bevel");
-    RectTransform bevelRect = rect;
-    bevelRect.anchoredPosition.y -= 14.0f;
-    bevel.SetRect(bevelRect);
-    bevel.SetRoundedFill(radius);
-    bevel.SetColor(palette::kGoldDeep);
-    bevel.SetRaycastTarget(false);
-
     auto& button = parent.AddChild<engine::Button>(std::move(name));
     button.SetRect(rect);
-    button.SetRoundedFill(radius);
+    button.SetRoundedFill(rect.sizeDelta.y * 0.5f);
     button.SetColor(palette::kGold);
     button.SetOutline(engine::Color::Hex(0xFFE7A0), 5.0f);
+    button.SetDropShadow(palette::kGoldDeep, {0.0f, -14.0f});  // the raised edge under the face
     auto& label = AddLabel(button, "Label", text, fontSize, palette::kInk, engine::FontWeight::Bold);
     label.Rect().anchoredPosition.y = 4.0f;  // optical centre: Korean glyphs sit high in their box
     return button;

@@ -32,7 +32,7 @@ engine::Image& AddBackground(engine::Node& root);
 // A rounded panel with a darker edge.
 engine::Image& AddPanel(engine::Node& parent, std::string name, const engine::RectTransform& rect, float radius);
 
-// A gold pill button with a bevel under it and a bold label.
+// A gold pill button with a raised edge and a bold label.
 engine::Button& AddGoldButton(engine::Node& parent, std::string name, const std::string& text,
                               const engine::RectTransform& rect, float fontSize);
 

@@ -3,6 +3,7 @@
 // would turn a fortune into a debt (and is undefined behaviour besides).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -17,4 +18,13 @@ inline int32_t AddGoldSaturated(int32_t a, int32_t b) {
 
 inline int32_t SubtractGoldSaturated(int32_t a, int32_t b) {
     return ClampToGold(int64_t{a} - b);
+}
+
+// A gold amount computed in float (an amount times a multiplier), truncated toward zero as the
+// players' totals always were; beyond the range it stops at the ends, NaN pays nothing.
+inline int32_t TruncateToGold(float amount) {
+    if (std::isnan(amount)) return 0;
+    if (amount >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    if (amount <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(amount);
 }

@@ -4,5 +4,6 @@
 
 engine::Task HeadlessItemPresenter::UpItemAsync(std::vector<UpItemClass> items) {
     lists_.push_back(std::move(items));
+    if (onPresent_) onPresent_();
     return {};
 }

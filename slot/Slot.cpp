@@ -7,11 +7,13 @@
 #include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/DestroyEventBase.h"
+#include "slot/Shake.h"
 #include "slot/SpinEventBase.h"
 #include "treasures/TreasureRules.h"
 
 void Slot::Setting(std::shared_ptr<StageItemData> data) {
     StageItem = std::move(data);
+    record_ = StageItem ? &ItemManager::Instance().GetItemData(StageItem->item) : nullptr;
     if (!StageItem) {
         image = emptyImage_ ? *emptyImage_ : ImageRef{};
         imageVisible = true;
@@ -19,7 +21,7 @@ void Slot::Setting(std::shared_ptr<StageItemData> data) {
         ClearTexts();
         return;
     }
-    const ItemData& record = ItemManager::Instance().GetItemData(StageItem->item);
+    const ItemData& record = *record_;
     if (!record.Image.IsNone()) {
         image = record.Image;
         imageVisible = true;
@@ -39,8 +41,8 @@ void Slot::SettingCountText() {
         ClearTexts();
         return;
     }
-    const SpinEventBase* spinEvent = StageItem->GetSpinEvent();
-    const DestroyEventBase* destroyEvent = StageItem->GetDestroyEvent();
+    const SpinEventBase* spinEvent = record_->SpinEvent.get();
+    const DestroyEventBase* destroyEvent = record_->DestroyEvent.get();
     const bool showTurn = (spinEvent && spinEvent->GetShowTurnFlag()) ||
                           (destroyEvent && destroyEvent->GetShowTurnFlag());
     const bool showStack = spinEvent && spinEvent->GetShowStackFlag();
@@ -67,4 +69,10 @@ void Slot::ClearTexts() {
     TurnText.clear();
     StackText.clear();
     EternalText.clear();
+}
+
+engine::Task Slot::ShakeAsync(std::vector<Slot*> slots, float shaketime) {
+    std::vector<Vector2*> offsets;
+    for (Slot* slot : slots) offsets.push_back(&slot->ShakeOffset);
+    return ShakeOffsets(std::move(offsets), shaketime);
 }

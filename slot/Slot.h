@@ -10,14 +10,18 @@
 
 #include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
+#include "engine/core/Task.h"
+#include "run/Vector.h"
 
 class StageItemData;
+struct ItemData;
 
 class Slot {
 public:
     // Where the slot stands inside its reel's window, in canvas units (the view's rectangle).
     float PositionX = 0;
     float PositionY = 0;
+    Vector2 ShakeOffset;  // added to the position while the slot shakes
 
     int32_t Gold = 0;  // paid out by this spin's gold collection; 0 before every spin
     // The grid coordinate at which the slot last stopped inside the window. A slot that ended
@@ -37,6 +41,10 @@ public:
 
     // The picture of an empty slot; set once by the machine that owns the slot.
     void SetEmptyImage(const ImageRef* picture) { emptyImage_ = picture; }
+    // The record of the item shown, looked up once when it was shown (the phases ask for it
+    // dozens of times per spin); nullptr for an empty slot. Valid while the content that was
+    // installed then stays installed, which a spin guarantees by holding it.
+    const ItemData* Record() const { return record_; }
 
     // Shows an owned item, or empties the slot with nullptr. Showing an item starts a fresh
     // AddItem list; emptying keeps it, so items produced before the item left still fly in.
@@ -46,9 +54,12 @@ public:
     bool GetEmptyFlag() const { return StageItem == nullptr; }
     // The slot stopped at (x, y): its item spent one more spin on the grid.
     void SpinSetting(int32_t x, int32_t y);
+    // Shakes the slots for `shaketime` seconds (treasure effects use it); see slot/Shake.h.
+    static engine::Task ShakeAsync(std::vector<Slot*> slots, float shaketime);
 
 private:
     void ClearTexts();
 
     const ImageRef* emptyImage_ = nullptr;
+    const ItemData* record_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue/GameContent.h"
+#include "catalogue/ItemData.h"
 #include "catalogue/ItemManager.h"
 #include "run/MathSystem.h"
 #include "run/RandomSources.h"
@@ -76,7 +77,7 @@ SlotList SlotMachine::GetEmptySlots() const {
 SlotList SlotMachine::GetSpinEventSlots(SpinEvent kind) const {
     SlotList slots;
     for (Slot* slot : GetShowSlots()) {
-        const SpinEventBase* effect = slot->StageItem->GetSpinEvent();
+        const SpinEventBase* effect = slot->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
         if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item)) continue;
         slots.push_back(slot);
@@ -248,7 +249,7 @@ engine::Task SlotMachine::RunPhase(SpinEvent kind, PhaseStep step) {
         // The item is read again at its turn: an earlier source may have removed or replaced it.
         std::shared_ptr<StageItemData> item = source->StageItem;
         if (!item) continue;
-        const SpinEventBase* effect = item->GetSpinEvent();
+        const SpinEventBase* effect = source->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
         SpinEventCall call{game_, *this, *source, std::move(item)};
         if (step == PhaseStep::Event) {
@@ -263,16 +264,16 @@ void SlotMachine::RunPhaseNow(SpinEvent kind) {
     for (Slot* source : GetSpinEventSlots(kind)) {
         std::shared_ptr<StageItemData> item = source->StageItem;
         if (!item) continue;
-        const SpinEventBase* effect = item->GetSpinEvent();
+        const SpinEventBase* effect = source->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
         effect->EventNow(SpinEventCall{game_, *this, *source, std::move(item)});
     }
 }
 
 engine::Task SlotMachine::SpinAsync() {
-    if (nextPlacement_) {
-        ShowFixedPlacement(std::move(*nextPlacement_));
-        nextPlacement_.reset();
+    std::unique_ptr<FixedPlacement> placement = std::move(nextPlacement_);
+    if (placement && !placement->fixed.empty()) {
+        ShowFixedPlacement(std::move(*placement));
         RecordStopPositions();
         co_return;
     }
@@ -284,7 +285,7 @@ engine::Task SlotMachine::SpinAsync() {
     co_await engine::Wait(kPlaceAfterLastReel);
     // Placed while the reels still roll: which slot of a reel ends outside the window, and with
     // it which item sits this spin out, is only decided when that reel stops.
-    Setting(StageGameManager::AccessGameData().HaveItems);
+    Setting(placement ? placement->scattered : StageGameManager::AccessGameData().HaveItems);
     for (const engine::TaskHandle& roll : rolls) co_await roll;
     RecordStopPositions();
 }
@@ -331,10 +332,10 @@ engine::Task SlotMachine::AddGold() {
             }
             const Vector2 position = SlotPosition(*slot);
             if (slot->Gold != 0) {
-                golds.push_back({slot->Gold, position, true});
+                golds.push_back({slot->Gold, position, true, x, y, Treasure::Null});
                 total = AddGoldSaturated(total, slot->Gold);
             }
-            for (const Item item : slot->AddItem) items.push_back({item, position, true});
+            for (const Item item : slot->AddItem) items.push_back({item, position, true, x, y, Treasure::Null});
         }
     }
     TreasureRules::Spin_Gold(game_);
@@ -347,12 +348,12 @@ engine::Task SlotMachine::AddGold() {
         const int32_t gold = std::exchange(treasure->Gold, 0);
         const TreasureSlot* cell = TreasureSlotManager.GetTreasureSlot(*treasure);
         const Vector2 position = cell ? cell->Position : Vector2{};
-        if (gold != 0) golds.push_back({gold, position, cell != nullptr});
+        if (gold != 0) golds.push_back({gold, position, cell != nullptr, -1, -1, treasure->treasure});
         std::vector<Item> shown;
         for (const Item item : treasure->PlusItems) {
             if (std::find(shown.begin(), shown.end(), item) != shown.end()) continue;
             shown.push_back(item);
-            items.push_back({item, position, cell != nullptr});
+            items.push_back({item, position, cell != nullptr, -1, -1, treasure->treasure});
         }
     }
     co_await views_.gold->UpGoldAsync(std::move(golds));

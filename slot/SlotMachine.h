@@ -27,8 +27,11 @@
 class StageGameManager;
 class StageItemData;
 
-// Items that stand at given grid positions in the next spin instead of being scattered by the
-// roll (the scenario runner's and the tests' fixed grids). The reels do not roll for that spin.
+// What the next spin shows instead of scattering every owned item (the scenario runner's and
+// the tests' fixed grids). With fixed items the reels do not roll for that spin and the fixed
+// items stand at their grid positions; `scattered` is placed by the ordinary rule on the slots
+// left free (with no fixed item, the reels roll and only `scattered` is placed). Owned items in
+// neither list sit that spin out.
 struct FixedPlacement {
     struct Entry {
         std::shared_ptr<StageItemData> item;
@@ -36,7 +39,6 @@ struct FixedPlacement {
         int32_t y = 0;
     };
     std::vector<Entry> fixed;
-    // Placed around the fixed ones by the ordinary placement rule, on the slots left free.
     std::vector<std::shared_ptr<StageItemData>> scattered;
 };
 
@@ -80,7 +82,7 @@ public:
     void Setting(std::vector<std::shared_ptr<StageItemData>>& items);
     void Initial();
     void Before_Spin_Setting();
-    // The next spin shows these items where they are given, without rolling the reels.
+    // Applies to the next spin only.
     void SetNextPlacement(FixedPlacement placement);
 
     // ---- The spin ----

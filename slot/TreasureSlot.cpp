@@ -4,6 +4,7 @@
 
 #include "catalogue/TreasureManager.h"
 #include "run/StageTreasureData.h"
+#include "slot/Shake.h"
 #include "treasures/TreasureSpinEventBase.h"
 
 void TreasureSlot::Setting(std::shared_ptr<StageTreasureData> data) {
@@ -37,4 +38,10 @@ void TreasureSlot::SettingCountText() {
 
 void TreasureSlot::SpinSetting() {
     if (StageTreasure) SettingCountText();
+}
+
+engine::Task TreasureSlot::ShakeAsync(std::vector<TreasureSlot*> slots, float shaketime) {
+    std::vector<Vector2*> offsets;
+    for (TreasureSlot* slot : slots) offsets.push_back(&slot->ShakeOffset);
+    return ShakeOffsets(std::move(offsets), shaketime);
 }

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue/ImageRef.h"
+#include "engine/core/Task.h"
 #include "run/Vector.h"
 
 class StageTreasureData;
@@ -12,6 +14,7 @@ class StageTreasureData;
 class TreasureSlot {
 public:
     Vector2 Position;  // canvas position of the cell; where its gold and items start flying
+    Vector2 ShakeOffset;
     bool active = false;
     std::shared_ptr<StageTreasureData> StageTreasure;
     ImageRef image;
@@ -24,4 +27,6 @@ public:
     // Turn when the treasure's effect shows turns, else Stack when it shows stacks, else hidden.
     void SettingCountText();
     void SpinSetting();
+    // As Slot::ShakeAsync.
+    static engine::Task ShakeAsync(std::vector<TreasureSlot*> slots, float shaketime);
 };

@@ -4,10 +4,16 @@
 
 #include <cstdint>
 
+#include "catalogue/Enums.h"
 #include "run/Vector.h"
 
 struct UpGoldClass {
     int32_t Gold = 0;
     Vector2 StartPos;
     bool ShowFlag = true;
+    // Where the amount came from, for logs and tools: a slot's grid coordinate, or a treasure
+    // (then x and y are -1).
+    int32_t x = -1;
+    int32_t y = -1;
+    Treasure treasure = Treasure::Null;
 };

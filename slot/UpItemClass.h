@@ -8,4 +8,8 @@ struct UpItemClass {
     Item item = Item::Null;
     Vector2 StartPos;
     bool ShowFlag = true;
+    // Where it came from (see UpGoldClass).
+    int32_t x = -1;
+    int32_t y = -1;
+    Treasure treasure = Treasure::Null;
 };

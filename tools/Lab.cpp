@@ -7,13 +7,15 @@
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
 #include "tools/RenderTextCommand.h"
+#include "tools/ScenarioCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 3> kCommands{{
+const std::array<LabCommand, 4> kCommands{{
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
+    ScenarioCommand(),
 }};
 
 void PrintToolHelp(std::ostream& out) {

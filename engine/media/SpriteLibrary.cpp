@@ -22,9 +22,14 @@ bool EndsWithPng(std::string_view name) {
 SpriteLibrary::SpriteLibrary(Renderer& renderer, FontLibrary& fonts, std::string contentRoot)
     : renderer_(renderer), fonts_(fonts), contentRoot_(std::move(contentRoot)) {}
 
-const Sprite* SpriteLibrary::Find(std::string_view name) {
+const Sprite* SpriteLibrary::Find(std::string_view name) { return Resolve(std::string(name), 0); }
+
+const Sprite* SpriteLibrary::Resolve(const std::string& name, int depth) {
     auto it = cache_.find(name);
-    if (it == cache_.end()) it = cache_.emplace(std::string(name), Load(std::string(name), 0)).first;
+    if (it == cache_.end()) {
+        std::optional<Sprite> loaded = Load(name, depth);
+        it = cache_.insert_or_assign(name, std::move(loaded)).first;
+    }
     return it->second ? &*it->second : nullptr;
 }
 
@@ -38,9 +43,12 @@ void SpriteLibrary::Add(std::string name, Sprite sprite) { cache_[std::move(name
 std::optional<Sprite> SpriteLibrary::Load(const std::string& name, int depth) {
     if (depth > kMaxDefinitionDepth) return Fail("sprite definitions loop at \"" + name + "\"");
     if (const auto def = definitions_.find(name); def != definitions_.end()) {
-        std::optional<Sprite> base = Load(def->second.source, depth + 1);
-        if (base && def->second.region) base->region = *def->second.region;
-        return base;
+        // Through the cache, so a name and its definitions share one texture.
+        const Sprite* base = Resolve(def->second.source, depth + 1);
+        if (!base) return std::nullopt;
+        Sprite sprite = *base;
+        if (def->second.region) sprite.region = *def->second.region;
+        return sprite;
     }
     if (name.starts_with(kEmojiPrefix)) return LoadEmoji(std::string_view(name).substr(kEmojiPrefix.size()));
     if (EndsWithPng(name)) return LoadPng(name);

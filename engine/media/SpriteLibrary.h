@@ -38,6 +38,7 @@ private:
         std::optional<RectI> region;
     };
 
+    const Sprite* Resolve(const std::string& name, int depth);
     std::optional<Sprite> Load(const std::string& name, int depth);
     std::optional<Sprite> LoadEmoji(std::string_view emoji);
     std::optional<Sprite> LoadPng(const std::string& path);

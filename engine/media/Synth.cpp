@@ -39,11 +39,12 @@ std::vector<float> Synth::Render(const std::vector<Instrument>& instruments, con
 
 void Synth::RenderNote(const Instrument& inst, const Note& note, std::vector<float>& out, bool loop) const {
     constexpr double kTwoPi = 2.0 * std::numbers::pi;
+    constexpr size_t kVibratoStride = 32;  // vibrato is slow: re-aim the oscillator every 32 samples
     const size_t length = out.size();
     const float held = float(note.length);
     const size_t count = size_t((note.length + inst.envelope.release) * sampleRate_);
     const size_t first = size_t(std::llround(note.start * sampleRate_));
-    // Harmonics above half the sample rate would fold back as noise.
+    // Harmonics near half the sample rate would fold back as noise.
     size_t harmonics = 0;
     while (harmonics < inst.harmonics.size() && note.frequency * (harmonics + 1) < sampleRate_ * 0.45f) ++harmonics;
     if (harmonics == 0) return;
@@ -52,16 +53,26 @@ void Synth::RenderNote(const Instrument& inst, const Note& note, std::vector<flo
     std::vector<float> damping(harmonics);
     for (size_t h = 0; h < harmonics; ++h) damping[h] = std::exp(-inst.harmonicDamping * float(h + 1) / sampleRate_);
     const bool vibrato = inst.vibratoSemitones != 0.0f && inst.vibratoHz > 0.0f;
-    double phase = 0.0;
+    // The fundamental is a unit phasor turned by a fixed rotation each sample (no sin per sample).
+    double re = 1.0, im = 0.0;  // cos and sin of the phase
+    double stepRe = 1.0, stepIm = 0.0;
     for (size_t i = 0; i < count; ++i) {
-        const float t = float(i) / sampleRate_;
-        double step = kTwoPi * note.frequency / sampleRate_;
-        if (vibrato) step *= std::exp2(inst.vibratoSemitones * std::sin(float(kTwoPi) * inst.vibratoHz * t) / 12.0f);
-        phase += step;
+        if (i % kVibratoStride == 0) {
+            const float t = float(i) / sampleRate_;
+            double hz = note.frequency;
+            if (vibrato) hz *= std::exp2(inst.vibratoSemitones * std::sin(float(kTwoPi) * inst.vibratoHz * t) / 12.0f);
+            stepRe = std::cos(kTwoPi * hz / sampleRate_);
+            stepIm = std::sin(kTwoPi * hz / sampleRate_);
+            const double norm = 1.0 / std::sqrt(re * re + im * im);  // keep it on the unit circle
+            re *= norm;
+            im *= norm;
+        }
+        const double nextRe = re * stepRe - im * stepIm;
+        im = im * stepRe + re * stepIm;
+        re = nextRe;
         // sin(k x) for every harmonic k from sin x and cos x: sin(kx) = 2 cos x sin((k-1)x) - sin((k-2)x).
-        const double s1 = std::sin(phase);
-        const double twoCos = 2.0 * std::cos(phase);
-        double previous = 0.0, current = s1;
+        const double twoCos = 2.0 * re;
+        double previous = 0.0, current = im;
         float value = 0.0f;
         for (size_t h = 0; h < harmonics; ++h) {
             value += level[h] * float(current);
@@ -75,7 +86,7 @@ void Synth::RenderNote(const Instrument& inst, const Note& note, std::vector<flo
             if (!loop) break;
             at %= length;
         }
-        out[at] += value * inst.envelope.At(t, held) * note.velocity * inst.gain;
+        out[at] += value * inst.envelope.At(float(i) / sampleRate_, held) * note.velocity * inst.gain;
     }
 }
 

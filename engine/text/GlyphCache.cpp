@@ -24,7 +24,11 @@ bool IsBlank(char32_t codepoint) {
 
 }  // namespace
 
-const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
+const GlyphImage& GlyphCache::Get(const GlyphKey& wanted) {
+    // Kept inside what the packed key can tell apart (and far beyond any label's needs).
+    GlyphKey key = wanted;
+    key.pixelSize = std::clamp(key.pixelSize, 1, 0xFFFFFF);
+    key.outline = std::clamp(key.outline, 0, 0x7F);
     const uint64_t packed = Pack(key);
     if (const auto found = images_.find(packed); found != images_.end()) return found->second;
     return images_.emplace(packed, Render(key)).first->second;

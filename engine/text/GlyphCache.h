@@ -32,7 +32,7 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    const GlyphImage& Get(const GlyphKey& key);
+    const GlyphImage& Get(const GlyphKey& wanted);
 
     size_t Size() const { return images_.size(); }
 

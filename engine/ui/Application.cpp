@@ -1,5 +1,7 @@
 #include "engine/ui/Application.h"
 
+#include "engine/ui/RichTextPainter.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -20,15 +22,20 @@ Node& AddLayer(Canvas& canvas, const char* name) {
 
 Application::Application(const MediaConfig& config)
     : media_(config),
+      text_(std::make_unique<TextEngine>(media_.GetRenderer(), media_.Fonts(), media_.Sprites(),
+                                         inlineSprites_)),
       offscreen_(config.offscreen),
       canvas_(MakeCanvas()),
       sceneLayer_(AddLayer(*canvas_, "Scene")),
       persistentLayer_(AddLayer(*canvas_, "Persistent")),
-      scenes_(sceneLayer_, persistentLayer_) {}
+      scenes_(sceneLayer_, persistentLayer_) {
+    RichTextPainter::InstallForNewLabels(text_.get());
+}
 
 Application::~Application() {
     // Scene code may still reach for the application while it unloads.
     if (Scene* scene = scenes_.Current()) scene->Unload(*this);
+    RichTextPainter::InstallForNewLabels(nullptr);
 }
 
 void Application::CollectEvents() {
@@ -78,6 +85,8 @@ void Application::RunFrame() {
 
     if (scenes_.ApplyPendingLoad(*this)) router_.Reset();
     canvas_->RemoveDestroyed();
+    // Positions are valid between frames too, also those of a scene that has just loaded.
+    canvas_->Layout();
     ++frameCount_;
 }
 

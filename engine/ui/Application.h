@@ -9,9 +9,11 @@
 //   4. layout, then pointer events routed to the tree, holding reported
 //   5. the scene's Update, every shown node's Update                 -> hooks.frame
 //   6. layout and drawing, a requested screenshot, present
-//   7. end of frame: a requested scene load, destroyed nodes freed
+//   7. end of frame: a requested scene load, destroyed nodes freed, layout
 
 #include "engine/media/Media.h"
+#include "engine/media/SpriteSet.h"
+#include "engine/text/TextEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/PointerRouter.h"
@@ -45,6 +47,10 @@ public:
     Audio& GetAudio() { return media_.GetAudio(); }
     SpriteLibrary& Sprites() { return media_.Sprites(); }
     FontLibrary& Fonts() { return media_.Fonts(); }
+    // Labels draw rich text with this engine. The pictures of "<sprite name=...>" come from
+    // InlineSprites(), which the game fills from its content; call Text().SpritesChanged() then.
+    TextEngine& Text() { return *text_; }
+    SpriteSet& InlineSprites() { return inlineSprites_; }
     Canvas& GetCanvas() { return *canvas_; }
     SceneManager& Scenes() { return scenes_; }
     const InputState& Input() const { return input_; }
@@ -77,6 +83,8 @@ private:
     void Draw();
 
     Media media_;
+    SpriteSet inlineSprites_;
+    std::unique_ptr<TextEngine> text_;  // outlives the canvas and its labels, dies before media_
     bool offscreen_;
     std::shared_ptr<Canvas> canvas_;
     Node& sceneLayer_;

@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 constexpr float kPressedShade = 0.78f;
-constexpr float kDisabledShade = 0.55f;
+constexpr float kDisabledShade = 0.7f;
 
 }  // namespace
 

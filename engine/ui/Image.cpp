@@ -38,6 +38,11 @@ void Image::SetOutline(Color color, float width) {
     outlineWidth_ = width;
 }
 
+void Image::SetDropShadow(Color color, Vec2 offset) {
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+}
+
 void Image::SetGradient(Color top, Color bottom) {
     fill_ = Fill::Gradient;
     if (top == gradientTop_ && bottom == gradientBottom_) return;
@@ -57,6 +62,10 @@ void Image::Draw(DrawContext& dc) {
     switch (fill_) {
         case Fill::Rounded: {
             const RectF& r = LocalRect();
+            if (shadowColor_.a > 0) {
+                const RectF moved{r.x + shadowOffset_.x, r.y + shadowOffset_.y, r.w, r.h};
+                DrawRounded(dc, moved, radius_, shadowColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
+            }
             if (outlineWidth_ > 0 && outlineColor_.a > 0) {
                 DrawRounded(dc, r, radius_, outlineColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
                 const float w = outlineWidth_;

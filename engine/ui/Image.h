@@ -33,6 +33,9 @@ public:
     // inside its edge (a semi-transparent fill lets the outline colour show through).
     void SetRoundedFill(float radius);
     void SetOutline(Color color, float width);
+    // A copy of the rounded shape drawn under it, moved by `offset` canvas units (y up): a drop
+    // shadow or, in a darker tone of the fill, the thickness of a raised button.
+    void SetDropShadow(Color color, Vec2 offset);
     // No sprite: top-to-bottom gradient; the colour still tints it.
     void SetGradient(Color top, Color bottom);
 
@@ -62,6 +65,8 @@ private:
     float radius_ = 0.0f;
     Color outlineColor_{0, 0, 0, 0};
     float outlineWidth_ = 0.0f;
+    Color shadowColor_{0, 0, 0, 0};
+    Vec2 shadowOffset_;
     Color gradientTop_ = Color::White();
     Color gradientBottom_ = Color::White();
     std::shared_ptr<Texture> gradient_;  // made at the drawn pixel size, remade when it changes

@@ -29,6 +29,8 @@ public:
     // Replaces this label's painter.
     void SetPainter(std::unique_ptr<TextPainter> painter);
     TextPainter& Painter() { return *painter_; }
+    // The link of the text under a screen point as last drawn ("<link=Slime>"), or none.
+    std::optional<std::string> LinkAt(Vec2 screen) const { return painter_->LinkAt(screen); }
     // The painter every new label gets (plain text until the rich-text engine installs its own).
     static void SetPainterFactory(PainterFactory factory);
 

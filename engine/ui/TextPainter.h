@@ -7,6 +7,8 @@
 #include "engine/ui/DrawContext.h"
 #include "engine/ui/TextStyle.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -27,6 +29,8 @@ public:
     // The size (canvas units) the text takes when laid out in a box `width` units wide.
     virtual Vec2 Measure(FontLibrary& fonts, std::string_view text, const TextStyle& style, float width,
                          float layoutScale) = 0;
+    // The identifier of the link drawn under a screen point (rich text), or none.
+    virtual std::optional<std::string> LinkAt(Vec2 /*screen*/) const { return std::nullopt; }
 };
 
 }  // namespace engine

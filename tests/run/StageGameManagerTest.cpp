@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "run/ScopedRandomSources.h"
@@ -151,6 +152,10 @@ struct TaxCase {
     int32_t taxGold;     // GetTaxGold(): the instalment due now
     int32_t toNextTax;   // GetLastTaxTurn()
 };
+
+void PrintTo(const TaxCase& tax, std::ostream* out) {
+    *out << "SpinCount " << tax.spinCount;
+}
 
 class TaxScheduleTest : public StageGameManagerTest, public ::testing::WithParamInterface<TaxCase> {};
 

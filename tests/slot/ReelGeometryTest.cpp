@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 #include "slot/ReelGeometry.h"
 
@@ -27,6 +28,10 @@ struct StopCase {
     float rolled;  // distance rolled from rest
     Keys slotOfKey;
 };
+
+void PrintTo(const StopCase& stop, std::ostream* out) {
+    *out << "rolled " << stop.rolled;
+}
 
 class ReelStopTest : public ::testing::TestWithParam<StopCase> {};
 

@@ -1,0 +1,98 @@
+// The game as it starts: the title screen, the way into the (empty) run screen and back, and
+// frames that come out the same every time.
+
+#include "app/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+LaunchOptions Offscreen() {
+    LaunchOptions options;
+    options.offscreen = true;
+    return options;
+}
+
+std::vector<uint32_t> Pixels(engine::Application& app) {
+    engine::SurfacePtr frame = app.GetMedia().GetRenderer().ReadPixels();
+    std::vector<uint32_t> pixels(size_t(frame->w) * frame->h);
+    for (int y = 0; y < frame->h; ++y)
+        std::memcpy(&pixels[size_t(y) * frame->w], static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch,
+                    size_t(frame->w) * 4);
+    return pixels;
+}
+
+// Saves the frame under $REELDEBT_SCREENSHOT_DIR when it is set (how docs/ gets its pictures).
+void MaybeSave(engine::Application& app, const char* name) {
+    const char* dir = std::getenv("REELDEBT_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    std::string error;
+    EXPECT_TRUE(app.GetMedia().SaveScreenshot((std::filesystem::path(dir) / name).string(), error)) << error;
+}
+
+// The centre of a node, in output pixels.
+engine::Vec2 CentreOf(const engine::Node& node) { return node.ToScreen().Apply(node.LocalRect().Center()); }
+
+void Click(engine::Application& app, const engine::Node& node) {
+    app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
+    app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
+    app.RunFrame();
+}
+
+}  // namespace
+
+TEST(GameScreensTest, TheSameFramesGiveTheSamePixels) {
+    std::vector<uint32_t> runs[2];
+    for (auto& pixels : runs) {
+        auto game = CreateGame(Offscreen());
+        game->Run(60);
+        pixels = Pixels(*game);
+    }
+    ASSERT_EQ(runs[0].size(), size_t(540) * 960);
+    EXPECT_TRUE(runs[0] == runs[1]) << "two runs of 60 frames drew different pixels";
+    // And it is a picture, not an empty frame: many distinct colours.
+    std::vector<uint32_t> colours = runs[0];
+    std::sort(colours.begin(), colours.end());
+    EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 1000);
+}
+
+TEST(GameScreensTest, StartOpensTheRunScreenAndBackReturns) {
+    auto game = CreateGame(Offscreen());
+    game->Run(60);
+    ASSERT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    MaybeSave(*game, "intro.png");
+
+    engine::Node* start = game->Scenes().Current()->Root().Find("StartButton");
+    ASSERT_NE(start, nullptr);
+    Click(*game, *start);
+    EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
+    game->Run(59);
+    MaybeSave(*game, "main-empty.png");
+
+    engine::Node* back = game->Scenes().Current()->Root().Find("TopBar/BackButton");
+    ASSERT_NE(back, nullptr);
+    Click(*game, *back);
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+
+    // Escape (the phone's back key) does the same from the run screen.
+    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    ASSERT_EQ(game->Scenes().CurrentName(), "MainScene");
+    game->Inject({engine::InputEventType::Back, {}});
+    game->RunFrame();
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+}
+
+TEST(GameScreensTest, TheSpinButtonWaitsForARun) {
+    auto game = CreateGame(Offscreen());
+    game->RunFrame();
+    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    game->RunFrame();
+    engine::Node* spin = game->Scenes().Current()->Root().Find("SpinButton");
+    ASSERT_NE(spin, nullptr);
+    Click(*game, *spin);
+    EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
+}

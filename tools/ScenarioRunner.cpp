@@ -1,0 +1,479 @@
+#include "tools/ScenarioRunner.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "catalogue/BalanceJson.h"
+#include "catalogue/ContentLoader.h"
+#include "catalogue/EffectRegistry.h"
+#include "catalogue/JsonFieldReader.h"
+#include "run/ScopedRandomSources.h"
+#include "run/StageGameDataJson.h"
+#include "run/StageItemData.h"
+#include "run/StageTreasureData.h"
+#include "slot/HeadlessRun.h"
+
+namespace {
+
+// ---- Reading the scenario ----------------------------------------------------------------
+
+// Thrown while reading; what() is shown as it is and always starts with the offending key.
+struct ScenarioError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& key, const std::string& what) {
+    throw ScenarioError{key + ": " + what};
+}
+
+const Json& Object(const Json& value, const std::string& key) {
+    if (!value.is_object()) Fail(key, "expected an object, found " + JsonValue::Describe(value));
+    return value;
+}
+
+const Json& Array(const Json& value, const std::string& key) {
+    if (!value.is_array()) Fail(key, "expected a list, found " + JsonValue::Describe(value));
+    return value;
+}
+
+void OnlyKeys(const Json& object, const std::string& key, std::initializer_list<std::string_view> known) {
+    for (const auto& [name, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            Fail(key.empty() ? name : key + "." + name, "unknown key");
+        }
+    }
+}
+
+int32_t Int(const Json& value, const std::string& key, int64_t min, int64_t max) {
+    if (!value.is_number_integer()) Fail(key, "expected a whole number, found " + JsonValue::Describe(value));
+    const auto number = value.get<int64_t>();
+    if (number < min || number > max) {
+        Fail(key, std::to_string(number) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+    }
+    return static_cast<int32_t>(number);
+}
+
+std::string Text(const Json& value, const std::string& key) {
+    if (!value.is_string()) Fail(key, "expected a text, found " + JsonValue::Describe(value));
+    return value.get<std::string>();
+}
+
+template <typename E>
+E Name(const Json& value, const std::string& key) {
+    const std::string name = Text(value, key);
+    const std::optional<E> parsed = ParseEnum<E>(name);
+    if (!parsed) Fail(key, "unknown " + std::string(EnumTypeName<E>()) + " name \"" + name + "\"");
+    return *parsed;
+}
+
+struct ItemEntry {
+    Item item = Item::Null;
+    int32_t x = -1;
+    int32_t y = -1;
+    int32_t TurnIndex = 0;
+    int32_t Stack = 0;
+    int32_t EternalPlusGold = 0;
+};
+
+struct TreasureEntry {
+    Treasure treasure = Treasure::Null;
+    int32_t Turn = 0;
+    int32_t Stack = 0;
+};
+
+constexpr int64_t kCounterMax = std::numeric_limits<int32_t>::max();
+constexpr int64_t kCounterMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMaxSpins = 100000;
+
+ItemEntry ReadItem(const Json& json, const std::string& key, bool positioned) {
+    Object(json, key);
+    if (positioned) {
+        OnlyKeys(json, key, {"item", "x", "y", "TurnIndex", "Stack", "EternalPlusGold"});
+    } else {
+        OnlyKeys(json, key, {"item", "TurnIndex", "Stack", "EternalPlusGold"});
+    }
+    ItemEntry entry;
+    if (!json.contains("item")) Fail(key + ".item", "missing");
+    entry.item = Name<Item>(json["item"], key + ".item");
+    if (entry.item == Item::Null || entry.item == Item::SpinItem || entry.item == Item::RemoveItem) {
+        Fail(key + ".item", "\"" + std::string(EnumName(entry.item)) + "\" is not an item that can be owned");
+    }
+    if (positioned) {
+        if (!json.contains("x")) Fail(key + ".x", "missing");
+        if (!json.contains("y")) Fail(key + ".y", "missing");
+        entry.x = Int(json["x"], key + ".x", 0, SlotMachine::Machine_X_Size - 1);
+        entry.y = Int(json["y"], key + ".y", 0, SlotMachine::Machine_Y_Size - 1);
+    }
+    if (json.contains("TurnIndex")) {
+        entry.TurnIndex = Int(json["TurnIndex"], key + ".TurnIndex", 0, StageItemData::kMaxTurnIndex);
+    }
+    if (json.contains("Stack")) entry.Stack = Int(json["Stack"], key + ".Stack", kCounterMin, kCounterMax);
+    if (json.contains("EternalPlusGold")) {
+        entry.EternalPlusGold = Int(json["EternalPlusGold"], key + ".EternalPlusGold", kCounterMin, kCounterMax);
+    }
+    return entry;
+}
+
+std::vector<ItemEntry> ReadItems(const Json& scenario, const std::string& key, bool positioned) {
+    std::vector<ItemEntry> entries;
+    if (!scenario.contains(key)) return entries;
+    const Json& list = Array(scenario[key], key);
+    for (size_t i = 0; i < list.size(); ++i) {
+        entries.push_back(ReadItem(list[i], key + "[" + std::to_string(i) + "]", positioned));
+    }
+    return entries;
+}
+
+std::vector<TreasureEntry> ReadTreasures(const Json& scenario) {
+    std::vector<TreasureEntry> entries;
+    const std::string key = "owned_treasures";
+    if (!scenario.contains(key)) return entries;
+    const Json& list = Array(scenario[key], key);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = key + "[" + std::to_string(i) + "]";
+        Object(list[i], at);
+        OnlyKeys(list[i], at, {"treasure", "Turn", "Stack"});
+        if (!list[i].contains("treasure")) Fail(at + ".treasure", "missing");
+        TreasureEntry entry;
+        entry.treasure = Name<Treasure>(list[i]["treasure"], at + ".treasure");
+        if (entry.treasure == Treasure::Null) Fail(at + ".treasure", "\"Null\" is not a treasure");
+        for (const TreasureEntry& earlier : entries) {
+            if (earlier.treasure == entry.treasure) Fail(at + ".treasure", "a run owns a treasure only once");
+        }
+        if (list[i].contains("Turn")) entry.Turn = Int(list[i]["Turn"], at + ".Turn", 0, StageTreasureData::kMaxTurn);
+        if (list[i].contains("Stack")) entry.Stack = Int(list[i]["Stack"], at + ".Stack", kCounterMin, kCounterMax);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+void CheckPositions(const std::vector<ItemEntry>& grid) {
+    for (size_t i = 0; i < grid.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (grid[i].x == grid[j].x && grid[i].y == grid[j].y) {
+                Fail("grid[" + std::to_string(i) + "]", "position (" + std::to_string(grid[i].x) + ", " +
+                                                            std::to_string(grid[i].y) + ") is taken by grid[" +
+                                                            std::to_string(j) + "]");
+            }
+        }
+    }
+}
+
+void FailOnContentErrors(const std::vector<ContentError>& errors, const std::string& key) {
+    if (errors.empty()) return;
+    std::string message = errors.front().ToString();
+    if (errors.size() > 1) message += " (and " + std::to_string(errors.size() - 1) + " more)";
+    Fail(key, message);
+}
+
+// Replaces fields of item and treasure records, effect objects included, as the content files
+// write them.
+template <typename Id, typename Records>
+void ApplyRecordChanges(const Json& scenario, const std::string& key, Records& records) {
+    if (!scenario.contains(key)) return;
+    const Json& changes = Object(scenario[key], key);
+    for (const auto& [name, fields] : changes.items()) {
+        const std::string at = key + "." + name;
+        const std::optional<Id> id = ParseEnum<Id>(name);
+        if (!id || *id == Id::Null) Fail(at, "unknown " + std::string(EnumTypeName<Id>()) + " name");
+        Object(fields, at);
+        if (fields.contains("Item") || fields.contains("treasure")) Fail(at, "the identifier cannot be replaced");
+        auto& record = records[*id];
+        std::vector<ContentError> errors;
+        JsonFieldReader reader(fields, {"", at, ""}, EffectRegistry::Default(), errors);
+        record.VisitFields(reader);
+        reader.ReportUnknownFields();
+        FailOnContentErrors(errors, at);
+    }
+}
+
+std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
+    std::filesystem::path folder = ContentLoader::DefaultFolder();
+    if (scenario.contains("content")) folder = Text(scenario["content"], "content");
+    if (!std::filesystem::is_directory(folder)) Fail("content", "no content folder at " + folder.string());
+    ContentLoadResult loaded = ContentLoader::Load(folder);
+    FailOnContentErrors(loaded.errors, "content");
+    GameContent& content = *loaded.content;
+    ApplyRecordChanges<Item>(scenario, "items", content.Items.ItemDatas);
+    ApplyRecordChanges<Treasure>(scenario, "treasures", content.Treasures.TreasureDatas);
+    if (scenario.contains("balance")) {
+        std::vector<ContentError> errors;
+        JsonFieldReader reader(Object(scenario["balance"], "balance"), {"", "balance", ""}, EffectRegistry::Default(),
+                               errors);
+        BalanceJson::Read(reader, content.Balance.BalanceData);
+        reader.ReportUnknownFields();
+        FailOnContentErrors(errors, "balance");
+    }
+    return std::move(loaded.content);
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char l, char r) { return std::tolower(static_cast<unsigned char>(l)) ==
+                                                  std::tolower(static_cast<unsigned char>(r)); });
+}
+
+StageGameData ReadRun(const Json& scenario) {
+    StageGameData run;
+    if (scenario.contains("run")) {
+        const Json& fields = Object(scenario["run"], "run");
+        std::vector<std::string_view> members;
+        StageGameData::VisitFields(run, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
+        for (const auto& [name, value] : fields.items()) {
+            const bool known = std::any_of(members.begin(), members.end(),
+                                           [&](std::string_view member) { return SameNameIgnoringCase(member, name); });
+            if (!known) Fail("run." + name, "not a member of the run state");
+        }
+        std::string error;
+        if (!FromJson(nlohmann::json::parse(fields.dump()), run, error)) Fail("run", error);
+    }
+    if (scenario.contains("job")) run.NowJob = Name<Job>(scenario["job"], "job");
+    if (scenario.contains("difficulty")) {
+        run.NowStageDifficulty = Name<StageDifficulty>(scenario["difficulty"], "difficulty");
+    }
+    return run;
+}
+
+std::vector<float> ReadDraws(const Json& scenario) {
+    std::vector<float> draws;
+    if (!scenario.contains("draws")) return draws;
+    const Json& list = Array(scenario["draws"], "draws");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "draws[" + std::to_string(i) + "]";
+        if (!list[i].is_number()) Fail(at, "expected a number, found " + JsonValue::Describe(list[i]));
+        const double value = list[i].get<double>();
+        if (!(value >= 0.0 && value <= 1.0)) Fail(at, "a draw lies in 0..1");
+        draws.push_back(static_cast<float>(value));
+    }
+    return draws;
+}
+
+std::shared_ptr<StageItemData> MakeOwned(const ItemEntry& entry) {
+    auto data = std::make_shared<StageItemData>(entry.item);
+    data->TurnIndex = entry.TurnIndex;
+    data->Stack = entry.Stack;
+    data->EternalPlusGold = entry.EternalPlusGold;
+    return data;
+}
+
+// ---- Reporting ---------------------------------------------------------------------------
+
+Json SlotEntry(const Slot& slot) {
+    if (!slot.StageItem) return nullptr;
+    const StageItemData& item = *slot.StageItem;
+    return Json{{"item", EnumName(item.item)},
+                {"TurnIndex", item.TurnIndex},
+                {"Stack", item.Stack},
+                {"EternalPlusGold", item.EternalPlusGold},
+                {"Multiple", JsonValue::FromFloat(item.Multiple)},
+                {"PlusGold", item.PlusGold}};
+}
+
+// The grid and the slots' gold as they stand at the end of the collection.
+struct GridSnapshot {
+    Json grid = Json::array();
+    Json slotGold = Json::array();
+};
+
+GridSnapshot Snapshot(const SlotMachine& machine) {
+    GridSnapshot snapshot;
+    for (int32_t x = 0; x < SlotMachine::Machine_X_Size; ++x) {
+        Json column = Json::array();
+        Json golds = Json::array();
+        for (int32_t y = 0; y < SlotMachine::Machine_Y_Size; ++y) {
+            const Slot* slot = machine.GetSlot(x, y);
+            column.push_back(slot ? SlotEntry(*slot) : Json(nullptr));
+            golds.push_back(slot ? slot->Gold : 0);
+        }
+        snapshot.grid.push_back(std::move(column));
+        snapshot.slotGold.push_back(std::move(golds));
+    }
+    return snapshot;
+}
+
+template <typename Entry>
+Json Source(Json entry, const Entry& from) {
+    if (from.treasure != Treasure::Null) {
+        entry["treasure"] = EnumName(from.treasure);
+    } else {
+        entry["x"] = from.x;
+        entry["y"] = from.y;
+    }
+    return entry;
+}
+
+Json GoldList(const std::vector<UpGoldClass>& golds) {
+    Json list = Json::array();
+    for (const UpGoldClass& gold : golds) list.push_back(Source(Json{{"gold", gold.Gold}}, gold));
+    return list;
+}
+
+Json ItemList(const std::vector<UpItemClass>& items) {
+    Json list = Json::array();
+    for (const UpItemClass& item : items) list.push_back(Source(Json{{"item", EnumName(item.item)}}, item));
+    return list;
+}
+
+// ---- Playing -----------------------------------------------------------------------------
+
+struct Scenario {
+    uint32_t seed = 1;
+    std::vector<float> draws;
+    std::shared_ptr<GameContent> content;
+    StageGameData run;
+    std::vector<ItemEntry> grid;
+    std::vector<ItemEntry> offgrid;
+    std::vector<ItemEntry> owned;
+    std::vector<TreasureEntry> treasures;
+    int32_t spins = 1;
+    HeadlessRunPopups::OfferPolicy offer = HeadlessRunPopups::OfferPolicy::Skip;
+};
+
+Scenario Read(const Json& json) {
+    Object(json, "scenario");
+    OnlyKeys(json, "", {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run",
+                        "grid", "offgrid", "owned", "owned_treasures", "spins", "offer", "tax"});
+    Scenario scenario;
+    if (json.contains("seed")) {
+        scenario.seed = static_cast<uint32_t>(Int(json["seed"], "seed", 0, std::numeric_limits<int32_t>::max()));
+    }
+    scenario.draws = ReadDraws(json);
+    scenario.grid = ReadItems(json, "grid", true);
+    CheckPositions(scenario.grid);
+    scenario.offgrid = ReadItems(json, "offgrid", false);
+    scenario.owned = ReadItems(json, "owned", false);
+    scenario.treasures = ReadTreasures(json);
+    if (json.contains("spins")) scenario.spins = Int(json["spins"], "spins", 0, kMaxSpins);
+    if (json.contains("offer")) {
+        const std::string offer = Text(json["offer"], "offer");
+        if (offer == "take-first") {
+            scenario.offer = HeadlessRunPopups::OfferPolicy::TakeFirst;
+        } else if (offer != "skip") {
+            Fail("offer", "\"" + offer + "\" is neither \"skip\" nor \"take-first\"");
+        }
+    }
+    if (json.contains("tax") && Text(json["tax"], "tax") != "stop") Fail("tax", "only \"stop\" is known");
+    scenario.run = ReadRun(json);
+    scenario.content = LoadContent(json);
+    return scenario;
+}
+
+// Puts the process-wide content, run state and random sources back however the play ends.
+class ProcessStateGuard {
+public:
+    explicit ProcessStateGuard(std::shared_ptr<const GameContent> content)
+        : previousContent_(GameContent::Installed()),
+          previousRun_(std::move(StageGameManager::AccessGameData())) {
+        GameContent::Install(std::move(content));
+    }
+    ~ProcessStateGuard() {
+        StageGameManager::AccessGameData() = std::move(previousRun_);
+        GameContent::Install(previousContent_);
+    }
+    ProcessStateGuard(const ProcessStateGuard&) = delete;
+    ProcessStateGuard& operator=(const ProcessStateGuard&) = delete;
+
+private:
+    std::shared_ptr<const GameContent> previousContent_;
+    StageGameData previousRun_;
+};
+
+Json Play(Scenario& scenario) {
+    ProcessStateGuard guard(scenario.content);
+    auto random = ScopedRandomSources::Scripted(scenario.draws, {}, scenario.seed);
+
+    StageGameData& data = StageGameManager::AccessGameData();
+    data = std::move(scenario.run);
+    FixedPlacement first;
+    for (const ItemEntry& entry : scenario.grid) {
+        auto item = MakeOwned(entry);
+        data.AddHaveItem(item);
+        first.fixed.push_back({std::move(item), entry.x, entry.y});
+    }
+    for (const ItemEntry& entry : scenario.offgrid) data.AddHaveItem(MakeOwned(entry));
+    for (const ItemEntry& entry : scenario.owned) {
+        auto item = MakeOwned(entry);
+        data.AddHaveItem(item);
+        first.scattered.push_back(std::move(item));
+    }
+    for (const TreasureEntry& entry : scenario.treasures) {
+        auto treasure = std::make_shared<StageTreasureData>(entry.treasure);
+        treasure->Turn = entry.Turn;
+        treasure->Stack = entry.Stack;
+        data.AddHaveTreasure(std::move(treasure));
+    }
+
+    HeadlessRun run;
+    HeadlessSlotViews& views = run.Views();
+    views.popups.SetPolicy(scenario.offer);
+    views.effects.SetRecording(false);
+    GridSnapshot atCollection;
+    views.items.SetOnPresent([&] { atCollection = Snapshot(run.Machine()); });
+    run.Game().BuildDrawPools();
+    run.Machine().Initial();
+    if (!scenario.offgrid.empty() || !scenario.grid.empty()) run.Machine().SetNextPlacement(std::move(first));
+
+    Json spins = Json::array();
+    for (int32_t spin = 0; spin < scenario.spins; ++spin) {
+        const size_t openedBefore = views.popups.opened().size();
+        const int64_t creditedBefore = views.gold.credited();
+        if (!run.Spin()) throw std::runtime_error("spin " + std::to_string(spin + 1) + " did not finish");
+        Json report{{"grid", std::move(atCollection.grid)},
+                    {"slot_gold", std::move(atCollection.slotGold)},
+                    {"gold", GoldList(views.gold.lists().back())},
+                    {"items", ItemList(views.items.lists().back())},
+                    {"credited", views.gold.credited() - creditedBefore}};
+        bool taxDue = false;
+        for (size_t i = openedBefore; i < views.popups.opened().size(); ++i) {
+            const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
+            if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
+                Json offer = Json::array();
+                for (const Item item : opened.items) offer.push_back(EnumName(item));
+                report["opened"] = "SelectItem";
+                report["offer"] = std::move(offer);
+            } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
+                report["opened"] = "PayTax";
+                report["last"] = opened.last;
+                taxDue = true;
+            }
+        }
+        spins.push_back(std::move(report));
+        if (taxDue) break;  // "tax": "stop"
+    }
+    Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
+    return Json{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+}
+
+}  // namespace
+
+ScenarioResult ScenarioRunner::RunText(std::string_view scenarioText) {
+    Json json;
+    try {
+        json = Json::parse(scenarioText);
+    } catch (const Json::parse_error& error) {
+        return {2, nullptr, std::string("scenario: malformed JSON: ") + error.what()};
+    }
+    return Run(json);
+}
+
+ScenarioResult ScenarioRunner::Run(const Json& json) {
+    Scenario scenario;
+    try {
+        scenario = Read(json);
+    } catch (const ScenarioError& error) {
+        return {2, nullptr, error.message};
+    }
+    try {
+        return {0, Play(scenario), {}};
+    } catch (const std::exception& error) {
+        return {1, nullptr, std::string("scenario: ") + error.what()};
+    }
+}
