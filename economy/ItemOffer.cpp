@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "catalogue/BalanceManager.h"
 #include "run/StageGameManager.h"
 #include "treasures/TreasureRules.h"
 
 int32_t ItemOffer::OfferSize() const {
     const StageGameData& run = StageGameManager::AccessGameData();
     return run.GetEventTreasures(TreasureSpinEvent::Item_Choice_Remove_Add_Item).empty() ? kFullSize
-                                                                                           : kFullSize - 1;
+                                                                                         : kFullSize - 1;
 }
 
 void ItemOffer::Open() {
@@ -44,6 +45,22 @@ bool ItemOffer::Redraw() {
     TreasureRules::SpinItem_Item(game_);
     Open();
     return true;
+}
+
+ItemOffer::RedrawArea ItemOffer::GetRedrawArea() const {
+    if (StageGameManager::AccessGameData().Spin_Item > 0) return RedrawArea::Tokens;
+    return CanEarnSpinToken() ? RedrawArea::Advertisement : RedrawArea::Hidden;
+}
+
+bool ItemOffer::CanEarnSpinToken() {
+    return StageGameManager::AccessGameData().AdsSpinItemCount >=
+           BalanceManager::Instance().BalanceData.AdsSpinItemCount;
+}
+
+void ItemOffer::RewardSpinToken() {
+    StageGameData& run = StageGameManager::AccessGameData();
+    run.AdsSpinItemCount = 0;
+    ++run.Spin_Item;
 }
 
 void ItemOffer::Out() {

@@ -16,6 +16,10 @@ class ItemOffer {
 public:
     static constexpr int32_t kFullSize = 3;
 
+    // How the redraw button area looks: hidden, asking for an advertisement (no token, but
+    // enough spins since the last one earned that way), or showing the tokens held.
+    enum class RedrawArea { Hidden, Advertisement, Tokens };
+
     explicit ItemOffer(StageGameManager& game) : game_(game) {}
 
     // Three items; two while the run owns a treasure that adds items at the end of the
@@ -35,6 +39,12 @@ public:
     // Spends a spin token, lets the treasures that reward it act and opens a fresh draw. False
     // (and nothing changes) without a token.
     bool Redraw();
+    RedrawArea GetRedrawArea() const;
+    // Whether a press without a token may ask for an advertisement.
+    static bool CanEarnSpinToken();
+    // The advertisement for a spin token was watched: one token more, and the spins since the
+    // last such reward count from 0 again. The offer stays; a further press redraws it.
+    static void RewardSpinToken();
 
     const std::vector<Item>& Items() const { return items_; }
     bool IsOpen() const { return open_; }

@@ -13,6 +13,7 @@
 #include "slot/UpItemClass.h"
 
 class Slot;
+class TreasureSlot;
 struct JobData;
 class StageGameData;
 
@@ -23,6 +24,8 @@ struct IEffectPlayer {
     // Starts the effect on the slot and returns its length in seconds; 0 when nothing plays
     // (Effect::None, or a kind the player does not know).
     virtual float Play(Effect kind, const Slot& at) = 0;
+    // The same on a cell of the treasure row (an effect that hands out a treasure shows it there).
+    virtual float Play(Effect kind, const TreasureSlot& at) = 0;
 };
 
 // The gold counter. It, not the spin, credits the gold: every amount handed over is added to the
@@ -32,6 +35,8 @@ struct IGoldPresenter {
     virtual engine::Task UpGoldAsync(std::vector<UpGoldClass> golds) = 0;
     // Gold gained outside the spin's collection: shown as one total and credited the same way.
     virtual void ShowTotalGold(int32_t gold) = 0;
+    // The counter shows the run's gold as it stands (a resumed run).
+    virtual void UpdateGoldText() = 0;
 };
 
 // Shows the items produced during a spin flying into the inventory; changes nothing in the run.
@@ -46,8 +51,10 @@ struct IRunPopups {
     virtual ~IRunPopups() = default;
     // The game scene was opened without the content: back to the title.
     virtual void OpenIntroScene() = 0;
-    // A new run: the job's opening story (the popup knows whether the profile wants it again),
-    // then the tax popup's greeting.
+    // The scene's music (the game scene plays Main when it opens).
+    virtual void PlayBGM(BGM music) = 0;
+    // A new run: the job's opening story (asked for only when the profile has not seen it or
+    // wants it replayed), then the tax popup's greeting.
     virtual void OpenStartStory(const JobData& job) = 0;
     virtual void OpenTaxGreeting(const JobData& job) = 0;
     // An instalment is due; `last` when it is the difficulty's final one.

@@ -14,6 +14,7 @@
 #include "catalogue/BalanceJson.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/EffectRegistry.h"
+#include "catalogue/ItemManager.h"
 #include "catalogue/JsonFieldReader.h"
 #include "run/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
@@ -117,7 +118,8 @@ ItemEntry ReadItem(const Json& json, const std::string& key, bool positioned) {
     }
     if (json.contains("Stack")) entry.Stack = Int(json["Stack"], key + ".Stack", kCounterMin, kCounterMax);
     if (json.contains("EternalPlusGold")) {
-        entry.EternalPlusGold = Int(json["EternalPlusGold"], key + ".EternalPlusGold", kCounterMin, kCounterMax);
+        entry.EternalPlusGold =
+            Int(json["EternalPlusGold"], key + ".EternalPlusGold", kCounterMin, kCounterMax);
     }
     return entry;
 }
@@ -148,8 +150,10 @@ std::vector<TreasureEntry> ReadTreasures(const Json& scenario) {
         for (const TreasureEntry& earlier : entries) {
             if (earlier.treasure == entry.treasure) Fail(at + ".treasure", "a run owns a treasure only once");
         }
-        if (list[i].contains("Turn")) entry.Turn = Int(list[i]["Turn"], at + ".Turn", 0, StageTreasureData::kMaxTurn);
-        if (list[i].contains("Stack")) entry.Stack = Int(list[i]["Stack"], at + ".Stack", kCounterMin, kCounterMax);
+        if (list[i].contains("Turn"))
+            entry.Turn = Int(list[i]["Turn"], at + ".Turn", 0, StageTreasureData::kMaxTurn);
+        if (list[i].contains("Stack"))
+            entry.Stack = Int(list[i]["Stack"], at + ".Stack", kCounterMin, kCounterMax);
         entries.push_back(entry);
     }
     return entries;
@@ -160,8 +164,8 @@ void CheckPositions(const std::vector<ItemEntry>& grid) {
         for (size_t j = 0; j < i; ++j) {
             if (grid[i].x == grid[j].x && grid[i].y == grid[j].y) {
                 Fail("grid[" + std::to_string(i) + "]", "position (" + std::to_string(grid[i].x) + ", " +
-                                                            std::to_string(grid[i].y) + ") is taken by grid[" +
-                                                            std::to_string(j) + "]");
+                                                            std::to_string(grid[i].y) +
+                                                            ") is taken by grid[" + std::to_string(j) + "]");
             }
         }
     }
@@ -185,7 +189,8 @@ void ApplyRecordChanges(const Json& scenario, const std::string& key, Records& r
         const std::optional<Id> id = ParseEnum<Id>(name);
         if (!id || *id == Id::Null) Fail(at, "unknown " + std::string(EnumTypeName<Id>()) + " name");
         Object(fields, at);
-        if (fields.contains("Item") || fields.contains("treasure")) Fail(at, "the identifier cannot be replaced");
+        if (fields.contains("Item") || fields.contains("treasure"))
+            Fail(at, "the identifier cannot be replaced");
         auto& record = records[*id];
         std::vector<ContentError> errors;
         JsonFieldReader reader(fields, {"", at, ""}, EffectRegistry::Default(), errors);
@@ -206,8 +211,8 @@ std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
     ApplyRecordChanges<Treasure>(scenario, "treasures", content.Treasures.TreasureDatas);
     if (scenario.contains("balance")) {
         std::vector<ContentError> errors;
-        JsonFieldReader reader(Object(scenario["balance"], "balance"), {"", "balance", ""}, EffectRegistry::Default(),
-                               errors);
+        JsonFieldReader reader(Object(scenario["balance"], "balance"), {"", "balance", ""},
+                               EffectRegistry::Default(), errors);
         BalanceJson::Read(reader, content.Balance.BalanceData);
         reader.ReportUnknownFields();
         FailOnContentErrors(errors, "balance");
@@ -216,9 +221,9 @@ std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char l, char r) { return std::tolower(static_cast<unsigned char>(l)) ==
-                                                  std::tolower(static_cast<unsigned char>(r)); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char l, char r) {
+        return std::tolower(static_cast<unsigned char>(l)) == std::tolower(static_cast<unsigned char>(r));
+    });
 }
 
 StageGameData ReadRun(const Json& scenario) {
@@ -226,10 +231,12 @@ StageGameData ReadRun(const Json& scenario) {
     if (scenario.contains("run")) {
         const Json& fields = Object(scenario["run"], "run");
         std::vector<std::string_view> members;
-        StageGameData::VisitFields(run, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
+        StageGameData::VisitFields(
+            run, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
         for (const auto& [name, value] : fields.items()) {
-            const bool known = std::any_of(members.begin(), members.end(),
-                                           [&](std::string_view member) { return SameNameIgnoringCase(member, name); });
+            const bool known = std::any_of(members.begin(), members.end(), [&](std::string_view member) {
+                return SameNameIgnoringCase(member, name);
+            });
             if (!known) Fail("run." + name, "not a member of the run state");
         }
         std::string error;
@@ -322,6 +329,47 @@ Json ItemList(const std::vector<UpItemClass>& items) {
     return list;
 }
 
+std::string_view KindName(HeadlessRunPopups::Kind kind) {
+    using Kind = HeadlessRunPopups::Kind;
+    switch (kind) {
+        case Kind::IntroScene:
+            return "IntroScene";
+        case Kind::StartStory:
+            return "StartStory";
+        case Kind::TaxGreeting:
+            return "TaxGreeting";
+        case Kind::PayTax:
+            return "PayTax";
+        case Kind::SelectItem:
+            return "SelectItem";
+        case Kind::SelectTreasure:
+            return "SelectTreasure";
+    }
+    return "?";
+}
+
+// What one popup showed, into `report`: an item offer its items and their rarities, a due
+// instalment whether it is the last one and how much it asks.
+void DescribePopup(const HeadlessRunPopups::Opened& opened, StageGameManager& game, Json& report) {
+    if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
+        Json offer = Json::array();
+        Json rarities = Json::array();
+        for (const Item item : opened.items) {
+            offer.push_back(EnumName(item));
+            rarities.push_back(EnumName(ItemManager::Instance().GetItemData(item).Rare));
+        }
+        report["offer"] = std::move(offer);
+        report["offer_rare"] = std::move(rarities);
+    } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
+        report["last"] = opened.last;
+        report["tax_gold"] = game.GetTaxGold();
+    } else if (opened.kind == HeadlessRunPopups::Kind::SelectTreasure) {
+        Json treasures = Json::array();
+        for (const Treasure treasure : opened.treasures) treasures.push_back(EnumName(treasure));
+        report["treasure_offer"] = std::move(treasures);
+    }
+}
+
 // ---- Playing -----------------------------------------------------------------------------
 
 struct Scenario {
@@ -335,15 +383,18 @@ struct Scenario {
     std::vector<TreasureEntry> treasures;
     int32_t spins = 1;
     HeadlessRunPopups::OfferPolicy offer = HeadlessRunPopups::OfferPolicy::Skip;
+    bool start = false;
 };
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
-    OnlyKeys(json, "", {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run",
-                        "grid", "offgrid", "owned", "owned_treasures", "spins", "offer", "tax"});
+    OnlyKeys(json, "",
+             {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
+              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "start"});
     Scenario scenario;
     if (json.contains("seed")) {
-        scenario.seed = static_cast<uint32_t>(Int(json["seed"], "seed", 0, std::numeric_limits<int32_t>::max()));
+        scenario.seed =
+            static_cast<uint32_t>(Int(json["seed"], "seed", 0, std::numeric_limits<int32_t>::max()));
     }
     scenario.draws = ReadDraws(json);
     scenario.grid = ReadItems(json, "grid", true);
@@ -362,6 +413,18 @@ Scenario Read(const Json& json) {
     }
     if (json.contains("tax") && Text(json["tax"], "tax") != "stop") Fail("tax", "only \"stop\" is known");
     scenario.run = ReadRun(json);
+    if (json.contains("start")) {
+        if (!json["start"].is_boolean())
+            Fail("start", "expected true or false, found " + JsonValue::Describe(json["start"]));
+        scenario.start = json["start"].get<bool>();
+    }
+    if (scenario.start && scenario.run.SpinCount < 1 &&
+        (!scenario.grid.empty() || !scenario.offgrid.empty() || !scenario.owned.empty() ||
+         !scenario.treasures.empty())) {
+        Fail("start",
+             "a new run begins with its job's start content only: leave out grid, offgrid, owned and "
+             "owned_treasures, or resume a run by giving run.SpinCount");
+    }
     scenario.content = LoadContent(json);
     return scenario;
 }
@@ -419,6 +482,16 @@ Json Play(Scenario& scenario) {
     views.items.SetOnPresent([&] { atCollection = Snapshot(run.Machine()); });
     run.Game().BuildDrawPools();
     run.Machine().Initial();
+    Json start;
+    if (scenario.start) {
+        // The game scene opening: a new run with the job's start content, or the saved one resumed.
+        run.Game().Start();
+        start = Json{{"opened", Json::array()}};
+        for (const HeadlessRunPopups::Opened& opened : views.popups.opened()) {
+            start["opened"].push_back(KindName(opened.kind));
+            DescribePopup(opened, run.Game(), start);
+        }
+    }
     if (!scenario.offgrid.empty() || !scenario.grid.empty()) run.Machine().SetNextPlacement(std::move(first));
 
     Json spins = Json::array();
@@ -430,26 +503,23 @@ Json Play(Scenario& scenario) {
                     {"slot_gold", std::move(atCollection.slotGold)},
                     {"gold", GoldList(views.gold.lists().back())},
                     {"items", ItemList(views.items.lists().back())},
-                    {"credited", views.gold.credited() - creditedBefore}};
+                    {"credited", views.gold.credited() - creditedBefore},
+                    {"turn", run.Game().GetTurn()},
+                    {"spins_to_tax", run.Game().GetLastTaxTurn()}};
         bool taxDue = false;
         for (size_t i = openedBefore; i < views.popups.opened().size(); ++i) {
             const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
-            if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
-                Json offer = Json::array();
-                for (const Item item : opened.items) offer.push_back(EnumName(item));
-                report["opened"] = "SelectItem";
-                report["offer"] = std::move(offer);
-            } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
-                report["opened"] = "PayTax";
-                report["last"] = opened.last;
-                taxDue = true;
-            }
+            report["opened"] = KindName(opened.kind);
+            DescribePopup(opened, run.Game(), report);
+            taxDue = taxDue || opened.kind == HeadlessRunPopups::Kind::PayTax;
         }
         spins.push_back(std::move(report));
         if (taxDue) break;  // "tax": "stop"
     }
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
-    return Json{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+    Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+    if (scenario.start) output["start"] = std::move(start);
+    return output;
 }
 
 }  // namespace

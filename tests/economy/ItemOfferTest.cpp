@@ -62,6 +62,36 @@ TEST_F(ItemOfferTest, ARedrawSpendsASpinToken) {
     EXPECT_EQ(Data().StateData.Select_Item, offer.Items());
 }
 
+TEST_F(ItemOfferTest, TheRedrawAreaShowsTokensOrAnAdvertisementOnceEnoughSpinsHavePassed) {
+    using Area = ItemOffer::RedrawArea;
+    const int32_t needed = content.Get().Balance.BalanceData.AdsSpinItemCount;
+    Data().AdsSpinItemCount = needed - 1;
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Hidden);
+    EXPECT_FALSE(offer.Redraw());  // no token and too few spins: nothing happens
+    ASSERT_TRUE(Spin());           // the spin's offer is answered by the headless popup
+    EXPECT_EQ(Data().AdsSpinItemCount, needed);
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Advertisement);
+    Data().Spin_Item = 2;
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Tokens);
+    Data().AdsSpinItemCount = 0;
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Tokens);
+}
+
+TEST_F(ItemOfferTest, AWatchedAdvertisementGivesOneTokenAndDoesNotRedraw) {
+    Data().AdsSpinItemCount = content.Get().Balance.BalanceData.AdsSpinItemCount;
+    offer.Open({Item::Pig, Item::Wood, Item::Key});
+    ASSERT_TRUE(ItemOffer::CanEarnSpinToken());
+    ItemOffer::RewardSpinToken();
+    EXPECT_EQ(Data().Spin_Item, 1);
+    EXPECT_EQ(Data().AdsSpinItemCount, 0);
+    EXPECT_FALSE(ItemOffer::CanEarnSpinToken());
+    EXPECT_EQ(offer.Items(), (std::vector<Item>{Item::Pig, Item::Wood, Item::Key}));
+    EXPECT_EQ(Data().StateData.Select_Item, offer.Items());
+    EXPECT_EQ(offer.GetRedrawArea(), ItemOffer::RedrawArea::Tokens);
+    EXPECT_TRUE(offer.Redraw());
+    EXPECT_EQ(Data().Spin_Item, 0);
+}
+
 TEST_F(ItemOfferTest, ATreasureThatAddsItemsShrinksTheOfferToTwo) {
     content.Get().Treasures.TreasureDatas[Treasure::Trader].SpinEvent =
         std::make_shared<TreasureSpinEvent_Test>(TreasureSpinEvent::Item_Choice_Remove_Add_Item);
@@ -72,15 +102,22 @@ TEST_F(ItemOfferTest, ATreasureThatAddsItemsShrinksTheOfferToTwo) {
     EXPECT_EQ(offer.Items().size(), 2u);
 }
 
-TEST_F(ItemOfferTest, OnATaxTurnTheOfferHasThePeriodsFixedRarities) {
+TEST_F(ItemOfferTest, OnATaxTurnTheOfferAndEveryRedrawHaveThePeriodsFixedRarities) {
     content.Get().Balance.BalanceData.Tax_Gacha_Rare[0] = {ItemRare::Unique, ItemRare::Epic, ItemRare::Rare};
     Data().SpinCount = 10;
+    Data().Spin_Item = 2;
     offer.Open();
-    ASSERT_EQ(offer.Items().size(), 3u);
     const ItemManager& items = content.Get().Items;
-    EXPECT_EQ(items.GetItemData(offer.Items()[0]).Rare, ItemRare::Unique);
-    EXPECT_EQ(items.GetItemData(offer.Items()[1]).Rare, ItemRare::Epic);
-    EXPECT_EQ(items.GetItemData(offer.Items()[2]).Rare, ItemRare::Rare);
+    for (int redraw = 0; redraw <= 2; ++redraw) {
+        ASSERT_EQ(offer.Items().size(), 3u);
+        EXPECT_EQ(items.GetItemData(offer.Items()[0]).Rare, ItemRare::Unique);
+        EXPECT_EQ(items.GetItemData(offer.Items()[1]).Rare, ItemRare::Epic);
+        EXPECT_EQ(items.GetItemData(offer.Items()[2]).Rare, ItemRare::Rare);
+        if (redraw < 2) {
+            ASSERT_TRUE(offer.Redraw());
+        }
+    }
+    EXPECT_EQ(Data().Spin_Item, 0);
 }
 
 }  // namespace
