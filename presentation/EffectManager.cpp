@@ -24,7 +24,13 @@ EffectManager::EffectManager(engine::Scheduler& scheduler, std::function<engine:
       ownRandom_(kShakeSeed),
       shakeRandom_(&ownRandom_) {
     SetRect(engine::RectTransform::Stretched());
-    if (!ClaimedInstance()) ClaimedInstance() = this;
+    if (!ClaimedInstance()) {
+        ClaimedInstance() = this;
+        return;
+    }
+    // The scene was opened again and brought its own: the first one keeps playing, this one goes
+    // at the end of the frame.
+    Destroy();
 }
 
 EffectManager::~EffectManager() {
@@ -58,6 +64,7 @@ void EffectManager::AddShakeEffect(Effect kind) {
 }
 
 void EffectManager::AddGameEffects(engine::SpriteLibrary& sprites, engine::Renderer& renderer) {
+    if (IsInert()) return;  // the first manager already has them; painting them again is wasted
     for (const EnumEntry<Effect>& entry : EnumEntries<Effect>()) {
         if (!EffectArt::HasFrames(entry.value)) continue;
         std::vector<std::string> names;

@@ -2,7 +2,8 @@
 // Plays the named visual effects on slots: one pool per Effect kind, frame animations for most
 // kinds and a shake for Effect::Shake. One per process: the first one made claims the instance
 // and survives scene changes (it lives under the persistent layer, so its animations are drawn
-// over the scene); a later one stays inert.
+// over the scene); a later one destroys itself (it is gone at the end of the frame) and stays
+// inert until then.
 //
 //     // inside a task: wait for the effect to end
 //     co_await EffectManager::Instance()->EffectFunc(Effect::Blade, slotView.Weak());

@@ -1,5 +1,7 @@
 #include "presentation/MoveLoopObj.h"
 
+#include "presentation/WidgetTime.h"
+
 #include <algorithm>
 
 void MoveLoopObj::OnShown() {
@@ -11,7 +13,8 @@ void MoveLoopObj::OnShown() {
 }
 
 void MoveLoopObj::Update(float dt) {
-    progress_ += (rising_ ? dt : -dt) * speed;
+    const float step = WidgetTime::Delta(dt, false) * speed;
+    progress_ += rising_ ? step : -step;
     Place();
     if (progress_ > 1.0f) rising_ = false;
     if (progress_ < 0.0f) rising_ = true;

@@ -1,5 +1,7 @@
 #include "presentation/SettingScrollContent.h"
 
+#include "engine/ui/ScrollList.h"
+
 #include <algorithm>
 
 int SettingScrollContent::RowStep() const {
@@ -44,5 +46,8 @@ void SettingScrollContent::Setting(int childcount, int _index) {
     Setting(childcount, target);
     const int top = int(layout->padding.top);
     const int bottom = int(layout->padding.bottom);
-    target.anchoredPosition = {0.0f, float(top + _index * RowStep() + bottom)};
+    const float position = float(top + _index * RowStep() + bottom);
+    target.anchoredPosition = {0.0f, position};
+    if (auto* list = dynamic_cast<engine::ScrollList*>(layout->Parent()); list && &target == &layout->Rect())
+        list->SetScrollOffset(position);
 }

@@ -23,7 +23,10 @@ public:
     int Setting(int childcount);
     // The same for `_rect`, which is also anchored to the top edge (anchors (0,1)-(1,1), pivot (0,1)).
     int Setting(int childcount, engine::RectTransform& _rect);
-    // Sizes and anchors the content's rectangle as above and scrolls it so row `_index` is at the top.
+    // Sizes and anchors the content's rectangle as above and scrolls it so row `_index` is at the
+    // top. When the grid is the content of a ScrollList, the list is scrolled there (as far as it
+    // reaches): the list places its content every layout pass, so moving the content alone would
+    // be undone at the next frame.
     void Setting(int childcount, int _index);
 
 private:

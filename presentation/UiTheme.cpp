@@ -93,7 +93,7 @@ engine::Button& UiTheme::AddButton(engine::Node& parent, const RectTransform& re
     button.SetRoundedFill(rect.sizeDelta.y * 0.5f);
     button.SetColor(colors.fill);
     button.SetOutline(kPanelEdge, 5.0f);
-    engine::Label& label = AddText(button, RectTransform::Stretched(12, 6, 12, 0), std::move(text),
+    engine::Label& label = AddText(button, RectTransform::Stretched(12, 0, 12, 6), std::move(text),
                                    kButtonTextSize, colors.text, true);
     label.Style().wrap = false;
     return button;
@@ -139,7 +139,14 @@ engine::Button& UiTheme::AddCloseButton(engine::Image& panel) {
     close.SetRoundedFill(kSize * 0.5f);
     close.SetColor(kDanger);
     close.SetOutline(kPanelEdge, 6.0f);
-    AddText(close, RectTransform::Stretched(), "X", kButtonTextSize, kDangerText, true).Style().wrap = false;
+    // A cross of two bars rather than a letter: it stays centred and crisp whatever the font.
+    for (const float angle : {45.0f, -45.0f}) {
+        engine::Image& bar = close.AddChild<engine::Image>("Cross");
+        bar.SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0.0f, 0.0f}, {52.0f, 12.0f}));
+        bar.Rect().rotation = angle;
+        bar.SetColor(kDangerText);
+        bar.SetRaycastTarget(false);
+    }
     return close;
 }
 

@@ -2,7 +2,8 @@
 // The popups of a run without a screen. Each request is written down; an item offer is drawn
 // and recorded like the real popup does it and answered at once by the policy; the tax popup
 // only records that an instalment is due (and enters the saved phase PayTax, as the real popup
-// does when it opens). Tests and tools read what was opened from `opened()`.
+// does when it opens). Tests and tools read what was opened from `opened()` and the music asked
+// for from `music()`.
 
 #include <optional>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "catalogue/BalanceJson.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/EffectRegistry.h"
+#include "catalogue/ItemManager.h"
 #include "catalogue/JsonFieldReader.h"
 #include "run/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
@@ -328,6 +329,47 @@ Json ItemList(const std::vector<UpItemClass>& items) {
     return list;
 }
 
+std::string_view KindName(HeadlessRunPopups::Kind kind) {
+    using Kind = HeadlessRunPopups::Kind;
+    switch (kind) {
+        case Kind::IntroScene:
+            return "IntroScene";
+        case Kind::StartStory:
+            return "StartStory";
+        case Kind::TaxGreeting:
+            return "TaxGreeting";
+        case Kind::PayTax:
+            return "PayTax";
+        case Kind::SelectItem:
+            return "SelectItem";
+        case Kind::SelectTreasure:
+            return "SelectTreasure";
+    }
+    return "?";
+}
+
+// What one popup showed, into `report`: an item offer its items and their rarities, a due
+// instalment whether it is the last one and how much it asks.
+void DescribePopup(const HeadlessRunPopups::Opened& opened, StageGameManager& game, Json& report) {
+    if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
+        Json offer = Json::array();
+        Json rarities = Json::array();
+        for (const Item item : opened.items) {
+            offer.push_back(EnumName(item));
+            rarities.push_back(EnumName(ItemManager::Instance().GetItemData(item).Rare));
+        }
+        report["offer"] = std::move(offer);
+        report["offer_rare"] = std::move(rarities);
+    } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
+        report["last"] = opened.last;
+        report["tax_gold"] = game.GetTaxGold();
+    } else if (opened.kind == HeadlessRunPopups::Kind::SelectTreasure) {
+        Json treasures = Json::array();
+        for (const Treasure treasure : opened.treasures) treasures.push_back(EnumName(treasure));
+        report["treasure_offer"] = std::move(treasures);
+    }
+}
+
 // ---- Playing -----------------------------------------------------------------------------
 
 struct Scenario {
@@ -341,13 +383,14 @@ struct Scenario {
     std::vector<TreasureEntry> treasures;
     int32_t spins = 1;
     HeadlessRunPopups::OfferPolicy offer = HeadlessRunPopups::OfferPolicy::Skip;
+    bool start = false;
 };
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
     OnlyKeys(json, "",
              {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
-              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax"});
+              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "start"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed =
@@ -370,6 +413,18 @@ Scenario Read(const Json& json) {
     }
     if (json.contains("tax") && Text(json["tax"], "tax") != "stop") Fail("tax", "only \"stop\" is known");
     scenario.run = ReadRun(json);
+    if (json.contains("start")) {
+        if (!json["start"].is_boolean())
+            Fail("start", "expected true or false, found " + JsonValue::Describe(json["start"]));
+        scenario.start = json["start"].get<bool>();
+    }
+    if (scenario.start && scenario.run.SpinCount < 1 &&
+        (!scenario.grid.empty() || !scenario.offgrid.empty() || !scenario.owned.empty() ||
+         !scenario.treasures.empty())) {
+        Fail("start",
+             "a new run begins with its job's start content only: leave out grid, offgrid, owned and "
+             "owned_treasures, or resume a run by giving run.SpinCount");
+    }
     scenario.content = LoadContent(json);
     return scenario;
 }
@@ -427,6 +482,16 @@ Json Play(Scenario& scenario) {
     views.items.SetOnPresent([&] { atCollection = Snapshot(run.Machine()); });
     run.Game().BuildDrawPools();
     run.Machine().Initial();
+    Json start;
+    if (scenario.start) {
+        // The game scene opening: a new run with the job's start content, or the saved one resumed.
+        run.Game().Start();
+        start = Json{{"opened", Json::array()}};
+        for (const HeadlessRunPopups::Opened& opened : views.popups.opened()) {
+            start["opened"].push_back(KindName(opened.kind));
+            DescribePopup(opened, run.Game(), start);
+        }
+    }
     if (!scenario.offgrid.empty() || !scenario.grid.empty()) run.Machine().SetNextPlacement(std::move(first));
 
     Json spins = Json::array();
@@ -438,26 +503,23 @@ Json Play(Scenario& scenario) {
                     {"slot_gold", std::move(atCollection.slotGold)},
                     {"gold", GoldList(views.gold.lists().back())},
                     {"items", ItemList(views.items.lists().back())},
-                    {"credited", views.gold.credited() - creditedBefore}};
+                    {"credited", views.gold.credited() - creditedBefore},
+                    {"turn", run.Game().GetTurn()},
+                    {"spins_to_tax", run.Game().GetLastTaxTurn()}};
         bool taxDue = false;
         for (size_t i = openedBefore; i < views.popups.opened().size(); ++i) {
             const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
-            if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
-                Json offer = Json::array();
-                for (const Item item : opened.items) offer.push_back(EnumName(item));
-                report["opened"] = "SelectItem";
-                report["offer"] = std::move(offer);
-            } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
-                report["opened"] = "PayTax";
-                report["last"] = opened.last;
-                taxDue = true;
-            }
+            report["opened"] = KindName(opened.kind);
+            DescribePopup(opened, run.Game(), report);
+            taxDue = taxDue || opened.kind == HeadlessRunPopups::Kind::PayTax;
         }
         spins.push_back(std::move(report));
         if (taxDue) break;  // "tax": "stop"
     }
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
-    return Json{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+    Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+    if (scenario.start) output["start"] = std::move(start);
+    return output;
 }
 
 }  // namespace

@@ -13,9 +13,7 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-Image::Image(std::string name) : Node(std::move(name)) {
-    SetRaycastTarget(true);
-}
+Image::Image(std::string name) : Node(std::move(name)) { SetRaycastTarget(true); }
 
 void Image::SetSprite(std::string name) {
     if (name == spriteName_) return;
@@ -66,26 +64,19 @@ void Image::Draw(DrawContext& dc) {
             const RectF& r = LocalRect();
             if (shadowColor_.a > 0) {
                 const RectF moved{r.x + shadowOffset_.x, r.y + shadowOffset_.y, r.w, r.h};
-                DrawRounded(dc, moved, radius_,
-                            shadowColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
+                DrawRounded(dc, moved, radius_, shadowColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
             }
             if (outlineWidth_ > 0 && outlineColor_.a > 0) {
-                DrawRounded(dc, r, radius_,
-                            outlineColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
+                DrawRounded(dc, r, radius_, outlineColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
                 const float w = outlineWidth_;
-                DrawRounded(dc, RectF{r.x + w, r.y + w, r.w - 2 * w, r.h - 2 * w},
-                            std::max(radius_ - w, 0.0f), tint);
+                DrawRounded(dc, RectF{r.x + w, r.y + w, r.w - 2 * w, r.h - 2 * w}, std::max(radius_ - w, 0.0f), tint);
             } else {
                 DrawRounded(dc, r, radius_, tint);
             }
             break;
         }
-        case Fill::Gradient:
-            DrawGradient(dc, tint);
-            break;
-        case Fill::Plain:
-            dc.renderer.FillQuad(ScreenQuad(LocalRect()), tint);
-            break;
+        case Fill::Gradient: DrawGradient(dc, tint); break;
+        case Fill::Plain: dc.renderer.FillQuad(ScreenQuad(LocalRect()), tint); break;
     }
 }
 
@@ -113,47 +104,7 @@ void Image::DrawSprite(DrawContext& dc, Color tint) {
 void Image::DrawRounded(DrawContext& dc, const RectF& rect, float radius, Color tint) {
     if (rect.w <= 0 || rect.h <= 0) return;
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
-    const float ppu = PixelsPerUnit();
-    int pixels = int(std::lround(radius * ppu));
-    if (pixels < 1) {
-        dc.renderer.FillQuad(ScreenQuad(rect), tint);
-        return;
-    }
-    // A pill's corners meet in the middle: they are drawn from a box that fits in whole pixels,
-    // so the pieces between them never have to stretch the texture.
-    const int fit = int(std::floor(std::min(rect.w, rect.h) * ppu * 0.5f));
-    if (fit >= 1) pixels = std::min(pixels, fit);
-    const Texture& box = dc.renderer.RoundedBox(pixels);
-    // The corner quarter circles are drawn 1:1: `pixels` texels over `pixels / ppu` units.
-    const float corner = pixels / ppu;
-    if (fit < 1) {
-        const float t = float(pixels);
-        DrawNineSlice(dc, box, box.Bounds(), Insets{t, t, t, t}, rect, Insets{corner, corner, corner, corner},
-                      tint);
-        return;
-    }
-    // Only the corners need the texture: between them the box is solid, and a solid fill is far
-    // cheaper than stretching two texels over a panel (on the software renderer above all). The
-    // pieces are the nine-slice's, so the pixels covered are the same.
-    const RectI source = box.Bounds();
-    const int side = source.w;
-    const int p = pixels;
-    const float x0 = rect.x, x1 = rect.x + corner, x2 = rect.x + rect.w - corner, x3 = rect.x + rect.w;
-    const float y0 = rect.y, y1 = rect.y + corner, y2 = rect.y + rect.h - corner, y3 = rect.y + rect.h;
-    const auto corner_piece = [&](int u, int v, float x, float y) {
-        dc.renderer.DrawTexture(box, RectI{u, v, p, p}, ScreenQuad(RectF{x, y, corner, corner}), tint);
-    };
-    corner_piece(0, 0, x0, y2);                // top left (texels run down, units up)
-    corner_piece(side - p, 0, x2, y2);         // top right
-    corner_piece(0, side - p, x0, y0);         // bottom left
-    corner_piece(side - p, side - p, x2, y0);  // bottom right
-    const auto solid = [&](float left, float bottom, float right, float top) {
-        if (right > left && top > bottom)
-            dc.renderer.FillQuad(ScreenQuad(RectF{left, bottom, right - left, top - bottom}), tint);
-    };
-    solid(x1, y2, x2, y3);  // between the top corners
-    solid(x0, y1, x3, y2);  // the whole middle band
-    solid(x1, y0, x2, y1);  // between the bottom corners
+    dc.renderer.FillRoundedQuad(ScreenQuad(rect), int(std::lround(radius * PixelsPerUnit())), tint);
 }
 
 void Image::DrawGradient(DrawContext& dc, Color tint) {
@@ -163,11 +114,9 @@ void Image::DrawGradient(DrawContext& dc, Color tint) {
         // One texel per output pixel: drawing it is a plain copy, not a per-pixel blend of a stretch.
         SurfacePtr surface = MakeArgbSurface(pixels.x, pixels.y);
         for (int y = 0; y < pixels.y; ++y) {
-            const Color c =
-                Mix(gradientTop_, gradientBottom_, pixels.y > 1 ? float(y) / (pixels.y - 1) : 0.0f);
+            const Color c = Mix(gradientTop_, gradientBottom_, pixels.y > 1 ? float(y) / (pixels.y - 1) : 0.0f);
             const uint32_t argb = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
-            auto* row =
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
             std::fill(row, row + pixels.x, argb);
         }
         gradient_ = dc.renderer.CreateTexture(*surface, TextureFilter::Nearest);

@@ -155,3 +155,14 @@ TEST(EffectManager, NoneAndKindsWithoutAPoolEndAtOnceReportNothingAndOnlyTheMiss
     engine::Log::RemoveSink(sink);
     EXPECT_EQ(warnings, (std::vector<std::string>{"Thunder", "Thunder"}));
 }
+
+TEST(EffectManager, ALaterManagerDestroysItselfAndTheFirstKeepsPlaying) {
+    EffectFixture f;
+    f.effects.AddFrameEffect(Effect::Blade, Frames(3));
+    EffectManager& later = f.canvas->AddChild<EffectManager>(f.loop.Tasks());
+    EXPECT_TRUE(later.IsInert());
+    EXPECT_TRUE(later.IsDestroyed());
+    f.canvas->RemoveDestroyed();
+    EXPECT_EQ(EffectManager::Instance(), &f.effects);
+    EXPECT_FLOAT_EQ(EffectManager::Instance()->Play(Effect::Blade, f.target), 0.3f);
+}

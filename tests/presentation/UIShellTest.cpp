@@ -8,6 +8,7 @@
 #include "engine/core/VirtualClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollList.h"
 #include "online/LoginManager.h"
 #include "presentation/GameQuitPopup.h"
 #include "presentation/Intro_OptionPopup.h"
@@ -361,4 +362,30 @@ TEST(UIShellWidgets, ScrollContentHeightCountsWholeRowsAndTheTopPaddingTwice) {
     EXPECT_EQ(grid->Rect().pivot, (engine::Vec2{0.0f, 1.0f}));
     EXPECT_EQ(grid->Rect().anchorMin, (engine::Vec2{0.0f, 1.0f}));
     EXPECT_EQ(grid->Rect().anchorMax, (engine::Vec2{1.0f, 1.0f}));
+}
+
+TEST(UIShellWidgets, ScrollingToARowMovesTheScrollListThatHoldsTheGridAndSurvivesItsLayout) {
+    engine::Canvas canvas;
+    canvas.Fit({1080, 1920});
+    engine::ScrollList& list = canvas.AddChild<engine::ScrollList>("List");
+    list.SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {600, 400}));
+    engine::GridLayout& grid = list.Content();
+    grid.cellSize = {600, 100};
+    grid.spacing = {0, 20};
+    grid.columns = 1;
+    grid.padding.top = 5;
+    grid.padding.bottom = 7;
+    for (int i = 0; i < 10; ++i) grid.AddChild<engine::Node>("Cell");
+    canvas.Layout();
+
+    SettingScrollContent content(grid);
+    content.Setting(10, 3);
+    canvas.Layout();
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 5 + 3 * 120 + 7);
+    EXPECT_EQ(grid.Rect().anchoredPosition, (engine::Vec2{0.0f, 5 + 3 * 120 + 7}));
+
+    content.Setting(10, 9);  // past the end: the list stops at its last row
+    canvas.Layout();
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), list.MaxScroll());
+    EXPECT_LT(list.MaxScroll(), 5 + 9 * 120 + 7);
 }
