@@ -113,10 +113,19 @@ void MainScene::Load(engine::Application& app) {
     };
     hooks.refreshGold = [this] { gold_->UpdateGoldText(); };
     if (EffectManager* manager = EffectManager::Instance()) {
-        effects_ = std::make_unique<SlotEffectPlayer>(*manager, [this](const Slot& slot) -> engine::Node* {
-            SlotView* view = ViewOf(slot);
-            return view ? &view->Body() : nullptr;
-        });
+        effects_ = std::make_unique<SlotEffectPlayer>(
+            *manager,
+            [this](const Slot& slot) -> engine::Node* {
+                SlotView* view = ViewOf(slot);
+                return view ? &view->Body() : nullptr;
+            },
+            [this](const TreasureSlot& cell) -> engine::Node* {
+                if (!treasureRow_) return nullptr;
+                for (size_t i = 0; i < treasureRow_->CellCount(); ++i) {
+                    if (&treasureRow_->Cell(i).Model() == &cell) return &treasureRow_->Cell(i).Body();
+                }
+                return nullptr;
+            });
     } else {
         effects_ = std::make_unique<HeadlessEffectPlayer>();
     }
