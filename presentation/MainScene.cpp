@@ -228,9 +228,32 @@ void MainScene::BuildMachine(engine::Node& root) {
     auto& machine = root.AddChild<engine::Node>("Machine");
     machine.SetRect(RectTransform::Pinned(kCentre, kMachineCentre, {0, 0}));
 
-    auto& frame = AddPanel(machine, "Frame", RectTransform::Pinned(kCentre, {0, 0}, {1048, 872}), 58);
-    frame.SetOutline(palette::kGold, 8);
-    frame.SetColor(kReelFace);
+    // The gold rim is drawn as corners and bars around the face rather than as a gold panel under
+    // it: the face is the largest area of the screen and is filled only once.
+    constexpr Vec2 kFrameSize{1048, 872};
+    constexpr float kRim = 8, kFrameRadius = 58;
+    auto& frame = machine.AddChild<engine::Node>("Frame");
+    frame.SetRect(RectTransform::Pinned(kCentre, {0, 0}, kFrameSize));
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        auto& round = frame.AddChild<engine::Image>("Corner");
+        round.SetRect(RectTransform::Pinned(corner, {0, 0}, {2 * kFrameRadius, 2 * kFrameRadius}));
+        round.SetRoundedFill(kFrameRadius);
+        round.SetColor(palette::kGold);
+    }
+    for (const bool horizontal : {true, false}) {
+        for (const float side : {0.0f, 1.0f}) {
+            auto& bar = frame.AddChild<engine::Image>("Rim");
+            const Vec2 anchor = horizontal ? Vec2{0.5f, side} : Vec2{side, 0.5f};
+            const Vec2 size = horizontal ? Vec2{kFrameSize.x - 2 * kFrameRadius, kRim}
+                                         : Vec2{kRim, kFrameSize.y - 2 * kFrameRadius};
+            bar.SetRect(RectTransform::Pinned(anchor, {0, 0}, size));
+            bar.SetColor(palette::kGold);
+        }
+    }
+    auto& face = frame.AddChild<engine::Image>("Face");
+    face.SetRect(RectTransform::Stretched(kRim, kRim, kRim, kRim));
+    face.SetRoundedFill(kFrameRadius - kRim);
+    face.SetColor(kReelFace);
     // Thin rules between the reels.
     for (int i = 1; i < SlotMachine::Machine_X_Size; ++i) {
         auto& rule = machine.AddChild<engine::Image>("Rule");
@@ -256,7 +279,7 @@ void MainScene::BuildMachine(engine::Node& root) {
         window.SetRect(RectTransform::Pinned(kCentre, {x, 0}, {kReelWindowWidth, kReelWindowHeight}));
         window.SetClipChildren(true);
         for (Slot& slot : reel.Slots) {
-            SlotView& view = window.AddChild<SlotView>(slot, *art_);
+            SlotView& view = window.AddChild<SlotView>(slot, *art_, kReelFace);
             slotViews_.push_back(&view);
             viewOfSlot_[&slot] = &view;
         }

@@ -40,6 +40,7 @@ const engine::Texture& PanelArt::Get(engine::Renderer& renderer, const Look& loo
     const Key key{Packed(look.fill),
                   Packed(look.edge),
                   Packed(look.lip),
+                  Packed(look.background),
                   int(std::lround(look.edgeWidth * 4)),
                   int(std::lround(look.radius * 4)),
                   lip,
@@ -57,6 +58,7 @@ const engine::Texture& PanelArt::Get(engine::Renderer& renderer, const Look& loo
         for (int x = 0; x < w; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             Premultiplied p;
+            if (look.background.a > 0) p.Over(look.background, 1.0f);
             if (lip > 0 && look.lip.a > 0) {
                 const float d = BoxDistance(px, py, hx, hy + lip, hx, hy, r);
                 p.Over(look.lip, std::clamp(0.5f - d, 0.0f, 1.0f));
@@ -85,6 +87,7 @@ const engine::Texture& PanelArt::Get(engine::Renderer& renderer, const Look& loo
         }
     }
     auto texture = renderer.CreateTexture(*surface, engine::TextureFilter::Nearest);
+    if (look.background.a == 255) texture->SetBlended(false);
     return *cache_.emplace(key, std::move(texture)).first->second;
 }
 
@@ -107,7 +110,8 @@ void PaintedPanel::Draw(engine::DrawContext& dc) {
     const engine::RectF& r = LocalRect();
     const engine::Vec2i size{int(std::lround(r.w * ppu)), int(std::lround(r.h * ppu))};
     if (size.x <= 0 || size.y <= 0) return;
-    const PanelArt::Look look{fill_, edge_, edgeWidth_ * ppu, radius_ * ppu, lip_, lipHeight_ * ppu};
+    const PanelArt::Look look{fill_,      edge_, edgeWidth_ * ppu, radius_ * ppu, lip_, lipHeight_ * ppu,
+                              background_};
     const engine::Texture& texture = art_.Get(dc.renderer, look, size);
     // The lip hangs below the rectangle: the texture covers it and the lip's rows.
     const float lipUnits = float(texture.Height() - size.y) / ppu;

@@ -26,6 +26,9 @@ public:
         float radius = 0;
         engine::Color lip{0, 0, 0, 0};
         float lipHeight = 0;
+        // An opaque colour here is painted around the shape: the panel always lies on it (a tile on
+        // its reel), so the texture is opaque and is copied without blending.
+        engine::Color background{0, 0, 0, 0};
     };
 
     // The panel `size` pixels large (the lip adds to its height), painted on first use.
@@ -33,7 +36,7 @@ public:
     size_t Painted() const { return cache_.size(); }
 
 private:
-    using Key = std::tuple<uint32_t, uint32_t, uint32_t, int, int, int, int, int>;
+    using Key = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, int, int, int, int, int>;
     std::map<Key, std::shared_ptr<engine::Texture>> cache_;
 };
 
@@ -45,6 +48,8 @@ public:
     // Sizes in canvas units.
     void SetLook(engine::Color fill, engine::Color edge, float edgeWidth, float radius,
                  engine::Color lip = {0, 0, 0, 0}, float lipHeight = 0);
+    // See PanelArt::Look::background.
+    void SetBackground(engine::Color background) { background_ = background; }
     engine::Color Fill() const { return fill_; }
     // Fades the whole panel (the art is painted opaque where the look is).
     void SetAlpha(float alpha) { alpha_ = alpha; }
@@ -60,5 +65,6 @@ private:
     float radius_ = 0;
     engine::Color lip_{0, 0, 0, 0};
     float lipHeight_ = 0;
+    engine::Color background_{0, 0, 0, 0};
     float alpha_ = 1.0f;
 };

@@ -19,7 +19,7 @@ constexpr engine::Color kEternalFill = engine::Color::Hex(0xD9822B);
 
 }  // namespace
 
-SlotView::SlotView(const Slot& slot, PanelArt& art, std::string name)
+SlotView::SlotView(const Slot& slot, PanelArt& art, engine::Color face, std::string name)
     : engine::Node(std::move(name)), slot_(slot) {
     using engine::RectTransform;
     SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {SlotLook::kTileSize, SlotLook::kTileSize}));
@@ -28,6 +28,7 @@ SlotView::SlotView(const Slot& slot, PanelArt& art, std::string name)
 
     tile_ = &body_->AddChild<PaintedPanel>(art, "Tile");
     tile_->SetRect(RectTransform::Stretched());
+    tile_->SetBackground(face);
 
     image_ = &body_->AddChild<engine::Image>("Image");
     image_->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, SlotLook::kPictureSize));

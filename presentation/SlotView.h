@@ -20,7 +20,8 @@ class Slot;
 class SlotView : public engine::Node {
 public:
     // The tile is painted with `art`, which must outlive the view's drawing.
-    SlotView(const Slot& slot, PanelArt& art, std::string name = "SlotView");
+    // `face` is the colour of the reel behind the tile.
+    SlotView(const Slot& slot, PanelArt& art, engine::Color face, std::string name = "SlotView");
 
     const Slot& Model() const { return slot_; }
     engine::Node& Body() { return *body_; }

@@ -81,9 +81,13 @@ void Application::Draw() {
     canvas_->Fit(renderer.OutputSize());
     canvas_->Layout();
     renderer.SetClip(std::nullopt);
-    renderer.Clear(barColor_);
     const RectF& v = canvas_->GetLetterbox().viewport;
     const RectI viewport{int(v.x), int(v.y), int(v.w), int(v.h)};
+    // Only the bars beside the canvas need clearing: the canvas is filled with the clear colour
+    // or, when that is transparent, wholly drawn by the scene. One full-screen pass less a frame.
+    const Vec2i output = renderer.OutputSize();
+    const bool bars = viewport.x > 0 || viewport.y > 0 || viewport.w < output.x || viewport.h < output.y;
+    if (bars || (clearColor_.a > 0 && clearColor_.a < 255)) renderer.Clear(barColor_);
     renderer.SetClip(viewport);
     renderer.FillRect(v, clearColor_);
     DrawContext dc{renderer, media_.Fonts(), media_.Sprites(), canvas_->Scale(), 1.0f, viewport};

@@ -62,6 +62,8 @@ public:
     float CanvasScale() const { return canvas_->Scale(); }
     bool IsOffscreen() const { return offscreen_; }
 
+    // Fills the canvas before the scene is drawn. A transparent colour means the scene draws every
+    // pixel of the canvas itself (a full-screen background): then nothing is cleared under it.
     void SetClearColor(Color color) { clearColor_ = color; }
 
     void RunFrame() { loop_.Tick(); }
