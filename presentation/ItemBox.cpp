@@ -18,7 +18,7 @@ ItemBox::ItemBox(std::string name) : engine::Node(std::move(name)) {
     NameText = &AddLabel(*this, "NameText", "", 36, engine::Color::Black(), engine::FontWeight::Bold);
     NameText->SetRect(engine::RectTransform::Pinned({0.5f, 0.0f}, {0, 0}, {kSize.x + 60, 44}));
     NameText->Style().wrap = false;
-    NameText->Style().outlineWidth = 4;
+    NameText->Style().outlineWidth = 3;
     NameText->Style().outlineColor = palette::kCream;
 }
 

@@ -10,7 +10,7 @@
 
 class ItemBox : public engine::Node {
 public:
-    static constexpr engine::Vec2 kSize{190.0f, 230.0f};
+    static constexpr engine::Vec2 kSize{190.0f, 250.0f};
 
     explicit ItemBox(std::string name = "ItemBox");
 

@@ -4,6 +4,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
+#include "catalogue/GameContent.h"
 #include "presentation/GoldText.h"
 #include "presentation/GoldUIManager.h"
 #include "presentation/MainScene.h"
@@ -89,6 +90,18 @@ protected:
             if (picture) {
                 EXPECT_EQ(image->SpriteName(), slot.image.text);
             }
+            // The three counters show exactly when the slot has their text.
+            for (const auto& [name, text] :
+                 {std::pair{"TurnText", &slot.TurnText}, std::pair{"StackText", &slot.StackText},
+                  std::pair{"EternalText", &slot.EternalText}}) {
+                const engine::Node* badge = view->Body().Find(name);
+                ASSERT_NE(badge, nullptr);
+                EXPECT_EQ(badge->IsActive(), !text->empty()) << name;
+                const auto* label = dynamic_cast<const engine::Label*>(badge->Find("Text"));
+                if (!text->empty()) {
+                    EXPECT_EQ(label->Text(), *text);
+                }
+            }
         }
     }
 
@@ -151,6 +164,8 @@ TEST_F(MainSceneTest, SpaceSpinsAndNothingSpinsOverAPopupOrASpin) {
     EXPECT_EQ(StageGameManager::AccessGameData().ExperienceCount[ExperienceAct::Spin], 1);
 
     RunSpin();
+    for (int i = 0; i < 20; ++i) game->RunFrame();
+    MaybeSave(*game, "main-offer.png");
     // The item offer is open now: Space does nothing until it is answered.
     ASSERT_FALSE(scene->Ui()->OpenPopups.empty());
     EXPECT_FALSE(scene->CanSpin());
@@ -162,7 +177,7 @@ TEST_F(MainSceneTest, SpaceSpinsAndNothingSpinsOverAPopupOrASpin) {
 TEST_F(MainSceneTest, TheSpinsGoldFliesIntoTheCounterWhichEndsOnTheRunsGold) {
     StageGameData& run = StageGameManager::AccessGameData();
     // A fuller grid with several amounts, so the labels come in several groups.
-    const Item more[] = {Item::Coin, Item::Slime, Item::Fairy, Item::Meat,  Item::Beer,  Item::Pig,
+    const Item more[] = {Item::Coin, Item::Slime, Item::Fairy, Item::Meat,  Item::Beer,    Item::Pig,
                          Item::Egg,  Item::Apple, Item::Herb,  Item::Guard, Item::Phoenix, Item::Maid};
     for (size_t i = 0; i < std::size(more); ++i) {
         auto item = std::make_shared<StageItemData>(more[i]);
@@ -223,6 +238,34 @@ TEST_F(MainSceneTest, TheHeadsUpDisplayCountsDownToTheInstalmentAndShowsTheRemov
     const auto* tokens = dynamic_cast<const engine::Label*>(remove->Find("Remove_Ads_Off/RemoveItemText"));
     ASSERT_NE(tokens, nullptr);
     EXPECT_EQ(tokens->Text(), std::string(MainUI::RemoveImageStr) + "2");
+}
+
+TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnThePage) {
+    TreasureSlotManager& row = Machine().TreasureSlotManager;
+    engine::Node* rowView = scene->Root().Find("Machine/TreasureRow");
+    ASSERT_NE(rowView, nullptr);
+    EXPECT_TRUE(rowView->Find("SlotObj")->IsActive());  // the job's start treasure
+    EXPECT_FALSE(rowView->Find("PageObj")->IsActive());
+
+    // Seven treasures need a second page.
+    for (const auto& [treasure, record] : GameContent::Installed()->Treasures.TreasureDatas) {
+        if (StageGameManager::AccessGameData().HaveTreasures.size() >= 7) break;
+        scene->Game()->AddTresaure(treasure, false);
+    }
+    row.SlotSetting();
+    ASSERT_GE(StageGameManager::AccessGameData().HaveTreasures.size(), 7u);
+    game->RunFrame();
+    ASSERT_TRUE(rowView->Find("PageObj")->IsActive());
+    Click(*game, *rowView->Find("PageObj/NextPage"));
+    EXPECT_EQ(row.NowPage, 1);
+    game->RunFrame();
+    // Page 1 shows the seventh treasure and hides the cells without one.
+    const auto* cell = dynamic_cast<const engine::Node*>(rowView->Find("SlotObj/TreasureSlotView"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->IsActive());
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1");
+    Click(*game, *rowView->Find("PageObj/PrevPage"));
+    EXPECT_EQ(row.NowPage, 0);
 }
 
 TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {
