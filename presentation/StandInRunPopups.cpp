@@ -46,6 +46,7 @@ StandInOfferPopup::StandInOfferPopup(StageGameManager& game) : PopupBase("Select
         card.SetOutline(engine::Color::Hex(0xE2C98F), 4);
         ItemBox& box = card.AddChild<ItemBox>();
         box.Rect().anchoredPosition = {0, 30};
+        box.NameText->Style().outlineWidth = 0;  // on the light card it needs no rim
         box.SetRaycastTarget(false);
         auto& rarity = UiTheme::AddText(card, RectTransform::Pinned({0.5f, 0.0f}, {0, 18}, {250, 44}), "",
                                         UiTheme::kSmallSize - 4, UiTheme::kSubtleText, true);

@@ -238,6 +238,7 @@ TEST_F(MainSceneTest, TheHeadsUpDisplayCountsDownToTheInstalmentAndShowsTheRemov
     const auto* tokens = dynamic_cast<const engine::Label*>(remove->Find("Remove_Ads_Off/RemoveItemText"));
     ASSERT_NE(tokens, nullptr);
     EXPECT_EQ(tokens->Text(), std::string(MainUI::RemoveImageStr) + "2");
+    MaybeSave(*game, "main-remove-tokens.png");
 }
 
 TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnThePage) {
@@ -259,6 +260,7 @@ TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnTheP
     Click(*game, *rowView->Find("PageObj/NextPage"));
     EXPECT_EQ(row.NowPage, 1);
     game->RunFrame();
+    MaybeSave(*game, "main-treasure-page.png");
     // Page 1 shows the seventh treasure and hides the cells without one.
     const auto* cell = dynamic_cast<const engine::Node*>(rowView->Find("SlotObj/TreasureSlotView"));
     ASSERT_NE(cell, nullptr);
