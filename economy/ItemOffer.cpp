@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "catalogue/BalanceManager.h"
+#include "online/RewardedAds.h"
 #include "run/StageGameManager.h"
 #include "treasures/TreasureRules.h"
 
@@ -44,6 +46,32 @@ bool ItemOffer::Redraw() {
     TreasureRules::SpinItem_Item(game_);
     Open();
     return true;
+}
+
+ItemOffer::SpinBtnResult ItemOffer::SpinBtn() {
+    if (!open_) return SpinBtnResult::Nothing;
+    if (Redraw()) return SpinBtnResult::Redrawn;
+    if (GetRedrawLook() != RedrawLook::Advertisement) return SpinBtnResult::Nothing;
+    // The reward only touches the run: the popup reads the new look on its next frame.
+    const bool shown = RewardedAds::Current().ShowRewardAds([] {
+        StageGameData& run = StageGameManager::AccessGameData();
+        run.AdsSpinItemCount = 0;
+        ++run.Spin_Item;
+    });
+    return shown ? SpinBtnResult::AdRequested : SpinBtnResult::NoAds;
+}
+
+ItemOffer::RedrawLook ItemOffer::GetRedrawLook() {
+    const StageGameData& run = StageGameManager::AccessGameData();
+    if (run.Spin_Item > 0) return RedrawLook::Tokens;
+    if (run.AdsSpinItemCount >= BalanceManager::Instance().BalanceData.AdsSpinItemCount) {
+        return RedrawLook::Advertisement;
+    }
+    return RedrawLook::Hidden;
+}
+
+std::string ItemOffer::SpinText() {
+    return std::string(SpinImageStr) + std::to_string(StageGameManager::AccessGameData().Spin_Item);
 }
 
 void ItemOffer::Out() {

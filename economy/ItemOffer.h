@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/Enums.h"
@@ -15,6 +17,22 @@ class StageGameManager;
 class ItemOffer {
 public:
     static constexpr int32_t kFullSize = 3;
+    static constexpr std::string_view SpinImageStr = "<size=70%><sprite name=\"10000_SpinItem\"></size> ";
+    // A skip this soon after opening is more likely a stray tap than a choice: it asks first.
+    static constexpr float CheckOpenTime = 0.5f;
+
+    // How the redraw button area looks.
+    enum class RedrawLook {
+        Hidden,         // no token, and too few spins since the last advertisement token
+        Tokens,         // tokens held: a press spends one
+        Advertisement,  // no token, but one can be earned by watching an advertisement
+    };
+    enum class SpinBtnResult {
+        Redrawn,      // a token was spent on a fresh draw
+        Nothing,      // no token and no advertisement on offer
+        AdRequested,  // an advertisement is showing; watching it gives one token, no redraw
+        NoAds,        // no advertisement could be shown: the caller opens the notice
+    };
 
     explicit ItemOffer(StageGameManager& game) : game_(game) {}
 
@@ -35,6 +53,14 @@ public:
     // Spends a spin token, lets the treasures that reward it act and opens a fresh draw. False
     // (and nothing changes) without a token.
     bool Redraw();
+    // The redraw button: a token redraws; without one, an advertisement may earn one.
+    SpinBtnResult SpinBtn();
+
+    static RedrawLook GetRedrawLook();
+    // The token count label: SpinImageStr and the count.
+    static std::string SpinText();
+    // Whether a skip `openTime` seconds after opening asks for confirmation first.
+    static bool SkipNeedsConfirmation(float openTime) { return openTime < CheckOpenTime; }
 
     const std::vector<Item>& Items() const { return items_; }
     bool IsOpen() const { return open_; }

@@ -91,6 +91,8 @@ public:
     static void MinusGold(int32_t gold);
 
     const SlotViews& Views() const { return views_; }
+    // The scheduler the scene's timed sequences run on (the spin's, the popups').
+    engine::Scheduler& Tasks() const { return scheduler_; }
     void SaveRun();
 
 private:
@@ -98,5 +100,6 @@ private:
     void ResumeRun();
     void GiveStartContent(const JobData& job);
 
+    engine::Scheduler& scheduler_;
     SlotViews views_;
 };

@@ -15,6 +15,7 @@
 #include "catalogue/ContentLoader.h"
 #include "catalogue/EffectRegistry.h"
 #include "catalogue/JsonFieldReader.h"
+#include "economy/TaxDesk.h"
 #include "run/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
 #include "run/StageItemData.h"
@@ -92,6 +93,7 @@ struct TreasureEntry {
 constexpr int64_t kCounterMax = std::numeric_limits<int32_t>::max();
 constexpr int64_t kCounterMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMaxSpins = 100000;
+constexpr int32_t kRewardFrames = 1000;
 
 ItemEntry ReadItem(const Json& json, const std::string& key, bool positioned) {
     Object(json, key);
@@ -322,6 +324,25 @@ Json ItemList(const std::vector<UpItemClass>& items) {
     return list;
 }
 
+std::string_view OutcomeName(HeadlessRunPopups::TaxOutcome outcome) {
+    using Outcome = HeadlessRunPopups::TaxOutcome;
+    switch (outcome) {
+        case Outcome::Paid:
+            return "paid";
+        case Outcome::Clear:
+            return "clear";
+        case Outcome::Over:
+            return "over";
+        case Outcome::SkipTreasure:
+            return "skip-treasure";
+        case Outcome::Retry:
+            return "retry";
+        case Outcome::Stopped:
+            break;
+    }
+    return "stopped";
+}
+
 // ---- Playing -----------------------------------------------------------------------------
 
 struct Scenario {
@@ -335,12 +356,26 @@ struct Scenario {
     std::vector<TreasureEntry> treasures;
     int32_t spins = 1;
     HeadlessRunPopups::OfferPolicy offer = HeadlessRunPopups::OfferPolicy::Skip;
+    HeadlessRunPopups::TaxPolicy tax = HeadlessRunPopups::TaxPolicy::Stop;
+    HeadlessRunPopups::TreasurePolicy treasureOffer = HeadlessRunPopups::TreasurePolicy::Skip;
 };
+
+// One of two policy names; the first is the default.
+template <typename Policy>
+Policy ReadPolicy(const Json& json, const std::string& key, std::string_view first, Policy firstValue,
+                  std::string_view second, Policy secondValue) {
+    if (!json.contains(key)) return firstValue;
+    const std::string name = Text(json[key], key);
+    if (name == first) return firstValue;
+    if (name == second) return secondValue;
+    Fail(key, "\"" + name + "\" is neither \"" + std::string(first) + "\" nor \"" + std::string(second) + "\"");
+}
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
     OnlyKeys(json, "", {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run",
-                        "grid", "offgrid", "owned", "owned_treasures", "spins", "offer", "tax"});
+                        "grid", "offgrid", "owned", "owned_treasures", "spins", "offer", "tax",
+                        "treasure_offer"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed = static_cast<uint32_t>(Int(json["seed"], "seed", 0, std::numeric_limits<int32_t>::max()));
@@ -352,15 +387,12 @@ Scenario Read(const Json& json) {
     scenario.owned = ReadItems(json, "owned", false);
     scenario.treasures = ReadTreasures(json);
     if (json.contains("spins")) scenario.spins = Int(json["spins"], "spins", 0, kMaxSpins);
-    if (json.contains("offer")) {
-        const std::string offer = Text(json["offer"], "offer");
-        if (offer == "take-first") {
-            scenario.offer = HeadlessRunPopups::OfferPolicy::TakeFirst;
-        } else if (offer != "skip") {
-            Fail("offer", "\"" + offer + "\" is neither \"skip\" nor \"take-first\"");
-        }
-    }
-    if (json.contains("tax") && Text(json["tax"], "tax") != "stop") Fail("tax", "only \"stop\" is known");
+    using Popups = HeadlessRunPopups;
+    scenario.offer = ReadPolicy(json, "offer", "skip", Popups::OfferPolicy::Skip, "take-first",
+                                Popups::OfferPolicy::TakeFirst);
+    scenario.tax = ReadPolicy(json, "tax", "stop", Popups::TaxPolicy::Stop, "pay", Popups::TaxPolicy::Pay);
+    scenario.treasureOffer = ReadPolicy(json, "treasure_offer", "skip", Popups::TreasurePolicy::Skip,
+                                        "take-first", Popups::TreasurePolicy::TakeFirst);
     scenario.run = ReadRun(json);
     scenario.content = LoadContent(json);
     return scenario;
@@ -414,6 +446,8 @@ Json Play(Scenario& scenario) {
     HeadlessRun run;
     HeadlessSlotViews& views = run.Views();
     views.popups.SetPolicy(scenario.offer);
+    views.popups.SetTaxPolicy(scenario.tax);
+    views.popups.SetTreasurePolicy(scenario.treasureOffer);
     views.effects.SetRecording(false);
     GridSnapshot atCollection;
     views.items.SetOnPresent([&] { atCollection = Snapshot(run.Machine()); });
@@ -431,22 +465,46 @@ Json Play(Scenario& scenario) {
                     {"gold", GoldList(views.gold.lists().back())},
                     {"items", ItemList(views.items.lists().back())},
                     {"credited", views.gold.credited() - creditedBefore}};
-        bool taxDue = false;
+        // The spin opens the item offer or the tax; a paid instalment goes on to the treasure
+        // offer and then the item offer.
+        using Kind = HeadlessRunPopups::Kind;
+        using Outcome = HeadlessRunPopups::TaxOutcome;
+        std::optional<Outcome> outcome;
         for (size_t i = openedBefore; i < views.popups.opened().size(); ++i) {
             const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
-            if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
+            if (opened.kind == Kind::SelectItem) {
                 Json offer = Json::array();
                 for (const Item item : opened.items) offer.push_back(EnumName(item));
-                report["opened"] = "SelectItem";
+                if (!report.contains("opened")) report["opened"] = "SelectItem";
                 report["offer"] = std::move(offer);
-            } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
+            } else if (opened.kind == Kind::PayTax) {
                 report["opened"] = "PayTax";
                 report["last"] = opened.last;
-                taxDue = true;
+                outcome = opened.outcome.value_or(Outcome::Stopped);
+                report["tax"] = Json{{"amount", opened.amount}, {"outcome", OutcomeName(*outcome)}};
+            } else if (opened.kind == Kind::SelectTreasure) {
+                Json offer = Json::array();
+                for (const Treasure treasure : opened.treasures) offer.push_back(EnumName(treasure));
+                report["treasure_offer"] = std::move(offer);
             }
         }
         spins.push_back(std::move(report));
-        if (taxDue) break;  // "tax": "stop"
+        // A skip treasure plays its destroy effect before the run goes on.
+        for (int32_t frame = 0; views.popups.Busy() && frame < HeadlessRun::kMaxFramesPerSpin; ++frame) {
+            run.Loop().RunFrames(1);
+        }
+        if (views.popups.Busy())
+            throw std::runtime_error("spin " + std::to_string(spin + 1) + ": the tax did not end");
+        if (outcome == Outcome::Retry) {
+            // The retry comes with the advertisement's reward, a frame or more later, if at all.
+            for (int32_t frame = 0; views.popups.Desk()->Step() == TaxStep::Due && frame < kRewardFrames;
+                 ++frame) {
+                run.Loop().RunFrames(1);
+            }
+            if (views.popups.Desk()->Step() == TaxStep::Due) break;
+        } else if (outcome && *outcome != Outcome::Paid && *outcome != Outcome::SkipTreasure) {
+            break;
+        }
     }
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
     return Json{{"spins", std::move(spins)}, {"run", std::move(runJson)}};

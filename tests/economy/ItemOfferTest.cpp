@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "online/RewardedAds.h"
 #include "run/StageItemData.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
@@ -81,6 +83,52 @@ TEST_F(ItemOfferTest, OnATaxTurnTheOfferHasThePeriodsFixedRarities) {
     EXPECT_EQ(items.GetItemData(offer.Items()[0]).Rare, ItemRare::Unique);
     EXPECT_EQ(items.GetItemData(offer.Items()[1]).Rare, ItemRare::Epic);
     EXPECT_EQ(items.GetItemData(offer.Items()[2]).Rare, ItemRare::Rare);
+}
+
+// Threshold 12 spins since the last advertisement token.
+TEST_F(ItemOfferTest, TheRedrawAreaShowsTokensAnAdvertisementOrNothing) {
+    using Look = ItemOffer::RedrawLook;
+    Data().AdsSpinItemCount = 11;
+    EXPECT_EQ(ItemOffer::GetRedrawLook(), Look::Hidden);
+    Data().GameSpin();
+    EXPECT_EQ(ItemOffer::GetRedrawLook(), Look::Advertisement);
+    Data().Spin_Item = 2;
+    EXPECT_EQ(ItemOffer::GetRedrawLook(), Look::Tokens);
+    EXPECT_EQ(ItemOffer::SpinText(), "<size=70%><sprite name=\"10000_SpinItem\"></size> 2");
+}
+
+class WatchedAds final : public IRewardedAds {
+public:
+    WatchedAds() : previous_(RewardedAds::Install(this)) {}
+    ~WatchedAds() override { RewardedAds::Install(previous_); }
+    bool ShowRewardAds(std::function<void()> reward) override {
+        reward();
+        return true;
+    }
+
+private:
+    IRewardedAds* previous_;
+};
+
+TEST_F(ItemOfferTest, WithoutATokenTheRedrawButtonAsksForAnAdvertisement) {
+    using Result = ItemOffer::SpinBtnResult;
+    offer.Open({Item::Pig, Item::Wood});
+    Data().AdsSpinItemCount = 11;
+    EXPECT_EQ(offer.SpinBtn(), Result::Nothing);
+
+    Data().AdsSpinItemCount = 12;
+    EXPECT_EQ(offer.SpinBtn(), Result::NoAds);  // the installed answer; nothing changes
+    EXPECT_EQ(Data().Spin_Item, 0);
+    EXPECT_EQ(Data().AdsSpinItemCount, 12);
+
+    WatchedAds ads;
+    EXPECT_EQ(offer.SpinBtn(), Result::AdRequested);
+    // Exactly one token, and no redraw by itself.
+    EXPECT_EQ(Data().Spin_Item, 1);
+    EXPECT_EQ(Data().AdsSpinItemCount, 0);
+    EXPECT_EQ(offer.Items(), (std::vector<Item>{Item::Pig, Item::Wood}));
+    EXPECT_EQ(offer.SpinBtn(), Result::Redrawn);
+    EXPECT_EQ(Data().Spin_Item, 0);
 }
 
 }  // namespace
