@@ -21,7 +21,7 @@
 namespace {
 
 constexpr Item kItems[] = {Item::Coin, Item::Slime, Item::Key, Item::Wood_Box, Item::Meat,
-                           Item::Beer, Item::Wood, Item::Pig,  Item::Grave,    Item::Herb};
+                           Item::Beer, Item::Wood,  Item::Pig, Item::Grave,    Item::Herb};
 
 std::shared_ptr<GameContent> BenchContent() {
     auto content = std::make_shared<GameContent>();
@@ -43,7 +43,8 @@ std::shared_ptr<GameContent> BenchContent() {
     };
     nearGold(Item::Wood_Box, {Item::Key, Item::Coin}, 2);
     nearGold(Item::Beer, {Item::Meat, Item::Pig, Item::Slime, Item::Herb}, 1);
-    nearGold(Item::Grave, {Item::Coin, Item::Slime, Item::Key, Item::Meat, Item::Wood, Item::Pig, Item::Herb}, 1);
+    nearGold(Item::Grave, {Item::Coin, Item::Slime, Item::Key, Item::Meat, Item::Wood, Item::Pig, Item::Herb},
+             1);
     BalanceData& balance = content->Balance.BalanceData;
     balance.DifficultyData[StageDifficulty::Easy].Stage_Tax_GoldList = {1000000};
     balance.Stage_ItemRare_Gacha_Percent = {{{ItemRare::Normal, 1.0f}}};  // no tax turn: no schedule
@@ -76,7 +77,8 @@ void BM_HeadlessSpin(benchmark::State& state) {
         const auto spins = static_cast<double>(state.iterations());
         const double gameSeconds = (run.Now() - start) / spins;
         state.counters["game_s_per_spin"] = gameSeconds;
-        state.counters["frames_per_spin"] = static_cast<double>(run.Loop().Time().frameCount - firstFrame) / spins;
+        state.counters["frames_per_spin"] =
+            static_cast<double>(run.Loop().Time().frameCount - firstFrame) / spins;
         // Seconds measured per spin over the seconds the same spin lasts for a player.
         state.counters["ratio_to_realtime"] = measured.count() / spins / gameSeconds;
         benchmark::DoNotOptimize(StageGameManager::AccessGameData().GameMoney);

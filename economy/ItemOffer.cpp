@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "catalogue/BalanceManager.h"
+#include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
 #include "run/StageGameManager.h"
 #include "treasures/TreasureRules.h"
@@ -10,7 +11,7 @@
 int32_t ItemOffer::OfferSize() const {
     const StageGameData& run = StageGameManager::AccessGameData();
     return run.GetEventTreasures(TreasureSpinEvent::Item_Choice_Remove_Add_Item).empty() ? kFullSize
-                                                                                           : kFullSize - 1;
+                                                                                         : kFullSize - 1;
 }
 
 void ItemOffer::Open() {
@@ -51,23 +52,27 @@ bool ItemOffer::Redraw() {
 ItemOffer::SpinBtnResult ItemOffer::SpinBtn() {
     if (!open_) return SpinBtnResult::Nothing;
     if (Redraw()) return SpinBtnResult::Redrawn;
-    if (GetRedrawLook() != RedrawLook::Advertisement) return SpinBtnResult::Nothing;
+    if (!CanEarnSpinToken()) return SpinBtnResult::Nothing;
+    AnalysticManager::AnalysticStr("ShowAdSpinItem");
     // The reward only touches the run: the popup reads the new look on its next frame.
-    const bool shown = RewardedAds::Current().ShowRewardAds([] {
-        StageGameData& run = StageGameManager::AccessGameData();
-        run.AdsSpinItemCount = 0;
-        ++run.Spin_Item;
-    });
+    const bool shown = RewardedAds::Current().ShowRewardAds(&ItemOffer::RewardSpinToken);
     return shown ? SpinBtnResult::AdRequested : SpinBtnResult::NoAds;
 }
 
-ItemOffer::RedrawLook ItemOffer::GetRedrawLook() {
-    const StageGameData& run = StageGameManager::AccessGameData();
-    if (run.Spin_Item > 0) return RedrawLook::Tokens;
-    if (run.AdsSpinItemCount >= BalanceManager::Instance().BalanceData.AdsSpinItemCount) {
-        return RedrawLook::Advertisement;
-    }
-    return RedrawLook::Hidden;
+ItemOffer::RedrawArea ItemOffer::GetRedrawArea() const {
+    if (StageGameManager::AccessGameData().Spin_Item > 0) return RedrawArea::Tokens;
+    return CanEarnSpinToken() ? RedrawArea::Advertisement : RedrawArea::Hidden;
+}
+
+bool ItemOffer::CanEarnSpinToken() {
+    return StageGameManager::AccessGameData().AdsSpinItemCount >=
+           BalanceManager::Instance().BalanceData.AdsSpinItemCount;
+}
+
+void ItemOffer::RewardSpinToken() {
+    StageGameData& run = StageGameManager::AccessGameData();
+    run.AdsSpinItemCount = 0;
+    ++run.Spin_Item;
 }
 
 std::string ItemOffer::SpinText() {

@@ -21,18 +21,16 @@ public:
     // A skip this soon after opening is more likely a stray tap than a choice: it asks first.
     static constexpr float CheckOpenTime = 0.5f;
 
-    // How the redraw button area looks.
-    enum class RedrawLook {
-        Hidden,         // no token, and too few spins since the last advertisement token
-        Tokens,         // tokens held: a press spends one
-        Advertisement,  // no token, but one can be earned by watching an advertisement
-    };
     enum class SpinBtnResult {
         Redrawn,      // a token was spent on a fresh draw
         Nothing,      // no token and no advertisement on offer
         AdRequested,  // an advertisement is showing; watching it gives one token, no redraw
         NoAds,        // no advertisement could be shown: the caller opens the notice
     };
+
+    // How the redraw button area looks: hidden, asking for an advertisement (no token, but
+    // enough spins since the last one earned that way), or showing the tokens held.
+    enum class RedrawArea { Hidden, Advertisement, Tokens };
 
     explicit ItemOffer(StageGameManager& game) : game_(game) {}
 
@@ -53,10 +51,15 @@ public:
     // Spends a spin token, lets the treasures that reward it act and opens a fresh draw. False
     // (and nothing changes) without a token.
     bool Redraw();
+    RedrawArea GetRedrawArea() const;
+    // Whether a press without a token may ask for an advertisement.
+    static bool CanEarnSpinToken();
+    // The advertisement for a spin token was watched: one token more, and the spins since the
+    // last such reward count from 0 again. The offer stays; a further press redraws it.
+    static void RewardSpinToken();
     // The redraw button: a token redraws; without one, an advertisement may earn one.
     SpinBtnResult SpinBtn();
 
-    static RedrawLook GetRedrawLook();
     // The token count label: SpinImageStr and the count.
     static std::string SpinText();
     // Whether a skip `openTime` seconds after opening asks for confirmation first.

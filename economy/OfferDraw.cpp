@@ -27,7 +27,8 @@ std::vector<T> Candidates(const std::map<ItemRare, std::vector<T>>& pools, ItemR
 
 template <typename T>
 bool HasNew(const std::vector<T>& candidates, const std::vector<T>& offer) {
-    return std::any_of(candidates.begin(), candidates.end(), [&](T value) { return !Contains(offer, value); });
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](T value) { return !Contains(offer, value); });
 }
 
 template <typename T>

@@ -7,6 +7,7 @@
 #include "catalogue/BalanceManager.h"
 #include "catalogue/JobData.h"
 #include "catalogue/TreasureManager.h"
+#include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
 #include "run/StageGameManager.h"
 #include "treasures/TreasureRules.h"
@@ -22,6 +23,26 @@ std::string Replace(std::string text, std::string_view what, std::string_view wi
         text.replace(at, what.size(), with);
     }
     return text;
+}
+
+// "<Job><suffix>" and "<prefix><Difficulty>" for the run's job and difficulty, with the turn when
+// given; a job or difficulty outside the three sends nothing.
+void SendRunEvents(std::string_view jobSuffix, std::string_view difficultyPrefix, const std::string* turn) {
+    const StageGameData& run = StageGameManager::AccessGameData();
+    const auto send = [turn](const std::string& event) {
+        if (turn) {
+            AnalysticManager::AnalysticStr(event, "Turn", *turn);
+        } else {
+            AnalysticManager::AnalysticStr(event);
+        }
+    };
+    if (const std::string_view job = AnalysticManager::JobPrefix(run.NowJob); !job.empty()) {
+        send(std::string(job) + std::string(jobSuffix));
+    }
+    if (const std::string_view difficulty = AnalysticManager::DifficultySuffix(run.NowStageDifficulty);
+        !difficulty.empty()) {
+        send(std::string(difficultyPrefix) + std::string(difficulty));
+    }
 }
 
 std::string Join(std::string_view first, std::string_view second) {
@@ -127,6 +148,8 @@ void TaxDesk::OpenTaxPopup(bool FinishFlag) {
 }
 
 void TaxDesk::GameClear() {
+    game_.Views().popups->PlayBGM(BGM::GameClear);
+    SendRunEvents("_Clear", "Clear_", nullptr);
     screen_ = {};
     screen_.LastTextShown = true;
     screen_.LastText = PaymentCounter(StageCount(), StageCount());
@@ -140,6 +163,9 @@ void TaxDesk::GameClear() {
 
 void TaxDesk::GameOver() {
     const StageGameData& run = StageGameManager::AccessGameData();
+    game_.Views().popups->PlayBGM(BGM::GameOver);
+    const std::string turn = std::to_string(game_.GetTurn());
+    SendRunEvents("_Fail", "Fail_", &turn);
     screen_ = {};
     screen_.LastTextShown = true;
     screen_.LastText = PaymentCounter(game_.GetTurn(run.SpinCount - 1), StageCount());
@@ -182,6 +208,7 @@ void TaxDesk::PressBtn() {
 
 TaxAdsResult TaxDesk::PressAdsBtn() {
     if (step_ != TaxStep::Due || !screen_.AdsBtnShown || busy_) return TaxAdsResult::NotOffered;
+    AnalysticManager::AnalysticStr("ShowAdRetry");
     std::weak_ptr<TaxDesk*> alive = alive_;
     const bool shown = RewardedAds::Current().ShowRewardAds([alive] {
         // The retry belongs to this instalment: a reward that comes after the run was given up
@@ -200,6 +227,7 @@ TaxAdsResult TaxDesk::PressAdsBtn() {
 
 void TaxDesk::Pay() {
     StageGameData& run = StageGameManager::AccessGameData();
+    AnalysticManager::AnalysticStr("Pay_Tax", "Turn", std::to_string(game_.GetTurn()));
     StageGameManager::MinusGold(amount_);
     game_.ChangeTurnEvent();
     run.AddExperienceCount(ExperienceAct::Tax);

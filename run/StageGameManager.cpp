@@ -8,6 +8,8 @@
 #include "catalogue/ItemManager.h"
 #include "catalogue/TreasureManager.h"
 #include "economy/OfferDraw.h"
+#include "online/AnalysticManager.h"
+#include "run/DescriptionBuilder.h"
 #include "run/MathSystem.h"
 #include "run/RandomSources.h"
 #include "slot/GoldArithmetic.h"
@@ -44,6 +46,15 @@ StageGameData& StageGameManager::AccessGameData() {
     return run;
 }
 
+PlayerData& StageGameManager::AccessPlayerData() {
+    static PlayerData profile;
+    return profile;
+}
+
+const std::map<Job, JobData>& StageGameManager::JobDatas() {
+    return GameContent::Installed()->JobDatas;
+}
+
 // ---- Scene start -------------------------------------------------------------------------
 
 bool StageGameManager::CheckContent() {
@@ -54,6 +65,7 @@ bool StageGameManager::CheckContent() {
 
 void StageGameManager::Start() {
     SlotMachine.Initial();
+    views_.popups->PlayBGM(BGM::Main);
     BuildDrawPools();
     if (AccessGameData().SpinCount < 1) {
         StartNewRun();
@@ -79,9 +91,17 @@ void StageGameManager::BuildDrawPools() {
 void StageGameManager::StartNewRun() {
     StageGameData& run = AccessGameData();
     run.Reset();
-    const JobData& job = GameContent::Installed()->JobDatas.at(run.NowJob);
+    const JobData& job = JobDatas().at(run.NowJob);
+    if (const std::string_view prefix = AnalysticManager::JobPrefix(job.job); !prefix.empty()) {
+        AnalysticManager::AnalysticStr(std::string(prefix) + "_Start");
+    }
     GiveStartContent(job);
-    views_.popups->OpenStartStory(job);
+    const PlayerData& profile = AccessPlayerData();
+    if (!profile.GetJobStoryFlags(job.job) || profile.StoryRePlayFlag) views_.popups->OpenStartStory(job);
+    if (const std::string_view suffix = AnalysticManager::DifficultySuffix(run.NowStageDifficulty);
+        !suffix.empty()) {
+        AnalysticManager::AnalysticStr("Start_" + std::string(suffix));
+    }
     if (run.NowStageDifficulty == StageDifficulty::Hard) AddItem(Item::SpaceItem, nullptr, false);
     views_.popups->OpenTaxGreeting(job);
 }
@@ -111,6 +131,7 @@ void StageGameManager::ResumeRun() {
         case GameState::Main:
             break;
     }
+    views_.gold->UpdateGoldText();
 }
 
 // ---- Items and treasures -----------------------------------------------------------------
@@ -134,7 +155,8 @@ Slot* StageGameManager::AddItem(Item item, Slot* slot, bool ExperienceFlag) {
     if (slot) {
         if (slot->GetEmptyFlag()) target = slot;
     } else if (!empty.empty()) {
-        target = empty[static_cast<size_t>(RandomSources::Engine().Range(0, static_cast<int32_t>(empty.size())))];
+        target =
+            empty[static_cast<size_t>(RandomSources::Engine().Range(0, static_cast<int32_t>(empty.size())))];
     }
     if (target) target->Setting(data);
     run.AddHaveItem(std::move(data));
@@ -281,10 +303,10 @@ std::vector<Item> StageGameManager::GetTax_RandomItems(int32_t count) {
     const std::vector<ItemRare> taxRarities = period < table.size() ? table[period] : std::vector<ItemRare>{};
     run.MultipleRarePercet.clear();
     // Guaranteed rarities first; the tax list is read from its start whatever their number.
-    std::vector<ItemRare> rarities(MustRareItem.begin(),
-                                   MustRareItem.begin() + std::min<std::ptrdiff_t>(
-                                                              static_cast<std::ptrdiff_t>(MustRareItem.size()),
-                                                              std::max(count, 0)));
+    std::vector<ItemRare> rarities(
+        MustRareItem.begin(),
+        MustRareItem.begin() +
+            std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(MustRareItem.size()), std::max(count, 0)));
     const auto boxes = static_cast<size_t>(std::max(count, 0)) - rarities.size();
     rarities.insert(rarities.end(), taxRarities.begin(),
                     taxRarities.begin() + static_cast<std::ptrdiff_t>(std::min(boxes, taxRarities.size())));
@@ -305,6 +327,12 @@ std::vector<Treasure> StageGameManager::GetRandomTreasures(int32_t count, ItemRa
     std::vector<Treasure> owned;
     for (const auto& treasure : AccessGameData().HaveTreasures) owned.push_back(treasure->treasure);
     return OfferDraw::Treasures(GachaTreasureDatas, owned, rare, count);
+}
+
+// ---- Descriptions ------------------------------------------------------------------------
+
+std::string StageGameManager::CombineDescription(std::string_view text, bool SizeFlag) {
+    return ::CombineDescription(text, SizeFlag);
 }
 
 // ---- Gold --------------------------------------------------------------------------------

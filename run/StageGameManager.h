@@ -3,19 +3,23 @@
 // offers' draw pools, adds and removes items and treasures, answers the tax-schedule questions,
 // draws the offers and moves gold in and out of the run. The spin itself belongs to the machine.
 //
-// The run state is process-wide (AccessGameData) and outlives every controller; there is one
-// controller per game scene, and it owns the scene's machine.
+// The run state and the player profile are process-wide (AccessGameData, AccessPlayerData) and
+// outlive every controller; there is one controller per game scene, and it owns the scene's
+// machine.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
+#include "catalogue/JobData.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
+#include "progression/PlayerData.h"
 #include "run/StageGameData.h"
 #include "slot/SlotMachine.h"
 #include "slot/SlotViews.h"
@@ -39,6 +43,9 @@ public:
     std::vector<ItemRare> MustRareItem;
 
     static StageGameData& AccessGameData();
+    static PlayerData& AccessPlayerData();
+    // The three job records, as the installed content authors them.
+    static const std::map<Job, JobData>& JobDatas();
 
     // ---- Scene start ----
     // False (and the title scene is asked for) when the scene was opened without the content.
@@ -69,6 +76,8 @@ public:
     int32_t GetLastTaxTurn() const;
     int32_t GetTurn() const;
     int32_t GetTurn(int32_t spinCount) const;
+    // GetTurn of any spin count, under the name the offer rules use for it.
+    int32_t GetTurn_2(int32_t spinCount) const { return GetTurn(spinCount); }
     void ChangeTurnEvent();
     int32_t GetTaxGold(int32_t turn) const;
     int32_t GetTaxGold() const;
@@ -89,6 +98,10 @@ public:
     static void PlusGold(int32_t gold);
     void PlusGoldShow(int32_t gold);
     static void MinusGold(int32_t gold);
+
+    // ---- Descriptions ----
+    // The description builder (run/DescriptionBuilder.h).
+    static std::string CombineDescription(std::string_view text, bool SizeFlag);
 
     const SlotViews& Views() const { return views_; }
     // The scheduler the scene's timed sequences run on (the spin's, the popups').

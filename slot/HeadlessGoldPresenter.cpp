@@ -19,4 +19,5 @@ void HeadlessGoldPresenter::ShowTotalGold(int32_t gold) {
 void HeadlessGoldPresenter::Clear() {
     lists_.clear();
     credited_ = 0;
+    refreshes_ = 0;
 }

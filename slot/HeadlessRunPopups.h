@@ -63,6 +63,7 @@ public:
     void SetTaxPolicy(TaxPolicy policy) { taxPolicy_ = policy; }
 
     void OpenIntroScene() override;
+    void PlayBGM(BGM music) override { music_.push_back(music); }
     void OpenStartStory(const JobData& job) override;
     void OpenTaxGreeting(const JobData& job) override;
     void OpenTaxPopup(bool last) override;
@@ -73,7 +74,12 @@ public:
     void OpenEndStory(bool clear) override;
 
     const std::vector<Opened>& opened() const { return opened_; }
-    void Clear() { opened_.clear(); }
+    // The music asked for, in order.
+    const std::vector<BGM>& music() const { return music_; }
+    void Clear() {
+        opened_.clear();
+        music_.clear();
+    }
     // The tax popup's rules; null until attached.
     TaxDesk* Desk() { return desk_.get(); }
     // A skip treasure is still being destroyed: run frames before the next spin.
@@ -91,4 +97,5 @@ private:
     StageGameManager* game_ = nullptr;
     std::unique_ptr<TaxDesk> desk_;
     std::vector<Opened> opened_;
+    std::vector<BGM> music_;
 };

@@ -43,8 +43,8 @@ void Slot::SettingCountText() {
     }
     const SpinEventBase* spinEvent = record_->SpinEvent.get();
     const DestroyEventBase* destroyEvent = record_->DestroyEvent.get();
-    const bool showTurn = (spinEvent && spinEvent->GetShowTurnFlag()) ||
-                          (destroyEvent && destroyEvent->GetShowTurnFlag());
+    const bool showTurn =
+        (spinEvent && spinEvent->GetShowTurnFlag()) || (destroyEvent && destroyEvent->GetShowTurnFlag());
     const bool showStack = spinEvent && spinEvent->GetShowStackFlag();
     const bool showEternal = spinEvent && spinEvent->GetShowEternalFlag();
     TurnText = showTurn ? std::to_string(StageItem->TurnIndex) : std::string();

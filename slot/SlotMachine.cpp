@@ -79,7 +79,8 @@ SlotList SlotMachine::GetSpinEventSlots(SpinEvent kind) const {
     for (Slot* slot : GetShowSlots()) {
         const SpinEventBase* effect = slot->Record()->SpinEvent.get();
         if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
-        if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item)) continue;
+        if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item))
+            continue;
         slots.push_back(slot);
     }
     return slots;
@@ -335,7 +336,8 @@ engine::Task SlotMachine::AddGold() {
                 golds.push_back({slot->Gold, position, true, x, y, Treasure::Null});
                 total = AddGoldSaturated(total, slot->Gold);
             }
-            for (const Item item : slot->AddItem) items.push_back({item, position, true, x, y, Treasure::Null});
+            for (const Item item : slot->AddItem)
+                items.push_back({item, position, true, x, y, Treasure::Null});
         }
     }
     TreasureRules::Spin_Gold(game_);
@@ -344,7 +346,8 @@ engine::Task SlotMachine::AddGold() {
     TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
     TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
     TreasureRules::Spin_End_Specific_Gold(game_, total);
-    for (const std::shared_ptr<StageTreasureData>& treasure : StageGameManager::AccessGameData().HaveTreasures) {
+    for (const std::shared_ptr<StageTreasureData>& treasure :
+         StageGameManager::AccessGameData().HaveTreasures) {
         const int32_t gold = std::exchange(treasure->Gold, 0);
         const TreasureSlot* cell = TreasureSlotManager.GetTreasureSlot(*treasure);
         const Vector2 position = cell ? cell->Position : Vector2{};
@@ -377,19 +380,7 @@ void SlotMachine::SpinFinish() {
     }
     views_.saver->SaveRun(run);
     startSpin = false;
-    // A copy: a listener may remove itself (or add another) while being told.
-    const std::vector<Listener> listeners = spinFinishListeners_;
-    for (const Listener& listener : listeners) listener.callback();
-}
-
-int32_t SlotMachine::AddSpinFinishListener(std::function<void()> listener) {
-    const int32_t id = nextListenerId_++;
-    spinFinishListeners_.push_back({id, std::move(listener)});
-    return id;
-}
-
-void SlotMachine::RemoveSpinFinishListener(int32_t id) {
-    std::erase_if(spinFinishListeners_, [id](const Listener& listener) { return listener.id == id; });
+    SpinFinishEvent.Raise();
 }
 
 // ---- Destroy flow ------------------------------------------------------------------------

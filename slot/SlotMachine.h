@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "catalogue/Enums.h"
@@ -19,6 +20,7 @@
 #include "engine/core/TaskHandle.h"
 #include "engine/core/TaskOwner.h"
 #include "run/Vector.h"
+#include "slot/CallbackList.h"
 #include "slot/SlotList.h"
 #include "slot/SlotReel.h"
 #include "slot/SlotViews.h"
@@ -51,6 +53,8 @@ public:
     std::array<SlotReel, Machine_X_Size> Reels;
     ::TreasureSlotManager TreasureSlotManager;
     bool startSpin = false;
+    // Raised at the very end of every spin, after the hand-over to the offer or the tax.
+    CallbackList SpinFinishEvent;
 
     engine::TaskOwner tasks;
 
@@ -97,9 +101,11 @@ public:
     void Add_RarePercent();
     void SpinFinish();
 
-    // Raised at the very end of every spin. Returns an id for RemoveSpinFinishListener.
-    int32_t AddSpinFinishListener(std::function<void()> listener);
-    void RemoveSpinFinishListener(int32_t id);
+    // SpinFinishEvent.Add / Remove. Returns an id for RemoveSpinFinishListener.
+    int32_t AddSpinFinishListener(std::function<void()> listener) {
+        return SpinFinishEvent.Add(std::move(listener));
+    }
+    void RemoveSpinFinishListener(int32_t id) { SpinFinishEvent.Remove(id); }
 
     // The destroy flow of the item on a visible slot: empties it (the slot keeps its Gold) and
     // plays the item's last words. Called by StageGameManager::DestroyItem.
@@ -128,10 +134,4 @@ private:
     SlotViews views_;
     engine::TaskHandle spinTask_;
     std::unique_ptr<FixedPlacement> nextPlacement_;
-    struct Listener {
-        int32_t id;
-        std::function<void()> callback;
-    };
-    std::vector<Listener> spinFinishListeners_;
-    int32_t nextListenerId_ = 1;
 };

@@ -10,7 +10,7 @@ void SlotReel::Initial() {
     spin = false;
     for (int k = 0; k < kSlotCount; ++k) {
         Showslot[k] = &Slots[k];
-        Slots[k].PositionY = geometry.SlotPosition_Y[k];
+        Slots[k].PositionY = SlotPosition_Y[k];
         Slots[k].Setting(nullptr);
     }
 }
@@ -45,7 +45,7 @@ engine::Task SlotReel::Settle() {
     std::array<float, kSlotCount> to{};
     for (int key = 0; key < kSlotCount; ++key) {
         from[key] = Showslot[key]->PositionY;
-        to[key] = geometry.SlotPosition_Y[key];
+        to[key] = SlotPosition_Y[key];
     }
     float progress = 0;
     while (progress < 1.0f) {

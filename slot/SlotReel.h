@@ -26,7 +26,9 @@ public:
     bool spin = false;
     MinMaxClass Speed{2600.0f, 3400.0f};  // canvas units per second
     float nowSpinSpeed = 0;
-    ReelGeometry geometry;  // holds SlotPosition_Y
+    ReelGeometry geometry;
+    // The rest position of each Showslot key, then the wrap line (held by the geometry).
+    std::array<float, ReelGeometry::kSlotCount + 1>& SlotPosition_Y = geometry.SlotPosition_Y;
 
     engine::TaskOwner tasks;
 

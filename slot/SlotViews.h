@@ -32,6 +32,8 @@ struct IGoldPresenter {
     virtual engine::Task UpGoldAsync(std::vector<UpGoldClass> golds) = 0;
     // Gold gained outside the spin's collection: shown as one total and credited the same way.
     virtual void ShowTotalGold(int32_t gold) = 0;
+    // The counter shows the run's gold as it stands (a resumed run).
+    virtual void UpdateGoldText() = 0;
 };
 
 // Shows the items produced during a spin flying into the inventory; changes nothing in the run.
@@ -46,8 +48,10 @@ struct IRunPopups {
     virtual ~IRunPopups() = default;
     // The game scene was opened without the content: back to the title.
     virtual void OpenIntroScene() = 0;
-    // A new run: the job's opening story (the popup knows whether the profile wants it again),
-    // then the tax popup's greeting.
+    // The scene's music (the game scene plays Main when it opens).
+    virtual void PlayBGM(BGM music) = 0;
+    // A new run: the job's opening story (asked for only when the profile has not seen it or
+    // wants it replayed), then the tax popup's greeting.
     virtual void OpenStartStory(const JobData& job) = 0;
     virtual void OpenTaxGreeting(const JobData& job) = 0;
     // An instalment is due; `last` when it is the difficulty's final one.

@@ -23,8 +23,8 @@ int32_t TreasureSlotManager::GetMaxPage() const {
 }
 
 void TreasureSlotManager::PageSetting() {
-    pageControlsVisible = GetMaxPage() > 0;
-    rowVisible = !StageGameManager::AccessGameData().HaveTreasures.empty();
+    PageObj.active = GetMaxPage() > 0;
+    SlotObj.active = !StageGameManager::AccessGameData().HaveTreasures.empty();
     NowPageText = std::to_string(NowPage);
 }
 

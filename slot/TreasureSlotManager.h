@@ -15,10 +15,15 @@ class TreasureSlotManager {
 public:
     static constexpr int32_t kCellCount = 6;
 
+    // A part of the row that is switched on and off as a whole; the view follows `active`.
+    struct RowObject {
+        bool active = false;
+    };
+
     std::string NowPageText;
     std::array<TreasureSlot, kCellCount> Slots;
-    bool pageControlsVisible = false;  // PageObj
-    bool rowVisible = false;           // SlotObj
+    RowObject PageObj;  // the page controls
+    RowObject SlotObj;  // the row itself
     int32_t NowPage = 0;
 
     TreasureSlotManager();

@@ -119,7 +119,8 @@ ItemEntry ReadItem(const Json& json, const std::string& key, bool positioned) {
     }
     if (json.contains("Stack")) entry.Stack = Int(json["Stack"], key + ".Stack", kCounterMin, kCounterMax);
     if (json.contains("EternalPlusGold")) {
-        entry.EternalPlusGold = Int(json["EternalPlusGold"], key + ".EternalPlusGold", kCounterMin, kCounterMax);
+        entry.EternalPlusGold =
+            Int(json["EternalPlusGold"], key + ".EternalPlusGold", kCounterMin, kCounterMax);
     }
     return entry;
 }
@@ -150,8 +151,10 @@ std::vector<TreasureEntry> ReadTreasures(const Json& scenario) {
         for (const TreasureEntry& earlier : entries) {
             if (earlier.treasure == entry.treasure) Fail(at + ".treasure", "a run owns a treasure only once");
         }
-        if (list[i].contains("Turn")) entry.Turn = Int(list[i]["Turn"], at + ".Turn", 0, StageTreasureData::kMaxTurn);
-        if (list[i].contains("Stack")) entry.Stack = Int(list[i]["Stack"], at + ".Stack", kCounterMin, kCounterMax);
+        if (list[i].contains("Turn"))
+            entry.Turn = Int(list[i]["Turn"], at + ".Turn", 0, StageTreasureData::kMaxTurn);
+        if (list[i].contains("Stack"))
+            entry.Stack = Int(list[i]["Stack"], at + ".Stack", kCounterMin, kCounterMax);
         entries.push_back(entry);
     }
     return entries;
@@ -162,8 +165,8 @@ void CheckPositions(const std::vector<ItemEntry>& grid) {
         for (size_t j = 0; j < i; ++j) {
             if (grid[i].x == grid[j].x && grid[i].y == grid[j].y) {
                 Fail("grid[" + std::to_string(i) + "]", "position (" + std::to_string(grid[i].x) + ", " +
-                                                            std::to_string(grid[i].y) + ") is taken by grid[" +
-                                                            std::to_string(j) + "]");
+                                                            std::to_string(grid[i].y) +
+                                                            ") is taken by grid[" + std::to_string(j) + "]");
             }
         }
     }
@@ -187,7 +190,8 @@ void ApplyRecordChanges(const Json& scenario, const std::string& key, Records& r
         const std::optional<Id> id = ParseEnum<Id>(name);
         if (!id || *id == Id::Null) Fail(at, "unknown " + std::string(EnumTypeName<Id>()) + " name");
         Object(fields, at);
-        if (fields.contains("Item") || fields.contains("treasure")) Fail(at, "the identifier cannot be replaced");
+        if (fields.contains("Item") || fields.contains("treasure"))
+            Fail(at, "the identifier cannot be replaced");
         auto& record = records[*id];
         std::vector<ContentError> errors;
         JsonFieldReader reader(fields, {"", at, ""}, EffectRegistry::Default(), errors);
@@ -208,8 +212,8 @@ std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
     ApplyRecordChanges<Treasure>(scenario, "treasures", content.Treasures.TreasureDatas);
     if (scenario.contains("balance")) {
         std::vector<ContentError> errors;
-        JsonFieldReader reader(Object(scenario["balance"], "balance"), {"", "balance", ""}, EffectRegistry::Default(),
-                               errors);
+        JsonFieldReader reader(Object(scenario["balance"], "balance"), {"", "balance", ""},
+                               EffectRegistry::Default(), errors);
         BalanceJson::Read(reader, content.Balance.BalanceData);
         reader.ReportUnknownFields();
         FailOnContentErrors(errors, "balance");
@@ -218,9 +222,9 @@ std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char l, char r) { return std::tolower(static_cast<unsigned char>(l)) ==
-                                                  std::tolower(static_cast<unsigned char>(r)); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char l, char r) {
+        return std::tolower(static_cast<unsigned char>(l)) == std::tolower(static_cast<unsigned char>(r));
+    });
 }
 
 StageGameData ReadRun(const Json& scenario) {
@@ -228,10 +232,12 @@ StageGameData ReadRun(const Json& scenario) {
     if (scenario.contains("run")) {
         const Json& fields = Object(scenario["run"], "run");
         std::vector<std::string_view> members;
-        StageGameData::VisitFields(run, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
+        StageGameData::VisitFields(
+            run, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
         for (const auto& [name, value] : fields.items()) {
-            const bool known = std::any_of(members.begin(), members.end(),
-                                           [&](std::string_view member) { return SameNameIgnoringCase(member, name); });
+            const bool known = std::any_of(members.begin(), members.end(), [&](std::string_view member) {
+                return SameNameIgnoringCase(member, name);
+            });
             if (!known) Fail("run." + name, "not a member of the run state");
         }
         std::string error;
@@ -373,12 +379,13 @@ Policy ReadPolicy(const Json& json, const std::string& key, std::string_view fir
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
-    OnlyKeys(json, "", {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run",
-                        "grid", "offgrid", "owned", "owned_treasures", "spins", "offer", "tax",
-                        "treasure_offer"});
+    OnlyKeys(json, "",
+             {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
+              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer"});
     Scenario scenario;
     if (json.contains("seed")) {
-        scenario.seed = static_cast<uint32_t>(Int(json["seed"], "seed", 0, std::numeric_limits<int32_t>::max()));
+        scenario.seed =
+            static_cast<uint32_t>(Int(json["seed"], "seed", 0, std::numeric_limits<int32_t>::max()));
     }
     scenario.draws = ReadDraws(json);
     scenario.grid = ReadItems(json, "grid", true);

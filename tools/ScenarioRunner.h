@@ -13,8 +13,8 @@
 #include "catalogue/JsonValue.h"
 
 struct ScenarioResult {
-    int exitCode = 0;    // 0 played; 2 the scenario is malformed (error names the key)
-    Json output;         // {"spins": [...], "run": {...}} when played
+    int exitCode = 0;  // 0 played; 2 the scenario is malformed (error names the key)
+    Json output;       // {"spins": [...], "run": {...}} when played
     std::string error;
 };
 

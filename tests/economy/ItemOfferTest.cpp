@@ -64,6 +64,36 @@ TEST_F(ItemOfferTest, ARedrawSpendsASpinToken) {
     EXPECT_EQ(Data().StateData.Select_Item, offer.Items());
 }
 
+TEST_F(ItemOfferTest, TheRedrawAreaShowsTokensOrAnAdvertisementOnceEnoughSpinsHavePassed) {
+    using Area = ItemOffer::RedrawArea;
+    const int32_t needed = content.Get().Balance.BalanceData.AdsSpinItemCount;
+    Data().AdsSpinItemCount = needed - 1;
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Hidden);
+    EXPECT_FALSE(offer.Redraw());  // no token and too few spins: nothing happens
+    ASSERT_TRUE(Spin());           // the spin's offer is answered by the headless popup
+    EXPECT_EQ(Data().AdsSpinItemCount, needed);
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Advertisement);
+    Data().Spin_Item = 2;
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Tokens);
+    Data().AdsSpinItemCount = 0;
+    EXPECT_EQ(offer.GetRedrawArea(), Area::Tokens);
+}
+
+TEST_F(ItemOfferTest, AWatchedAdvertisementGivesOneTokenAndDoesNotRedraw) {
+    Data().AdsSpinItemCount = content.Get().Balance.BalanceData.AdsSpinItemCount;
+    offer.Open({Item::Pig, Item::Wood, Item::Key});
+    ASSERT_TRUE(ItemOffer::CanEarnSpinToken());
+    ItemOffer::RewardSpinToken();
+    EXPECT_EQ(Data().Spin_Item, 1);
+    EXPECT_EQ(Data().AdsSpinItemCount, 0);
+    EXPECT_FALSE(ItemOffer::CanEarnSpinToken());
+    EXPECT_EQ(offer.Items(), (std::vector<Item>{Item::Pig, Item::Wood, Item::Key}));
+    EXPECT_EQ(Data().StateData.Select_Item, offer.Items());
+    EXPECT_EQ(offer.GetRedrawArea(), ItemOffer::RedrawArea::Tokens);
+    EXPECT_TRUE(offer.Redraw());
+    EXPECT_EQ(Data().Spin_Item, 0);
+}
+
 TEST_F(ItemOfferTest, ATreasureThatAddsItemsShrinksTheOfferToTwo) {
     content.Get().Treasures.TreasureDatas[Treasure::Trader].SpinEvent =
         std::make_shared<TreasureSpinEvent_Test>(TreasureSpinEvent::Item_Choice_Remove_Add_Item);
@@ -74,27 +104,22 @@ TEST_F(ItemOfferTest, ATreasureThatAddsItemsShrinksTheOfferToTwo) {
     EXPECT_EQ(offer.Items().size(), 2u);
 }
 
-TEST_F(ItemOfferTest, OnATaxTurnTheOfferHasThePeriodsFixedRarities) {
+TEST_F(ItemOfferTest, OnATaxTurnTheOfferAndEveryRedrawHaveThePeriodsFixedRarities) {
     content.Get().Balance.BalanceData.Tax_Gacha_Rare[0] = {ItemRare::Unique, ItemRare::Epic, ItemRare::Rare};
     Data().SpinCount = 10;
-    offer.Open();
-    ASSERT_EQ(offer.Items().size(), 3u);
-    const ItemManager& items = content.Get().Items;
-    EXPECT_EQ(items.GetItemData(offer.Items()[0]).Rare, ItemRare::Unique);
-    EXPECT_EQ(items.GetItemData(offer.Items()[1]).Rare, ItemRare::Epic);
-    EXPECT_EQ(items.GetItemData(offer.Items()[2]).Rare, ItemRare::Rare);
-}
-
-// Threshold 12 spins since the last advertisement token.
-TEST_F(ItemOfferTest, TheRedrawAreaShowsTokensAnAdvertisementOrNothing) {
-    using Look = ItemOffer::RedrawLook;
-    Data().AdsSpinItemCount = 11;
-    EXPECT_EQ(ItemOffer::GetRedrawLook(), Look::Hidden);
-    Data().GameSpin();
-    EXPECT_EQ(ItemOffer::GetRedrawLook(), Look::Advertisement);
     Data().Spin_Item = 2;
-    EXPECT_EQ(ItemOffer::GetRedrawLook(), Look::Tokens);
-    EXPECT_EQ(ItemOffer::SpinText(), "<size=70%><sprite name=\"10000_SpinItem\"></size> 2");
+    offer.Open();
+    const ItemManager& items = content.Get().Items;
+    for (int redraw = 0; redraw <= 2; ++redraw) {
+        ASSERT_EQ(offer.Items().size(), 3u);
+        EXPECT_EQ(items.GetItemData(offer.Items()[0]).Rare, ItemRare::Unique);
+        EXPECT_EQ(items.GetItemData(offer.Items()[1]).Rare, ItemRare::Epic);
+        EXPECT_EQ(items.GetItemData(offer.Items()[2]).Rare, ItemRare::Rare);
+        if (redraw < 2) {
+            ASSERT_TRUE(offer.Redraw());
+        }
+    }
+    EXPECT_EQ(Data().Spin_Item, 0);
 }
 
 class WatchedAds final : public IRewardedAds {
@@ -126,6 +151,7 @@ TEST_F(ItemOfferTest, WithoutATokenTheRedrawButtonAsksForAnAdvertisement) {
     // Exactly one token, and no redraw by itself.
     EXPECT_EQ(Data().Spin_Item, 1);
     EXPECT_EQ(Data().AdsSpinItemCount, 0);
+    EXPECT_EQ(ItemOffer::SpinText(), "<size=70%><sprite name=\"10000_SpinItem\"></size> 1");
     EXPECT_EQ(offer.Items(), (std::vector<Item>{Item::Pig, Item::Wood}));
     EXPECT_EQ(offer.SpinBtn(), Result::Redrawn);
     EXPECT_EQ(Data().Spin_Item, 0);

@@ -42,7 +42,8 @@ TEST_F(OfferDrawTest, GuaranteedRaritiesComeFirstAndAreUsedUpByTheTurnDraw) {
 TEST_F(OfferDrawTest, RarityFactorsOfTheSpinCountForTheNextTurnDrawOnly) {
     // Weights 70, 25, 4.5, 0.5; doubled for Rare, Epic and Unique they are 70, 50, 9, 1 (130).
     // A rarity draw of 0.6 lands on 60 (Normal) plainly and on 78 (Rare) with the factors.
-    for (const ItemRare rare : {ItemRare::Rare, ItemRare::Epic, ItemRare::Unique}) Data().PlusRarePercent(rare, 2);
+    for (const ItemRare rare : {ItemRare::Rare, ItemRare::Epic, ItemRare::Unique})
+        Data().PlusRarePercent(rare, 2);
     {
         auto script = ScopedRandomSources::Scripted({0.6f, 0.0f});
         EXPECT_EQ(RareOf(Game().GetTurn_RandomItems(1).at(0)), ItemRare::Rare);
@@ -90,6 +91,29 @@ TEST_F(OfferDrawTest, TooFewDistinctItemsGiveAShorterOffer) {
     // A guaranteed rarity whose pool is empty leaves its position out.
     Game().AddMustRareItem(ItemRare::Epic, 1);
     EXPECT_EQ(Game().GetTurn_RandomItems(3).size(), 2u);
+}
+
+TEST_F(OfferDrawTest, OwnedItemsStayInThePools) {
+    // Three items can be offered and the run owns all of them: they are the offer all the same.
+    for (auto& [item, record] : content.Get().Items.ItemDatas) {
+        record.GachaFlag = item == Item::Slime || item == Item::Key || item == Item::Pig;
+    }
+    Game().BuildDrawPools();
+    for (const Item item : {Item::Slime, Item::Key, Item::Pig}) Game().AddItem(item, nullptr, false);
+    const std::vector<Item> offer = Game().GetTurn_RandomItems(3);
+    EXPECT_EQ(std::set<Item>(offer.begin(), offer.end()),
+              (std::set<Item>{Item::Slime, Item::Key, Item::Pig}));
+}
+
+TEST_F(OfferDrawTest, MoreGuaranteesThanPositionsFillThemAllAndAreAllUsedUp) {
+    Game().AddMustRareItem(ItemRare::Epic, 2);
+    Game().AddMustRareItem(ItemRare::Rare, 2);
+    const std::vector<Item> offer = Game().GetTurn_RandomItems(3);
+    ASSERT_EQ(offer.size(), 3u);
+    EXPECT_EQ(RareOf(offer[0]), ItemRare::Epic);
+    EXPECT_EQ(RareOf(offer[1]), ItemRare::Epic);
+    EXPECT_EQ(RareOf(offer[2]), ItemRare::Rare);
+    EXPECT_TRUE(Game().MustRareItem.empty());
 }
 
 TEST_F(OfferDrawTest, TreasureOffersNeverHoldAnOwnedOrARepeatedTreasure) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/JobData.h"
+#include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
@@ -49,7 +50,12 @@ protected:
         balance.Stage_Turn_List = {5, 5, 5};
         balance.DifficultyData[StageDifficulty::Easy] = {{10, 20, 30}, 2, 1};
         Stop();
+        AnalysticManager::SetService([this](std::string_view event, std::string_view name, std::string_view value) {
+            events.push_back(name.empty() ? std::string(event)
+                                          : std::string(event) + " " + std::string(name) + "=" + std::string(value));
+        });
     }
+    ~TaxDeskTest() override { AnalysticManager::SetService(nullptr); }
 
     // Ends the spin that brings the run to `spinCount` and opens its instalment as the machine does.
     void Due(int32_t spinCount, int32_t money) {
@@ -82,6 +88,7 @@ protected:
     }
 
     TaxDesk desk{Game()};
+    std::vector<std::string> events;  // analytics, as "event" or "event name=value"
 };
 
 TEST_F(TaxDeskTest, TheGreetingTellsTheStoryAndHandsOutTheStartMoney) {
@@ -264,6 +271,8 @@ TEST_F(TaxDeskTest, WithoutAnAdvertisementTheRetryGivesWayToTheGameOverButton) {
     ASSERT_EQ(OpenedKinds(), (std::vector<Kind>{Kind::EndStory}));
     EXPECT_FALSE(Views().popups.opened()[0].last);  // lost, not cleared
     EXPECT_EQ(desk.Step(), TaxStep::Over);          // the tax popup stays behind the ending
+    EXPECT_EQ(events, (std::vector<std::string>{"ShowAdRetry", "Adventurer_Fail Turn=2", "Fail_Easy Turn=2"}));
+    EXPECT_EQ(Views().popups.music(), (std::vector<BGM>{BGM::GameOver}));
 }
 
 TEST_F(TaxDeskTest, TheRetryIsUsedOnceAndALaterShortfallEndsTheRun) {
@@ -311,6 +320,8 @@ TEST_F(TaxDeskTest, TheFinalPaymentClearsTheRunAndStillOffersATreasure) {
     EXPECT_FALSE(desk.IsOpen());
     ASSERT_EQ(OpenedKinds().back(), Kind::EndStory);
     EXPECT_TRUE(Views().popups.opened().back().last);
+    EXPECT_EQ(events, (std::vector<std::string>{"Pay_Tax Turn=2", "Adventurer_Clear", "Clear_Easy"}));
+    EXPECT_EQ(Views().popups.music(), (std::vector<BGM>{BGM::GameClear}));
 }
 
 // The headless popups answer a due instalment by their policy through the same desk.

@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "online/AnalysticManager.h"
 #include "run/ScopedRandomSources.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
@@ -68,7 +71,7 @@ TEST_F(StageGameManagerTest, ATreasureIsOwnedOnce) {
     EXPECT_EQ(Data().HaveTreasures.size(), 1u);
     EXPECT_EQ(Count(ExperienceAct::Treasure_Add), 1);
     EXPECT_EQ(Machine().TreasureSlotManager.Slots[0].StageTreasure, first);
-    EXPECT_TRUE(Machine().TreasureSlotManager.rowVisible);
+    EXPECT_TRUE(Machine().TreasureSlotManager.SlotObj.active);
 }
 
 // ---- Removing items -----------------------------------------------------------------------
@@ -124,7 +127,9 @@ TEST_F(DestroyItemTest, TheSlotsOwnPointerMayBeHandedIn) {
 }
 
 TEST_F(DestroyItemTest, AGuaranteedRarityFromLastWordsLeadsTheNextOffer) {
-    destroyEffect->action = [](const DestroyEventCall& call) { call.game.AddMustRareItem(ItemRare::Epic, 1); };
+    destroyEffect->action = [](const DestroyEventCall& call) {
+        call.game.AddMustRareItem(ItemRare::Epic, 1);
+    };
     auto killer = std::make_shared<SpinEvent_Test>();
     killer->action = [this](const SpinEventCall& call) {
         for (Slot* near : call.machine.GetNearSlot(call.slot)) {
@@ -148,9 +153,9 @@ struct TaxCase {
     int32_t spinCount;
     bool taxTurn;
     bool last;
-    int32_t turn;        // GetTurn()
-    int32_t taxGold;     // GetTaxGold(): the instalment due now
-    int32_t toNextTax;   // GetLastTaxTurn()
+    int32_t turn;       // GetTurn()
+    int32_t taxGold;    // GetTaxGold(): the instalment due now
+    int32_t toNextTax;  // GetLastTaxTurn()
 };
 
 void PrintTo(const TaxCase& tax, std::ostream* out) {
@@ -213,6 +218,75 @@ TEST_F(StageGameManagerTest, ANewRunGetsTheJobsStartContentAndGreetings) {
     EXPECT_EQ(opened, (std::vector<Kind>{Kind::StartStory, Kind::TaxGreeting}));
 }
 
+// Records the analytics events while it lives.
+class AnalyticsRecorder {
+public:
+    AnalyticsRecorder() {
+        AnalysticManager::SetService([this](std::string_view event, std::string_view, std::string_view) {
+            events.emplace_back(event);
+        });
+    }
+    ~AnalyticsRecorder() { AnalysticManager::SetService({}); }
+    std::vector<std::string> events;
+};
+
+TEST_F(StageGameManagerTest, ANewRunPlaysTheMusicAndReportsItsJobThenItsDifficulty) {
+    AnalyticsRecorder analytics;
+    Data().NowJob = Job::Priest;
+    Data().NowStageDifficulty = StageDifficulty::Normal;
+    Game().Start();
+    EXPECT_EQ(Views().popups.music(), (std::vector<BGM>{BGM::Main}));
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Priest_Start", "Start_Normal"}));
+}
+
+TEST_F(StageGameManagerTest, AResumedRunReportsNoStartAndRefreshesTheGoldCounter) {
+    AnalyticsRecorder analytics;
+    Data().SpinCount = 3;
+    Data().GameMoney = 40;
+    Game().Start();
+    EXPECT_TRUE(analytics.events.empty());
+    EXPECT_EQ(Views().popups.music(), (std::vector<BGM>{BGM::Main}));
+    EXPECT_EQ(Views().gold.refreshes(), 1);
+    EXPECT_EQ(Data().GameMoney, 40);
+}
+
+struct StoryCase {
+    bool seen;
+    bool replay;
+    bool opened;
+};
+
+std::string StoryName(const StoryCase& story) {
+    return std::string(story.seen ? "Seen" : "NotSeen") + (story.replay ? "Replay" : "NoReplay");
+}
+
+void PrintTo(const StoryCase& story, std::ostream* out) {
+    *out << StoryName(story);
+}
+
+class OpeningStoryTest : public StageGameManagerTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(OpeningStoryTest, OpensUnlessSeenWithoutReplay) {
+    const StoryCase& c = GetParam();
+    Data().NowJob = Job::Magician;
+    if (c.seen) StageGameManager::AccessPlayerData().ShowJobStoryFlags(Job::Magician);
+    StageGameManager::AccessPlayerData().ShowJobStoryFlags(Job::Adventurer);  // another job's flag
+    StageGameManager::AccessPlayerData().StoryRePlayFlag = c.replay;
+    Game().Start();
+    std::vector<Kind> opened;
+    for (const auto& popup : Views().popups.opened()) opened.push_back(popup.kind);
+    const std::vector<Kind> expected = c.opened ? std::vector<Kind>{Kind::StartStory, Kind::TaxGreeting}
+                                                : std::vector<Kind>{Kind::TaxGreeting};
+    EXPECT_EQ(opened, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, OpeningStoryTest,
+                         ::testing::Values(StoryCase{false, false, true}, StoryCase{true, false, false},
+                                           StoryCase{true, true, true}, StoryCase{false, true, true}),
+                         [](const ::testing::TestParamInfo<StoryCase>& info) {
+                             return StoryName(info.param);
+                         });
+
 TEST_F(StageGameManagerTest, AResumedRunShowsItsItemsAndReopensTheSavedOffer) {
     Data().SpinCount = 4;
     Own(Item::Slime);
@@ -241,7 +315,7 @@ TEST_F(StageGameManagerTest, AResumedRunInPayTaxReopensTheTaxOnlyOnADueTurn) {
 TEST_F(StageGameManagerTest, WithoutContentTheSceneGoesBackToTheTitle) {
     EXPECT_TRUE(Game().CheckContent());
     {
-        TestContent none;  // installs an empty catalogue...
+        TestContent none;               // installs an empty catalogue...
         GameContent::Install(nullptr);  // ...and then nothing at all
         EXPECT_FALSE(Game().CheckContent());
     }

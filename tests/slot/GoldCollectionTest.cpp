@@ -90,8 +90,8 @@ TEST_F(GoldCollectionTest, ItemsAddedDuringTheSpinPayFromTheNextOneOn) {
 
 TEST_F(GoldCollectionTest, TreasureGoldAndItemsComeFromTheirCell) {
     // Seven treasures: the seventh is on the second page of the row and has no cell.
-    const Treasure treasures[] = {Treasure::Xenaris,      Treasure::Bandits,   Treasure::Fairy_Shoes,
-                                  Treasure::Guard_Head,   Treasure::Lucky_Coin, Treasure::Trader,
+    const Treasure treasures[] = {Treasure::Xenaris,     Treasure::Bandits,    Treasure::Fairy_Shoes,
+                                  Treasure::Guard_Head,  Treasure::Lucky_Coin, Treasure::Trader,
                                   Treasure::Resurrection};
     for (const Treasure treasure : treasures) Game().AddTresaure(treasure, false);
     During(Item::Key, [this](const SpinEventCall&) {

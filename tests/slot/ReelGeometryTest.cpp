@@ -53,7 +53,6 @@ INSTANTIATE_TEST_SUITE_P(Rolls, ReelStopTest,
                              // order, which lies above.
                              StopCase{100, {4, 0, 1, 2, 3}},
                              // One slot has wrapped to the top and comes back into row 0.
-                             StopCase{250, {3, 4, 0, 1, 2}},
-                             StopCase{2600, {2, 3, 4, 0, 1}}));
+                             StopCase{250, {3, 4, 0, 1, 2}}, StopCase{2600, {2, 3, 4, 0, 1}}));
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST_F(SlotMachineGridTest, NeighboursRowAndColumnInScanOrder) {
     EXPECT_EQ(CoordinatesOf(Machine().GetNearSlot(SlotAt(2, 1))),
               (Coordinates{{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 1}, {3, 2}}));
     EXPECT_EQ(Machine().GetNearSlot(SlotAt(4, 2)).size(), 5u);
-    EXPECT_EQ(CoordinatesOf(Machine().GetRowSlot(SlotAt(2, 1))), (Coordinates{{0, 1}, {1, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(CoordinatesOf(Machine().GetRowSlot(SlotAt(2, 1))),
+              (Coordinates{{0, 1}, {1, 1}, {3, 1}, {4, 1}}));
     EXPECT_EQ(CoordinatesOf(Machine().GetColumnSlot(SlotAt(2, 1))), (Coordinates{{2, 0}, {2, 2}, {2, 3}}));
 }
 
@@ -61,7 +62,8 @@ TEST_F(SlotMachineGridTest, SpinEventSlotsAreTheVisibleSourcesOfOneKind) {
     ShowNow(Item::Key, 0, 3);
     // On the slot outside the window: not a source.
     Machine().Reels[2].ShownAt(0)->Setting(Own(Item::Key));
-    EXPECT_EQ(CoordinatesOf(Machine().GetSpinEventSlots(SpinEvent_Test::kKind)), (Coordinates{{0, 3}, {4, 0}}));
+    EXPECT_EQ(CoordinatesOf(Machine().GetSpinEventSlots(SpinEvent_Test::kKind)),
+              (Coordinates{{0, 3}, {4, 0}}));
     EXPECT_TRUE(Machine().GetSpinEventSlots(SpinEvent::AddItem).empty());
 }
 

@@ -64,7 +64,8 @@ TEST_F(SpinPipelineTest, TaxTurnOpensTheTaxPopupInsteadOfTheOffer) {
         bool taxTurn;
         bool last;
     };
-    for (const Case& c : {Case{9, true, false}, Case{19, true, false}, Case{34, true, true}, Case{10, false, false}}) {
+    for (const Case& c :
+         {Case{9, true, false}, Case{19, true, false}, Case{34, true, true}, Case{10, false, false}}) {
         Views().popups.Clear();
         Data().SpinCount = c.spinsBefore;
         ASSERT_TRUE(Spin());
@@ -121,8 +122,8 @@ TEST_F(SpinPipelineTest, PhasesRunInTheirFixedOrderWithTheGoldCollectedBeforeThe
     for (const Step& step : order) {
         if (std::find(kinds.begin(), kinds.end(), step.kind) == kinds.end()) kinds.push_back(step.kind);
     }
-    const std::vector<std::vector<SpinEvent>> spins{
-        {kinds.begin(), kinds.begin() + 16}, {kinds.begin() + 16, kinds.end()}};
+    const std::vector<std::vector<SpinEvent>> spins{{kinds.begin(), kinds.begin() + 16},
+                                                    {kinds.begin() + 16, kinds.end()}};
     int32_t nextItem = 0;
     for (std::vector<SpinEvent> group : spins) {
         group.push_back(SpinEvent::Remove_NearItem_Add_Plus_Inven_Item_Gold);
@@ -214,22 +215,32 @@ TEST_F(SpinPipelineTest, TheRollDecidesWhichSlotEndsOutside) {
         EXPECT_FALSE(reel.spin);
         // Settled exactly onto the rest positions.
         for (int key = 0; key < SlotReel::kSlotCount; ++key) {
-            EXPECT_EQ(reel.ShownAt(key)->PositionY, reel.geometry.SlotPosition_Y[key]);
+            EXPECT_EQ(reel.ShownAt(key)->PositionY, reel.SlotPosition_Y[key]);
         }
     }
 }
 
 TEST_F(SpinPipelineTest, SpinFinishListenersHearEverySpinUntilRemoved) {
     int heard = 0;
+    int once = 0;
     const int32_t id = Machine().AddSpinFinishListener([&] {
         ++heard;
         EXPECT_FALSE(Machine().GetNowSpinFlag());
+        EXPECT_EQ(Views().popups.opened().back().kind, Kind::SelectItem);  // after the hand-over
+    });
+    // A listener that removes itself while being told hears exactly one spin.
+    int32_t onceId = 0;
+    onceId = Machine().SpinFinishEvent.Add([&] {
+        ++once;
+        Machine().SpinFinishEvent.Remove(onceId);
     });
     ASSERT_TRUE(Spin());
     ASSERT_TRUE(Spin());
     Machine().RemoveSpinFinishListener(id);
     ASSERT_TRUE(Spin());
     EXPECT_EQ(heard, 2);
+    EXPECT_EQ(once, 1);
+    EXPECT_TRUE(Machine().SpinFinishEvent.Empty());
 }
 
 }  // namespace

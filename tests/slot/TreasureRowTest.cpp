@@ -20,7 +20,7 @@ protected:
 TEST_F(TreasureRowTest, AFullPageStillOffersASecondEmptyOne) {
     Own(6);
     EXPECT_EQ(Row().GetMaxPage(), 1);
-    EXPECT_TRUE(Row().pageControlsVisible);
+    EXPECT_TRUE(Row().PageObj.active);
     Row().MovePage(1);
     EXPECT_EQ(Row().NowPage, 1);
     EXPECT_EQ(Row().NowPageText, "1");
@@ -36,10 +36,10 @@ TEST_F(TreasureRowTest, AFullPageStillOffersASecondEmptyOne) {
 }
 
 TEST_F(TreasureRowTest, OnePageHasNoPageControlsAndMovingDoesNothing) {
-    EXPECT_FALSE(Row().rowVisible);
+    EXPECT_FALSE(Row().SlotObj.active);
     Own(2);
-    EXPECT_TRUE(Row().rowVisible);
-    EXPECT_FALSE(Row().pageControlsVisible);
+    EXPECT_TRUE(Row().SlotObj.active);
+    EXPECT_FALSE(Row().PageObj.active);
     Row().MovePage(1);
     EXPECT_EQ(Row().NowPage, 0);
     EXPECT_TRUE(Row().Slots[1].active);

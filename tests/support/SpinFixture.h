@@ -21,12 +21,14 @@ class SpinFixture : public ::testing::Test {
 protected:
     SpinFixture() : content(TestContent::Complete()) {
         StageGameManager::AccessGameData() = StageGameData();
+        StageGameManager::AccessPlayerData() = PlayerData();
         run = std::make_unique<HeadlessRun>();
         Game().BuildDrawPools();
     }
     ~SpinFixture() override {
         run.reset();
         StageGameManager::AccessGameData() = StageGameData();
+        StageGameManager::AccessPlayerData() = PlayerData();
     }
 
     StageGameData& Data() { return StageGameManager::AccessGameData(); }

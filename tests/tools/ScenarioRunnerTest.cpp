@@ -199,44 +199,44 @@ TEST_P(BadScenarioTest, IsRefusedWithTheKeyNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadScenarioTest,
-    ::testing::Values(BadScenario{R"({"grid": [)", "malformed JSON"}, BadScenario{R"([1, 2])", "scenario"},
-                      BadScenario{R"({"spin": 3})", "spin"},
-                      BadScenario{R"({"grid": [{"item": "Slim", "x": 0, "y": 0}]})", "grid[0].item"},
-                      BadScenario{R"({"grid": [{"item": "Slime", "x": 5, "y": 0}]})", "grid[0].x"},
-                      BadScenario{R"({"grid": [{"item": "Slime", "x": 0}]})", "grid[0].y"},
-                      BadScenario{R"({"grid": [{"item": "Slime", "x": 1, "y": 2}, {"item": "Key", "x": 1, "y": 2}]})",
-                                  "grid[1]"},
-                      BadScenario{R"({"owned": [{"item": "SpinItem"}]})", "owned[0].item"},
-                      BadScenario{R"({"offgrid": [{"item": "Pig", "x": 1}]})", "offgrid[0].x"},
-                      BadScenario{R"({"draws": [0.5, 1.5]})", "draws[1]"},
-                      BadScenario{R"({"seed": "one"})", "seed"},
-                      BadScenario{R"({"items": {"Slimey": {"SpinGold": 2}}})", "items.Slimey"},
-                      BadScenario{R"({"items": {"Slime": {"SpinGoldd": 2}}})", "SpinGoldd"},
-                      BadScenario{R"({"items": {"Slime": {"SpinEvent": {"class": "SpinEvent_Nope"}}}})",
-                                  "items.Slime"},
-                      BadScenario{R"({"treasures": {"Bandits": {"Rare": "Legendary"}}})", "treasures.Bandits"},
-                      BadScenario{R"({"balance": {"Stage_Turn_List": "ten"}})", "Stage_Turn_List"},
-                      BadScenario{R"({"run": {"GameMony": 3}})", "run.GameMony"},
-                      BadScenario{R"({"run": {"GameMoney": "lots"}})", "GameMoney"},
-                      BadScenario{R"({"job": "Knight"})", "job"},
-                      BadScenario{R"({"difficulty": "Brutal"})", "difficulty"},
-                      BadScenario{R"({"owned_treasures": [{"treasure": "Bandits"}, {"treasure": "Bandits"}]})",
-                                  "owned_treasures[1].treasure"},
-                      BadScenario{R"({"offer": "take-last"})", "offer"}, BadScenario{R"({"tax": "borrow"})", "tax"},
-                      BadScenario{R"({"treasure_offer": "take-all"})", "treasure_offer"},
-                      BadScenario{R"({"spins": -1})", "spins"},
-                      BadScenario{R"({"content": "/nonexistent/folder"})", "content"}));
+    ::testing::Values(
+        BadScenario{R"({"grid": [)", "malformed JSON"}, BadScenario{R"([1, 2])", "scenario"},
+        BadScenario{R"({"spin": 3})", "spin"},
+        BadScenario{R"({"grid": [{"item": "Slim", "x": 0, "y": 0}]})", "grid[0].item"},
+        BadScenario{R"({"grid": [{"item": "Slime", "x": 5, "y": 0}]})", "grid[0].x"},
+        BadScenario{R"({"grid": [{"item": "Slime", "x": 0}]})", "grid[0].y"},
+        BadScenario{R"({"grid": [{"item": "Slime", "x": 1, "y": 2}, {"item": "Key", "x": 1, "y": 2}]})",
+                    "grid[1]"},
+        BadScenario{R"({"owned": [{"item": "SpinItem"}]})", "owned[0].item"},
+        BadScenario{R"({"offgrid": [{"item": "Pig", "x": 1}]})", "offgrid[0].x"},
+        BadScenario{R"({"draws": [0.5, 1.5]})", "draws[1]"}, BadScenario{R"({"seed": "one"})", "seed"},
+        BadScenario{R"({"items": {"Slimey": {"SpinGold": 2}}})", "items.Slimey"},
+        BadScenario{R"({"items": {"Slime": {"SpinGoldd": 2}}})", "SpinGoldd"},
+        BadScenario{R"({"items": {"Slime": {"SpinEvent": {"class": "SpinEvent_Nope"}}}})", "items.Slime"},
+        BadScenario{R"({"treasures": {"Bandits": {"Rare": "Legendary"}}})", "treasures.Bandits"},
+        BadScenario{R"({"balance": {"Stage_Turn_List": "ten"}})", "Stage_Turn_List"},
+        BadScenario{R"({"run": {"GameMony": 3}})", "run.GameMony"},
+        BadScenario{R"({"run": {"GameMoney": "lots"}})", "GameMoney"},
+        BadScenario{R"({"job": "Knight"})", "job"}, BadScenario{R"({"difficulty": "Brutal"})", "difficulty"},
+        BadScenario{R"({"owned_treasures": [{"treasure": "Bandits"}, {"treasure": "Bandits"}]})",
+                    "owned_treasures[1].treasure"},
+        BadScenario{R"({"offer": "take-last"})", "offer"}, BadScenario{R"({"tax": "borrow"})", "tax"},
+        BadScenario{R"({"treasure_offer": "take-all"})", "treasure_offer"},
+        BadScenario{R"({"spins": -1})", "spins"},
+        BadScenario{R"({"content": "/nonexistent/folder"})", "content"}));
 
 TEST(ScenarioCommandTest, PrintsTheReportAndRefusesBadFiles) {
     const TempFolder folder;
-    const std::string file = folder.Write("one.json", R"({"grid": [{"item": "Coin", "x": 0, "y": 0}]})").string();
+    const std::string file =
+        folder.Write("one.json", R"({"grid": [{"item": "Coin", "x": 0, "y": 0}]})").string();
     std::ostringstream out;
     std::ostringstream err;
     const std::vector<std::string> play{"scenario", file};
     ASSERT_EQ(RunLab(play, out, err), 0) << err.str();
     EXPECT_EQ(Json::parse(out.str())["spins"].size(), 1u);
 
-    const std::string bad = folder.Write("bad.json", R"({"grid": [{"item": "Coin", "x": 9, "y": 0}]})").string();
+    const std::string bad =
+        folder.Write("bad.json", R"({"grid": [{"item": "Coin", "x": 9, "y": 0}]})").string();
     const std::vector<std::string> refused{"scenario", bad};
     EXPECT_EQ(RunLab(refused, out, err), 2);
     EXPECT_NE(err.str().find("grid[0].x"), std::string::npos);
