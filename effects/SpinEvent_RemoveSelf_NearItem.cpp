@@ -2,7 +2,6 @@
 
 #include "effects/SpinEvent_Remove_NearItem.h"
 #include "run/StageGameManager.h"
-#include "slot/EffectWait.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
@@ -14,13 +13,9 @@ void SpinEvent_RemoveSelf_NearItem::VisitFields(FieldVisitor& fields) {
 
 engine::Task SpinEvent_RemoveSelf_NearItem::Event(SpinEventCall call) const {
     const SlotList near = call.machine.GetNearSlot(call.slot);
-    EffectWait wait(call.Effects());
     for (Slot* neighbour : near) {
         if (!SpinEvent_Remove_NearItem::ShowsOneOf(*neighbour, NearItems)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(TargetEffect, *neighbour);
-        co_await wait;
+        co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
         // Whatever stands on the acting slot now: after the first step normally nothing, unless
         // last words have put a new item there.
         call.game.DestroyItem(call.slot.StageItem, true);

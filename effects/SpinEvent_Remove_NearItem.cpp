@@ -1,7 +1,6 @@
 #include "effects/SpinEvent_Remove_NearItem.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "run/StageGameManager.h"
 #include "run/StageItemData.h"
@@ -20,28 +19,30 @@ bool SpinEvent_Remove_NearItem::ShowsOneOf(const Slot& slot, const std::vector<I
     return slot.StageItem && std::find(items.begin(), items.end(), slot.StageItem->item) != items.end();
 }
 
+engine::Task SpinEvent_Remove_NearItem::ShowCatch(SpinEventCall call, const Slot& caught, Effect selfEffect,
+                                                  Effect targetEffect) {
+    EffectWait wait(call.Effects());
+    wait.Play(selfEffect, call.slot);
+    wait.Play(targetEffect, caught);
+    co_await wait;
+}
+
 engine::Task SpinEvent_Remove_NearItem::Event(SpinEventCall call) const {
-    co_await RemoveNearItems(call, SelfEffect, RemoveItems, TargetEffect, RemoveSelf, nullptr);
+    co_await RemoveNearItems(call, SelfEffect, RemoveItems, TargetEffect, RemoveSelf);
     co_await engine::NextFrame();
 }
 
 engine::Task SpinEvent_Remove_NearItem::RemoveNearItems(SpinEventCall call, Effect selfEffect,
                                                         const std::vector<Item>& removeItems,
-                                                        Effect targetEffect, bool removeSelf,
-                                                        std::function<void()> afterRemoval) {
+                                                        Effect targetEffect, bool removeSelf) {
     // Taken now, not when the phase began: earlier sources may have changed the grid. Each
     // neighbour's item is read only when the scan reaches it, because the last words of an
     // earlier catch may have put a new item there.
     const SlotList near = call.machine.GetNearSlot(call.slot);
-    EffectWait wait(call.Effects());
     for (Slot* neighbour : near) {
         if (!ShowsOneOf(*neighbour, removeItems)) continue;
-        wait.Reset();
-        wait.Play(selfEffect, call.slot);
-        wait.Play(targetEffect, *neighbour);
-        co_await wait;
+        co_await ShowCatch(call, *neighbour, selfEffect, targetEffect);
         call.game.DestroyItem(neighbour->StageItem, true);
-        if (afterRemoval) afterRemoval();
         if (removeSelf && call.slot.StageItem) {
             call.game.DestroyItem(call.slot.StageItem, true);
             co_return;

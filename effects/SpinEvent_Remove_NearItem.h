@@ -3,10 +3,8 @@
 // neighbour order; each consumed neighbour is destroyed and leaves its last words. With
 // RemoveSelf it consumes only the first such neighbour and then destroys itself.
 //
-// RemoveNearItems is that neighbour scan on its own; the other members of the removal family
-// run it with their own fields and hand out their gain after each removal.
+// The other members of the removal family build on the two static steps below.
 
-#include <functional>
 #include <vector>
 
 #include "slot/SpinEventBase.h"
@@ -24,16 +22,15 @@ public:
 
     engine::Task Event(SpinEventCall call) const override;
 
-    // For each neighbour of the acting slot, in order, that shows one of `removeItems` when the
-    // scan reaches it: `selfEffect` on the acting slot and `targetEffect` on the neighbour, the
-    // wait, then the neighbour's instance is destroyed and `afterRemoval` runs. With `removeSelf`
-    // the scan stops after the first removal, destroying whatever instance then stands on the
-    // acting slot. Ends right after the last step, without a further frame.
-    //
-    // `removeItems` must outlive the scan; the calling effect's own field does.
+    // The whole scan with the given fields (SpinEvent_Remove_NearItem_Turn_PlusItem shares it).
+    // Ends right after its last step, without a further frame.
     static engine::Task RemoveNearItems(SpinEventCall call, Effect selfEffect,
                                         const std::vector<Item>& removeItems, Effect targetEffect,
-                                        bool removeSelf, std::function<void()> afterRemoval);
+                                        bool removeSelf);
+    // The show-and-wait step of one catch: `selfEffect` on the acting slot and `targetEffect` on
+    // the caught slot start together, then the step waits for the longer one.
+    static engine::Task ShowCatch(SpinEventCall call, const Slot& caught, Effect selfEffect,
+                                  Effect targetEffect);
 
     // Whether the slot shows one of the items, now.
     static bool ShowsOneOf(const Slot& slot, const std::vector<Item>& items);

@@ -1,11 +1,11 @@
 #include "effects/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
 
-#include <memory>
-
 #include "effects/SpinEvent_Remove_NearItem.h"
+#include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
+#include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_Add_Eternal_Gold::VisitFields(FieldVisitor& fields) {
     fields.Field("SelfEffect", SelfEffect);
@@ -15,13 +15,13 @@ void SpinEvent_Remove_NearItem_Add_Eternal_Gold::VisitFields(FieldVisitor& field
 }
 
 engine::Task SpinEvent_Remove_NearItem_Add_Eternal_Gold::Event(SpinEventCall call) const {
-    // The instance that acted gains, even should another one stand on its slot by then.
-    const std::shared_ptr<StageItemData> data = call.item;
-    Slot& self = call.slot;
-    const int32_t gold = AddGold;
-    co_await SpinEvent_Remove_NearItem::RemoveNearItems(
-        call, SelfEffect, RemoveItems, TargetEffect, false, [data, &self, gold] {
-            data->EternalPlusGold = AddGoldSaturated(data->EternalPlusGold, gold);
-            self.SettingCountText();
-        });
+    const SlotList near = call.machine.GetNearSlot(call.slot);
+    for (Slot* neighbour : near) {
+        if (!SpinEvent_Remove_NearItem::ShowsOneOf(*neighbour, RemoveItems)) continue;
+        co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
+        call.game.DestroyItem(neighbour->StageItem, true);
+        // The instance that acted gains; it keeps the gold for the rest of the run.
+        call.item->EternalPlusGold = AddGoldSaturated(call.item->EternalPlusGold, AddGold);
+        call.slot.SettingCountText();
+    }
 }

@@ -1,8 +1,10 @@
 #include "effects/SpinEvent_Remove_NearItem_And_PlusGold.h"
 
 #include "effects/SpinEvent_Remove_NearItem.h"
+#include "run/StageGameManager.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
+#include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_And_PlusGold::VisitFields(FieldVisitor& fields) {
     fields.Field("SelfEffect", SelfEffect);
@@ -12,9 +14,11 @@ void SpinEvent_Remove_NearItem_And_PlusGold::VisitFields(FieldVisitor& fields) {
 }
 
 engine::Task SpinEvent_Remove_NearItem_And_PlusGold::Event(SpinEventCall call) const {
-    Slot& self = call.slot;
-    const int32_t gold = Gold;
-    co_await SpinEvent_Remove_NearItem::RemoveNearItems(
-        call, SelfEffect, RemoveItems, TargetEffect, false,
-        [&self, gold] { self.Gold = AddGoldSaturated(self.Gold, gold); });
+    const SlotList near = call.machine.GetNearSlot(call.slot);
+    for (Slot* neighbour : near) {
+        if (!SpinEvent_Remove_NearItem::ShowsOneOf(*neighbour, RemoveItems)) continue;
+        co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
+        call.game.DestroyItem(neighbour->StageItem, true);
+        call.slot.Gold = AddGoldSaturated(call.slot.Gold, Gold);
+    }
 }

@@ -27,13 +27,10 @@ engine::Task SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column::Event(Spin
     }
     if (!caught) co_return;
 
-    EffectWait wait(call.Effects());
-    wait.Play(SelfEffect, call.slot);
-    wait.Play(TargetEffect, *caught);
-    co_await wait;
+    co_await SpinEvent_Remove_NearItem::ShowCatch(call, *caught, SelfEffect, TargetEffect);
 
     // The payout is a step of its own, timed by its own effects.
-    wait.Reset();
+    EffectWait wait(call.Effects());
     call.game.DestroyItem(caught->StageItem, true);
     wait.Play(SelfEffect, call.slot);
     // A caught neighbour of the same column is gone by now and gains nothing.

@@ -18,7 +18,7 @@ void SpinEvent_Remove_NearItem_Turn_PlusItem::VisitFields(FieldVisitor& fields) 
 
 engine::Task SpinEvent_Remove_NearItem_Turn_PlusItem::RemoveNearItemEvent(SpinEventCall call) const {
     co_await SpinEvent_Remove_NearItem::RemoveNearItems(call, SelfEffect, RemoveItems, TargetEffect,
-                                                        RemoveSelf, nullptr);
+                                                        RemoveSelf);
     co_await engine::NextFrame();
 }
 

@@ -1,0 +1,7 @@
+#include "presentation/SlotEffectPlayer.h"
+
+float SlotEffectPlayer::Play(Effect kind, const Slot& at) {
+    if (kind == Effect::None || !viewOf_) return 0.0f;
+    engine::Node* view = viewOf_(at);
+    return view ? effects_.Play(kind, *view) : 0.0f;
+}

@@ -1,0 +1,80 @@
+#include "presentation/UIManager.h"
+
+#include "presentation/GameQuitPopup.h"
+#include "presentation/PopupBase.h"
+
+#include <algorithm>
+
+namespace {
+
+// Managers alive, oldest first.
+std::vector<UIManager*>& LiveManagers() {
+    static std::vector<UIManager*> live;
+    return live;
+}
+
+}  // namespace
+
+UIManager::UIManager(engine::Scheduler& scheduler) : scheduler_(scheduler) {
+    LiveManagers().push_back(this);
+}
+
+UIManager::~UIManager() {
+    std::erase(LiveManagers(), this);
+}
+
+UIManager* UIManager::Instance() {
+    const std::vector<UIManager*>& live = LiveManagers();
+    return live.empty() ? nullptr : live.front();
+}
+
+void UIManager::OpenPopup(PopupBase& popup) {
+    if (std::find(OpenPopups.begin(), OpenPopups.end(), &popup) != OpenPopups.end()) return;
+    OpenPopups.push_back(&popup);
+}
+
+void UIManager::ClosePopup(PopupBase& popup) {
+    ForgetPopup(popup);
+}
+
+void UIManager::ForgetPopup(const PopupBase& popup) {
+    const auto it = std::find(OpenPopups.begin(), OpenPopups.end(), &popup);
+    if (it != OpenPopups.end()) OpenPopups.erase(it);
+}
+
+bool UIManager::BackSpaceInput() {
+    if (OpenPopups.empty()) return false;
+    OpenPopups.back()->Close();
+    return true;
+}
+
+void UIManager::Update(const engine::InputState& input) {
+    if (input.BackPressed()) BackKeyDown();
+}
+
+void UIManager::BackKeyDown() {
+    if (BackSpaceInput()) return;
+    ++clickcount;
+    if (clickcount >= 2) {
+        clickcount = 0;
+        if (QuitPopup) QuitPopup->Open();
+        return;
+    }
+    if (!resetPending_) {
+        resetPending_ = true;
+        scheduler_.Start(tasks_, ResetClickCount());
+    }
+}
+
+engine::Task UIManager::ResetClickCount() {
+    // The player's seconds, whatever speed the game runs at.
+    co_await engine::WaitRealtime(kDoublePressSeconds);
+    clickcount = 0;
+    resetPending_ = false;
+}
+
+engine::Vec2 UIManager::GetCanvasMultiple_ByBaseSize() const {
+    if (!MainCanvas) return {1.0f, 1.0f};
+    const float scale = MainCanvas->Scale();
+    return {scale, scale};
+}
