@@ -68,6 +68,7 @@ void TaxDesk::StoryOpen(const JobData& data) {
     screen_.BtnText = std::string(SpriteCoinStr) + std::to_string(StartMoney) + " 받기";
     screen_.Action = TaxAction::TakeStartMoney;
     step_ = TaxStep::Greeting;
+    ++revision_;
 }
 
 void TaxDesk::NextTaxOpen() {
@@ -108,6 +109,7 @@ void TaxDesk::NextTaxOpen() {
     screen_.BtnText = "돈벌기";
     screen_.Action = TaxAction::Hide;
     step_ = TaxStep::Announcement;
+    ++revision_;
 }
 
 void TaxDesk::OpenTaxPopup(bool FinishFlag) {
@@ -145,6 +147,7 @@ void TaxDesk::OpenTaxPopup(bool FinishFlag) {
     run.ChangeGameState(GameState::PayTax);
     game_.SaveRun();
     step_ = TaxStep::Due;
+    ++revision_;
 }
 
 void TaxDesk::GameClear() {
@@ -159,6 +162,7 @@ void TaxDesk::GameClear() {
     screen_.BtnText = End_Str;
     screen_.Action = TaxAction::ShowEnding;
     step_ = TaxStep::Clear;
+    ++revision_;
 }
 
 void TaxDesk::GameOver() {
@@ -175,6 +179,7 @@ void TaxDesk::GameOver() {
     screen_.BtnText = End_Str;
     screen_.Action = TaxAction::ShowEnding;
     step_ = TaxStep::Over;
+    ++revision_;
 }
 
 // ---- Buttons -----------------------------------------------------------------------------
@@ -190,6 +195,7 @@ void TaxDesk::PressBtn() {
             break;
         case TaxAction::Hide:
             step_ = TaxStep::Closed;
+            ++revision_;
             break;
         case TaxAction::Pay:
             Pay();
@@ -221,6 +227,7 @@ TaxAdsResult TaxDesk::PressAdsBtn() {
         // Saved at once, or a run closed now would come back with its retry unused.
         (*desk)->game_.SaveRun();
         (*desk)->step_ = TaxStep::Closed;
+        ++(*desk)->revision_;
     });
     return shown ? TaxAdsResult::Requested : TaxAdsResult::NoAds;
 }
@@ -245,18 +252,23 @@ void TaxDesk::Pay() {
 void TaxDesk::ShowEnding() {
     const bool clear = step_ == TaxStep::Clear;
     // The cleared run's screen goes; the lost run's stays behind the ending.
-    if (clear) step_ = TaxStep::Closed;
+    if (clear) {
+        step_ = TaxStep::Closed;
+        ++revision_;
+    }
     game_.Views().popups->OpenEndStory(clear);
 }
 
 engine::Task TaxDesk::SkipByTreasure(std::shared_ptr<StageTreasureData> treasure) {
     busy_ = true;
+    ++revision_;
     co_await game_.DestroyTreasure(std::move(treasure));
     --StageGameManager::AccessGameData().SpinCount;
     // Saved at once, or a run closed now would come back with the treasure it spent.
     game_.SaveRun();
     busy_ = false;
     step_ = TaxStep::Closed;
+    ++revision_;
 }
 
 // ---- Helpers -----------------------------------------------------------------------------

@@ -101,6 +101,9 @@ public:
     bool FinishFlag() const { return finish_; }
     // A skip treasure's destroy effect is playing; the popup closes when it has finished.
     bool Busy() const { return busy_; }
+    // Rises whenever the screen or the step changes (also later, when an advertisement's reward
+    // or a skip treasure's destroy effect ends): a popup redraws when it sees a new value.
+    int32_t Revision() const { return revision_; }
 
     // The instalment due now: its amount in the schedule less the stacks of the owned
     // Destroy_Item_Plus_Stack_Remove_Tax treasures, without a lower limit.
@@ -121,6 +124,7 @@ private:
     int32_t amount_ = 0;
     bool finish_ = false;
     bool busy_ = false;
+    int32_t revision_ = 0;
     std::shared_ptr<StageTreasureData> skipTreasure_;
     // A reward that arrives after this desk is gone finds its token expired and does nothing.
     std::shared_ptr<TaxDesk*> alive_;
