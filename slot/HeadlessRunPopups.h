@@ -2,7 +2,7 @@
 // The popups of a run without a screen. Each request is written down and answered at once by a
 // policy, through the same rules the real popups use: the item and treasure offers are drawn and
 // recorded (ItemOffer, TreasureOffer), the tax popup runs its TaxDesk. Tests and tools read what
-// was opened from `opened()`.
+// was opened from `opened()` and the music asked for from `music()`.
 //
 // Policies:
 //   offer     Skip | TakeFirst   the item offer

@@ -14,6 +14,7 @@
 #include "catalogue/BalanceJson.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/EffectRegistry.h"
+#include "catalogue/ItemManager.h"
 #include "catalogue/JsonFieldReader.h"
 #include "economy/TaxDesk.h"
 #include "run/ScopedRandomSources.h"
@@ -349,6 +350,55 @@ std::string_view OutcomeName(HeadlessRunPopups::TaxOutcome outcome) {
     return "stopped";
 }
 
+std::string_view KindName(HeadlessRunPopups::Kind kind) {
+    using Kind = HeadlessRunPopups::Kind;
+    switch (kind) {
+        case Kind::IntroScene:
+            return "IntroScene";
+        case Kind::StartStory:
+            return "StartStory";
+        case Kind::TaxGreeting:
+            return "TaxGreeting";
+        case Kind::PayTax:
+            return "PayTax";
+        case Kind::SelectItem:
+            return "SelectItem";
+        case Kind::SelectTreasure:
+            return "SelectTreasure";
+        case Kind::NoAds:
+            return "NoAds";
+        case Kind::EndStory:
+            return "EndStory";
+    }
+    return "?";
+}
+
+// What one popup showed, into `report`: an item offer its items and their rarities, a due
+// instalment whether it is the last one, how much the schedule asks, and how much was asked
+// (less the tax-reducing stacks) and how the policy answered, a treasure offer its treasures.
+void DescribePopup(const HeadlessRunPopups::Opened& opened, StageGameManager& game, Json& report) {
+    if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
+        Json offer = Json::array();
+        Json rarities = Json::array();
+        for (const Item item : opened.items) {
+            offer.push_back(EnumName(item));
+            rarities.push_back(EnumName(ItemManager::Instance().GetItemData(item).Rare));
+        }
+        report["offer"] = std::move(offer);
+        report["offer_rare"] = std::move(rarities);
+    } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
+        report["last"] = opened.last;
+        report["tax_gold"] = game.GetTaxGold();
+        if (opened.outcome) {
+            report["tax"] = Json{{"amount", opened.amount}, {"outcome", OutcomeName(*opened.outcome)}};
+        }
+    } else if (opened.kind == HeadlessRunPopups::Kind::SelectTreasure) {
+        Json treasures = Json::array();
+        for (const Treasure treasure : opened.treasures) treasures.push_back(EnumName(treasure));
+        report["treasure_offer"] = std::move(treasures);
+    }
+}
+
 // ---- Playing -----------------------------------------------------------------------------
 
 struct Scenario {
@@ -364,6 +414,7 @@ struct Scenario {
     HeadlessRunPopups::OfferPolicy offer = HeadlessRunPopups::OfferPolicy::Skip;
     HeadlessRunPopups::TaxPolicy tax = HeadlessRunPopups::TaxPolicy::Stop;
     HeadlessRunPopups::TreasurePolicy treasureOffer = HeadlessRunPopups::TreasurePolicy::Skip;
+    bool start = false;
 };
 
 // One of two policy names; the first is the default.
@@ -381,7 +432,7 @@ Scenario Read(const Json& json) {
     Object(json, "scenario");
     OnlyKeys(json, "",
              {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
-              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer"});
+              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer", "start"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed =
@@ -401,6 +452,18 @@ Scenario Read(const Json& json) {
     scenario.treasureOffer = ReadPolicy(json, "treasure_offer", "skip", Popups::TreasurePolicy::Skip,
                                         "take-first", Popups::TreasurePolicy::TakeFirst);
     scenario.run = ReadRun(json);
+    if (json.contains("start")) {
+        if (!json["start"].is_boolean())
+            Fail("start", "expected true or false, found " + JsonValue::Describe(json["start"]));
+        scenario.start = json["start"].get<bool>();
+    }
+    if (scenario.start && scenario.run.SpinCount < 1 &&
+        (!scenario.grid.empty() || !scenario.offgrid.empty() || !scenario.owned.empty() ||
+         !scenario.treasures.empty())) {
+        Fail("start",
+             "a new run begins with its job's start content only: leave out grid, offgrid, owned and "
+             "owned_treasures, or resume a run by giving run.SpinCount");
+    }
     scenario.content = LoadContent(json);
     return scenario;
 }
@@ -460,6 +523,16 @@ Json Play(Scenario& scenario) {
     views.items.SetOnPresent([&] { atCollection = Snapshot(run.Machine()); });
     run.Game().BuildDrawPools();
     run.Machine().Initial();
+    Json start;
+    if (scenario.start) {
+        // The game scene opening: a new run with the job's start content, or the saved one resumed.
+        run.Game().Start();
+        start = Json{{"opened", Json::array()}};
+        for (const HeadlessRunPopups::Opened& opened : views.popups.opened()) {
+            start["opened"].push_back(KindName(opened.kind));
+            DescribePopup(opened, run.Game(), start);
+        }
+    }
     if (!scenario.offgrid.empty() || !scenario.grid.empty()) run.Machine().SetNextPlacement(std::move(first));
 
     Json spins = Json::array();
@@ -471,29 +544,18 @@ Json Play(Scenario& scenario) {
                     {"slot_gold", std::move(atCollection.slotGold)},
                     {"gold", GoldList(views.gold.lists().back())},
                     {"items", ItemList(views.items.lists().back())},
-                    {"credited", views.gold.credited() - creditedBefore}};
-        // The spin opens the item offer or the tax; a paid instalment goes on to the treasure
-        // offer and then the item offer.
-        using Kind = HeadlessRunPopups::Kind;
+                    {"credited", views.gold.credited() - creditedBefore},
+                    {"turn", run.Game().GetTurn()},
+                    {"spins_to_tax", run.Game().GetLastTaxTurn()}};
+        // The spin opens the item offer or the tax ("opened" names that one); a paid instalment
+        // goes on to the treasure offer and then the item offer.
         using Outcome = HeadlessRunPopups::TaxOutcome;
         std::optional<Outcome> outcome;
         for (size_t i = openedBefore; i < views.popups.opened().size(); ++i) {
             const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
-            if (opened.kind == Kind::SelectItem) {
-                Json offer = Json::array();
-                for (const Item item : opened.items) offer.push_back(EnumName(item));
-                if (!report.contains("opened")) report["opened"] = "SelectItem";
-                report["offer"] = std::move(offer);
-            } else if (opened.kind == Kind::PayTax) {
-                report["opened"] = "PayTax";
-                report["last"] = opened.last;
-                outcome = opened.outcome.value_or(Outcome::Stopped);
-                report["tax"] = Json{{"amount", opened.amount}, {"outcome", OutcomeName(*outcome)}};
-            } else if (opened.kind == Kind::SelectTreasure) {
-                Json offer = Json::array();
-                for (const Treasure treasure : opened.treasures) offer.push_back(EnumName(treasure));
-                report["treasure_offer"] = std::move(offer);
-            }
+            if (!report.contains("opened")) report["opened"] = KindName(opened.kind);
+            DescribePopup(opened, run.Game(), report);
+            if (opened.kind == HeadlessRunPopups::Kind::PayTax) outcome = opened.outcome.value_or(Outcome::Stopped);
         }
         spins.push_back(std::move(report));
         // A skip treasure plays its destroy effect before the run goes on.
@@ -514,7 +576,9 @@ Json Play(Scenario& scenario) {
         }
     }
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
-    return Json{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+    Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+    if (scenario.start) output["start"] = std::move(start);
+    return output;
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalogue/ContentLoader.h"
+#include "catalogue/ItemManager.h"
 #include "run/StageGameManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/Lab.h"
@@ -179,6 +184,294 @@ TEST(ScenarioRunnerTest, ThePlayLeavesTheProcessAsItFoundIt) {
     StageGameManager::AccessGameData() = StageGameData();
 }
 
+// ---- The worked examples of the run controller, the grid, the spin, the collection and the
+// item offer, played through the runner -------------------------------------------------------
+
+Json PlayJson(const Json& scenario) {
+    const ScenarioResult result = ScenarioRunner::Run(scenario);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    return result.output;
+}
+
+Json At(const char* item, int x, int y) {
+    return Json{{"item", item}, {"x", x}, {"y", y}};
+}
+
+// Every position holds `filler` except those of `special`, which come first.
+Json FullGrid(const char* filler, std::vector<Json> special) {
+    Json grid = Json::array();
+    for (const Json& entry : special) grid.push_back(entry);
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            const bool taken = std::any_of(special.begin(), special.end(), [&](const Json& entry) {
+                return entry["x"] == x && entry["y"] == y;
+            });
+            if (!taken) grid.push_back(At(filler, x, y));
+        }
+    }
+    return grid;
+}
+
+// The Wood_Box eats neighbouring Slimes; the Slime's last words are `lastWords`.
+Json SlimeEaterWithLastWords(const Json& lastWords) {
+    return Json{
+        {"Wood_Box", {{"SpinEvent", {{"class", "SpinEvent_Remove_NearItem"}, {"RemoveItems", {"Slime"}}}}}},
+        {"Slime", {{"DestroyEvent", lastWords}}}};
+}
+
+std::vector<int> OwnedIds(const Json& run) {
+    std::vector<int> ids;
+    for (const Json& item : run["HaveItems"]) ids.push_back(item["item"].get<int>());
+    return ids;
+}
+
+TEST(ScenarioExamplesTest, ScheduleTenTenFifteenAtSpinTen) {
+    const Json report = PlayJson(Json::parse(R"({"balance": {"Stage_Turn_List": [10, 10, 15],
+        "DifficultyData": {"Easy": {"Stage_Tax_GoldList": [100, 200, 300]}}}, "run": {"SpinCount": 9},
+        "grid": [{"item": "Coin", "x": 0, "y": 0}]})"));
+    const Json& spin = report["spins"][0];
+    EXPECT_EQ(report["run"]["SpinCount"], 10);
+    EXPECT_EQ(spin["opened"], "PayTax");
+    EXPECT_EQ(spin["tax_gold"], 100);  // instalment 0
+    EXPECT_EQ(spin["turn"], 1);
+    EXPECT_EQ(spin["spins_to_tax"], 10);
+    EXPECT_EQ(spin["last"], false);
+    EXPECT_FALSE(spin.contains("offer"));
+}
+
+TEST(ScenarioExamplesTest, ANewHardRunOwnsOneSpaceItemBesideTheStartItems) {
+    const std::vector<int> adventurer{static_cast<int>(Item::Adventurer), static_cast<int>(Item::Coin),
+                                      static_cast<int>(Item::Slime), static_cast<int>(Item::Key),
+                                      static_cast<int>(Item::Wood_Box)};
+    for (const char* difficulty : {"Easy", "Hard"}) {
+        const Json report = PlayJson({{"start", true}, {"difficulty", difficulty}, {"spins", 0}});
+        std::vector<int> expected = adventurer;
+        if (std::string(difficulty) == "Hard") expected.push_back(static_cast<int>(Item::SpaceItem));
+        EXPECT_EQ(OwnedIds(report["run"]), expected) << difficulty;
+        EXPECT_EQ(report["start"]["opened"], Json::parse(R"(["StartStory", "TaxGreeting"])")) << difficulty;
+        EXPECT_EQ(report["run"]["HaveTreasures"].size(), 1u);
+        EXPECT_TRUE(report["run"]["ExperienceCount"].empty()) << "start content counts no experience";
+    }
+}
+
+TEST(ScenarioExamplesTest, AResumedRunReopensItsSavedOfferWithoutANewDraw) {
+    const Json saved = {static_cast<int>(Item::Pig), static_cast<int>(Item::Wood)};
+    const Json report =
+        PlayJson({{"start", true},
+                  {"spins", 0},
+                  {"owned", {{{"item", "Key"}}}},
+                  {"run", {{"SpinCount", 4}, {"State", 1}, {"StateData", {{"Select_Item", saved}}}}}});
+    EXPECT_EQ(report["start"]["opened"], Json::parse(R"(["SelectItem"])"));
+    EXPECT_EQ(report["start"]["offer"], Json::parse(R"(["Pig", "Wood"])"));
+    EXPECT_EQ(report["run"]["StateData"]["Select_Item"], saved);
+}
+
+TEST(ScenarioExamplesTest, ThreeRemovalTokensAddNoItemNoExperienceAndNoLog) {
+    const Json lastWords = {{"class", "DestroyEvent_Add_Item"},
+                            {"AddItems", {"RemoveItem", "RemoveItem", "RemoveItem"}}};
+    const Json report = PlayJson(
+        {{"items", SlimeEaterWithLastWords(lastWords)}, {"grid", {At("Wood_Box", 0, 0), At("Slime", 1, 0)}}});
+    const Json& run = report["run"];
+    EXPECT_EQ(run["Remove_Item"], 3);
+    EXPECT_EQ(OwnedIds(run), (std::vector<int>{static_cast<int>(Item::Wood_Box)}));
+    EXPECT_FALSE(run["ExperienceCount"].contains("Item_Add"));
+    EXPECT_EQ(run["ExperienceCount"]["Item_Remove"], 1);
+    EXPECT_FALSE(run["LogData"]["Game_AddItems"].contains("RemoveItem"));
+    // A token finds no slot, so like any item without one it flies in from the destroyed slot.
+    EXPECT_EQ(report["spins"][0]["items"].size(), 3u);
+    EXPECT_EQ(report["spins"][0]["items"][0], Json::parse(R"({"item": "RemoveItem", "x": 1, "y": 0})"));
+}
+
+TEST(ScenarioExamplesTest, AnItemAddedToAFullGridIsOwnedAndFliesInFromItsSource) {
+    const Json items = {
+        {"Wood_Box", {{"SpinEvent", {{"class", "SpinEvent_AddItem"}, {"AddItems", {"Key"}}}}}}};
+    const Json report = PlayJson({{"items", items}, {"grid", FullGrid("Coin", {At("Wood_Box", 2, 1)})}});
+    const Json& spin = report["spins"][0];
+    EXPECT_EQ(spin["items"], Json::parse(R"([{"item": "Key", "x": 2, "y": 1}])"));
+    for (const Json& column : spin["grid"]) {
+        for (const Json& slot : column) EXPECT_NE(slot["item"], "Key");
+    }
+    const std::vector<int> owned = OwnedIds(report["run"]);
+    ASSERT_EQ(owned.size(), 21u);
+    EXPECT_EQ(owned.back(), static_cast<int>(Item::Key));
+    EXPECT_EQ(report["run"]["ExperienceCount"]["Item_Add"], 1);
+}
+
+TEST(ScenarioExamplesTest, ATreasureAlreadyOwnedIsNotAddedAgain) {
+    const Json lastWords = {{"class", "DestroyEvent_Add_Relic"}, {"AddTreasure", "Bandits"}};
+    const Json report = PlayJson({{"items", SlimeEaterWithLastWords(lastWords)},
+                                  {"owned_treasures", {{{"treasure", "Bandits"}}}},
+                                  {"grid", {At("Wood_Box", 0, 0), At("Slime", 1, 0)}}});
+    EXPECT_EQ(report["run"]["HaveTreasures"].size(), 1u);
+    EXPECT_FALSE(report["run"]["ExperienceCount"].contains("Treasure_Add"));
+}
+
+TEST(ScenarioExamplesTest, GuaranteedRaritiesFromLastWordsLeadTheNextOffer) {
+    for (const int count : {1, 2}) {
+        const Json lastWords = {
+            {"class", "DestroyEvent_Next_Add_Must_Rare"}, {"rare", "Epic"}, {"Count", count}};
+        const Json report = PlayJson({{"items", SlimeEaterWithLastWords(lastWords)},
+                                      {"grid", {At("Wood_Box", 0, 0), At("Slime", 1, 0)}}});
+        const Json& spin = report["spins"][0];
+        ASSERT_EQ(spin["offer"].size(), 3u);
+        for (int i = 0; i < count; ++i) EXPECT_EQ(spin["offer_rare"][i], "Epic") << count;
+        EXPECT_NE(spin["offer"][0], spin["offer"][1]);
+    }
+}
+
+struct NeighbourCase {
+    int x;
+    int y;
+    int neighbours;
+};
+
+void PrintTo(const NeighbourCase& c, std::ostream* out) {
+    *out << "(" << c.x << ", " << c.y << ")";
+}
+
+class NeighbourExampleTest : public ::testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(NeighbourExampleTest, ABoxAmongSlimesCountsEveryNeighbourOnce) {
+    // Every neighbour is a Slime, so the box earns 1 + 1 per neighbour the grid gives it.
+    const NeighbourCase& c = GetParam();
+    const Json items = {
+        {"Wood_Box",
+         {{"SpinGold", 1},
+          {"SpinEvent", {{"class", "SpinEvent_Near_Item_Gold"}, {"NearItems", {"Slime"}}, {"AddGold", 1}}}}},
+        {"Slime", {{"SpinGold", 0}}}};
+    const Json report = PlayJson({{"items", items}, {"grid", FullGrid("Slime", {At("Wood_Box", c.x, c.y)})}});
+    EXPECT_EQ(report["spins"][0]["slot_gold"][c.x][c.y], 1 + c.neighbours);
+    EXPECT_EQ(report["spins"][0]["credited"], 1 + c.neighbours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, NeighbourExampleTest,
+                         ::testing::Values(NeighbourCase{0, 0, 3}, NeighbourCase{2, 1, 8},
+                                           NeighbourCase{0, 1, 5}, NeighbourCase{4, 3, 3}));
+
+TEST(ScenarioExamplesTest, TheRowOfTwoOneHoldsFourOtherSlots) {
+    const Json items = {
+        {"Wood_Box",
+         {{"SpinGold", 0},
+          {"SpinEvent", {{"class", "SpinEvent_Row_Item_Gold"}, {"Items", {"Slime"}}, {"AddGold", 10}}}}},
+        {"Slime", {{"SpinGold", 0}}}};
+    const Json report = PlayJson({{"items", items}, {"grid", FullGrid("Slime", {At("Wood_Box", 2, 1)})}});
+    EXPECT_EQ(report["spins"][0]["credited"], 40);
+}
+
+TEST(ScenarioExamplesTest, ThirtyOwnedItemsPlaceTwentyFiveAndTheHiddenOnesKeepTheirTurns) {
+    Json owned = Json::array();
+    for (int i = 0; i < 30; ++i) owned.push_back({{"item", "Coin"}});
+    const Json report = PlayJson({{"items", {{"Coin", {{"SpinGold", 3}}}}}, {"owned", owned}});
+    EXPECT_EQ(report["spins"][0]["credited"], 60);  // 20 visible of the 25 placed
+    int counted = 0;
+    for (const Json& item : report["run"]["HaveItems"]) counted += item["TurnIndex"].get<int>();
+    EXPECT_EQ(counted, 20) << "the five outside the window and the five not placed keep TurnIndex 0";
+}
+
+TEST(ScenarioExamplesTest, ADestroyedItemsSlotStillPaysItsGold) {
+    // The Slime puts 5 on its slot (a roll below 1 always hits 100 %), then the box eats it.
+    const Json items = {
+        {"Slime",
+         {{"SpinGold", 1},
+          {"SpinEvent", {{"class", "SpinEvent_Add_Percent_Gold"}, {"Percent", 100}, {"PlusGold", 5}}}}},
+        {"Wood_Box",
+         {{"SpinGold", 1},
+          {"SpinEvent", {{"class", "SpinEvent_Remove_NearItem"}, {"RemoveItems", {"Slime"}}}}}}};
+    const Json report =
+        PlayJson({{"draws", {0}}, {"items", items}, {"grid", {At("Slime", 0, 0), At("Wood_Box", 1, 0)}}});
+    const Json& spin = report["spins"][0];
+    EXPECT_EQ(spin["grid"][0][0], nullptr);
+    EXPECT_EQ(spin["gold"], Json::parse(R"([{"gold": 5, "x": 0, "y": 0}, {"gold": 1, "x": 1, "y": 0}])"));
+    EXPECT_EQ(spin["credited"], 6);
+}
+
+TEST(ScenarioExamplesTest, NoGoldMakesNoEntryAndNegativeGoldAnEntryOfItsOwn) {
+    const Json items = {{"Slime", {{"SpinGold", 0}}}, {"Key", {{"SpinGold", -3}}}};
+    const Json none = PlayJson({{"items", items}, {"grid", {At("Slime", 0, 0)}}});
+    EXPECT_TRUE(none["spins"][0]["gold"].empty());
+    EXPECT_EQ(none["spins"][0]["credited"], 0);
+    EXPECT_EQ(none["spins"][0]["opened"], "SelectItem");
+    const Json negative = PlayJson({{"items", items}, {"grid", {At("Slime", 0, 0), At("Key", 1, 2)}}});
+    EXPECT_EQ(negative["spins"][0]["gold"], Json::parse(R"([{"gold": -3, "x": 1, "y": 2}])"));
+    EXPECT_EQ(negative["run"]["GameMoney"], -3);
+}
+
+struct FactorCase {
+    const char* name;
+    float MultipleValue;  // of the one Add_RarePercent item; 1 changes nothing
+    float draw;           // the first position's rarity draw
+    std::vector<std::string> rarities;
+};
+
+void PrintTo(const FactorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RarityFactorExampleTest : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(RarityFactorExampleTest, TheSpinsFactorsWeighTheNextOffer) {
+    // Weights 70, 25, 4.5, 0.5: a draw of 0.6 lands on 60 (Normal) plainly, on 78 of 130 (Rare)
+    // with Rare, Epic and Unique doubled.
+    const FactorCase& c = GetParam();
+    const Json items = {
+        {"Slime",
+         {{"SpinEvent", {{"class", "SpinEvent_Add_RarePercent"}, {"MultipleValue", c.MultipleValue}}}}}};
+    const Json balance = {
+        {"Stage_ItemRare_Gacha_Percent", {{{"Normal", 70}, {"Rare", 25}, {"Epic", 4.5}, {"Unique", 0.5}}}}};
+    const Json report = PlayJson(
+        {{"draws", {c.draw, 0}}, {"items", items}, {"balance", balance}, {"grid", {At("Slime", 0, 0)}}});
+    const Json& rarities = report["spins"][0]["offer_rare"];
+    ASSERT_EQ(rarities.size(), 3u);
+    for (size_t i = 0; i < c.rarities.size(); ++i) EXPECT_EQ(rarities[i], c.rarities[i]) << i;
+    EXPECT_TRUE(report["run"]["MultipleRarePercet"].empty()) << "used up by the offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, RarityFactorExampleTest,
+                         ::testing::Values(FactorCase{"Plain", 1.0f, 0.6f, {"Normal"}},
+                                           FactorCase{"Doubled", 2.0f, 0.6f, {"Rare"}},
+                                           FactorCase{"Zero", 0.0f, 1.0f, {"Normal", "Normal", "Normal"}}),
+                         [](const ::testing::TestParamInfo<FactorCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ScenarioExamplesTest, OffersHoldNoTokenNoRepeatAndOnlyTheRunsJobItems) {
+    const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultFolder());
+    ASSERT_TRUE(content.errors.empty());
+    const Json report =
+        PlayJson(Json::parse(R"({"job": "Priest", "seed": 5, "spins": 40, "offer": "take-first",
+        "balance": {"Stage_Turn_List": [100]}, "owned": [{"item": "Coin"}]})"));
+    ASSERT_EQ(report["spins"].size(), 40u);
+    std::set<std::string> offered;
+    for (const Json& spin : report["spins"]) {
+        const Json& offer = spin["offer"];
+        ASSERT_EQ(offer.size(), 3u);
+        std::set<std::string> distinct;
+        for (const Json& name : offer) {
+            const Item item = *ParseEnum<Item>(name.get<std::string>());
+            EXPECT_NE(item, Item::SpinItem);
+            EXPECT_NE(item, Item::RemoveItem);
+            EXPECT_NE(item, Item::SpaceItem);
+            const ItemData& record = content.content->Items.GetItemData(item);
+            EXPECT_TRUE(record.GachaFlag) << name;
+            EXPECT_TRUE(!record.JobLimitFlag || record.JobLimit.job == Job::Priest) << name;
+            distinct.insert(name.get<std::string>());
+            offered.insert(name.get<std::string>());
+        }
+        EXPECT_EQ(distinct.size(), 3u);
+    }
+    EXPECT_GT(offered.size(), 20u) << "the offers vary";
+    // Items already owned (the taken ones) may be offered again.
+    std::set<int> owned;
+    size_t again = 0;
+    for (const Json& spin : report["spins"]) {
+        for (const Json& name : spin["offer"]) {
+            if (owned.count(ToInt(*ParseEnum<Item>(name.get<std::string>())))) ++again;
+        }
+        owned.insert(ToInt(*ParseEnum<Item>(spin["offer"][0].get<std::string>())));
+    }
+    EXPECT_GT(again, 0u);
+}
+
 struct BadScenario {
     const char* scenario;
     const char* key;  // the message must name it
@@ -222,7 +515,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "owned_treasures[1].treasure"},
         BadScenario{R"({"offer": "take-last"})", "offer"}, BadScenario{R"({"tax": "borrow"})", "tax"},
         BadScenario{R"({"treasure_offer": "take-all"})", "treasure_offer"},
-        BadScenario{R"({"spins": -1})", "spins"},
+        BadScenario{R"({"spins": -1})", "spins"}, BadScenario{R"({"start": "yes"})", "start"},
+        BadScenario{R"({"start": true, "owned": [{"item": "Coin"}]})", "run.SpinCount"},
         BadScenario{R"({"content": "/nonexistent/folder"})", "content"}));
 
 TEST(ScenarioCommandTest, PrintsTheReportAndRefusesBadFiles) {
