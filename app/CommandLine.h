@@ -1,6 +1,8 @@
 #pragma once
 // The flags of `reeldebt`.
 
+#include "engine/core/Settings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,14 +10,16 @@
 #include <vector>
 
 struct LaunchOptions {
-    bool offscreen = false;        // --offscreen: draw into memory, no display needed
-    int frames = 0;                // --frames N: stop after N frames (0 = run until quit)
-    std::string screenshot;        // --screenshot FILE.png: save the last frame (needs --frames)
-    int width = 540;               // --window WxH
+    bool offscreen = false;  // --offscreen: draw into memory, no display needed
+    int frames = 0;          // --frames N: stop after N frames (0 = run until quit)
+    std::string screenshot;  // --screenshot FILE.png: save the last frame (needs --frames)
+    int width = 540;         // --window WxH
     int height = 960;
     std::optional<uint64_t> seed;  // --seed S: the random source's seed
     std::string content;           // --content DIR: the authored content folder
+    bool autoplay = false;         // --autoplay: the game plays by itself (attract mode)
     bool help = false;             // --help
+    engine::Settings settings;     // any other --key=value (font-regular=..., data-dir=...)
 };
 
 struct ParsedCommandLine {

@@ -1,10 +1,16 @@
 #include "app/Game.h"
 #include "reeldebt/BuildPaths.h"
 
+#include "app/AutoPlayer.h"
 #include "app/GameSoundBank.h"
+#include "catalogue/ContentLoader.h"
+#include "catalogue/GameContent.h"
+#include "presentation/GameServices.h"
+#include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "run/DescriptionBuilder.h"
+#include "run/RandomSources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +31,7 @@ engine::MediaConfig MediaConfigFor(const LaunchOptions& options) {
     config.windowSize = {options.width, options.height};
     config.title = "빚 갚는 슬롯 (Reel Debt)";
     config.contentRoot = ContentFolder(options);
+    config.fonts = engine::FontPaths::FromSettings(options.settings);
     return config;
 }
 
@@ -33,12 +40,28 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(MainScene::kName, [] { return std::make_unique<MainScene>(); });
 }
 
+bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
+    const ContentLoadResult loaded = ContentLoader::Load(ContentFolder(options));
+    if (!loaded.Ok()) {
+        for (const ContentError& error : loaded.errors)
+            std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
+        return false;
+    }
+    GameContent::Install(loaded.content);
+    FillInlineSprites(app.InlineSprites(), *loaded.content);
+    app.Text().SpritesChanged();
+    return true;
+}
+
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
+    if (options.seed) RandomSources::Seed(static_cast<uint32_t>(*options.seed));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
+    LoadGameContent(*app, options);
     app->SetClearColor(engine::Color::Hex(0x120A2E));
     AddGameSounds(app->GetAudio());
+    GameServices::Install(*app);
     RegisterGameScenes(app->Scenes());
     app->Scenes().Load(IntroScene::kName);
     return app;
@@ -51,6 +74,11 @@ int RunGame(const LaunchOptions& options) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "reeldebt: %s\n", e.what());
         return 1;
+    }
+    std::unique_ptr<AutoPlayer> autoplay;
+    if (options.autoplay) {
+        autoplay = std::make_unique<AutoPlayer>(*app);
+        app->Loop().OnUpdate([&autoplay](const engine::FrameTime&) { autoplay->Tick(); });
     }
     // The first frame opens IntroScene (loads happen at the end of a frame).
     if (options.frames > 0) {
