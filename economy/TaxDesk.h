@@ -88,6 +88,9 @@ public:
     void GameClear();
     void GameOver();
 
+    // Ends a skip treasure's destroy effect where it stands (the scene is going away).
+    void StopTasks() { tasks_.StopAll(); }
+
     // The main button: runs Screen().Action. Ignored while a skip treasure is being destroyed.
     void PressBtn();
     // The advertisement button of a due instalment the player cannot pay.

@@ -16,6 +16,10 @@ RunPopups::RunPopups(engine::Node& layer, StageGameManager& game, Hooks hooks)
     item_ = &layer.AddChild<SelectItemPopup>(game);
 }
 
+RunPopups::~RunPopups() {
+    tax_->Desk().StopTasks();
+}
+
 void RunPopups::OpenIntroScene() {
     if (hooks_.openIntroScene) hooks_.openIntroScene();
 }

@@ -33,6 +33,10 @@ public:
 
     // The popups are made under `layer`, which must outlive this object.
     RunPopups(engine::Node& layer, StageGameManager& game, Hooks hooks);
+    // The popups stay in the scene's tree; their timed steps end here.
+    ~RunPopups() override;
+    RunPopups(const RunPopups&) = delete;
+    RunPopups& operator=(const RunPopups&) = delete;
 
     void OpenIntroScene() override;
     void PlayBGM(BGM music) override;

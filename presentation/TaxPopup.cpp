@@ -100,9 +100,9 @@ void TaxPopup::GameOver() {
 }
 
 void TaxPopup::Close() {
-    if (desk_.Step() != TaxStep::Announcement) return;
-    desk_.PressBtn();
-    Sync();
+    // The greeting's and the announcement's buttons only move on; the other screens wait for
+    // their answer.
+    if (desk_.Step() == TaxStep::Greeting || desk_.Step() == TaxStep::Announcement) PressBtn();
 }
 
 void TaxPopup::PressBtn() {

@@ -8,8 +8,9 @@
 // appears, next to the advertisement button. Without an advertisement the no-advertisement
 // notice opens and the popup stays.
 //
-// The back key only closes the announcement: the greeting hands out the start money, a due
-// instalment must be answered, and the end of the run leads to its ending.
+// The back key presses the greeting's button (the start money is never lost) and closes the
+// announcement; a due instalment must be answered (closing it would let the next spin pass the
+// tax turn), and the end of the run leads to its ending.
 
 #include "economy/TaxDesk.h"
 #include "engine/ui/Button.h"
