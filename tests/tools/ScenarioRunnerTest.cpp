@@ -118,6 +118,13 @@ TEST(ScenarioRunnerTest, PayingEveryInstalmentClearsTheRunAndEndsTheScenario) {
               static_cast<int>(*ParseEnum<Treasure>(first["treasure_offer"][0].get<std::string>())));
 }
 
+TEST(ScenarioRunnerTest, ThePayPolicyTakesTheGreetingsStartMoney) {
+    const Json paying = Play(R"({"start": true, "tax": "pay", "spins": 0})");
+    EXPECT_EQ(paying["run"]["GameMoney"], 5);
+    const Json stopping = Play(R"({"start": true, "spins": 0})");
+    EXPECT_EQ(stopping["run"]["GameMoney"], 0);
+}
+
 TEST(ScenarioRunnerTest, AnUnpayableInstalmentWithoutAdvertisementsIsGameOver) {
     const Json report = Play(std::string("{") + kShortDebt + R"(, "tax": "pay", "run": {"GameMoney": -20},
         "spins": 5})");
