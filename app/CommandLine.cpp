@@ -28,7 +28,7 @@ std::string Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
            "  --window WxH       window or offscreen size in pixels (default 540x960)\n"
-           "  --seed S           seed of the random source\n"
+           "  --seed S           seed of the random sources (0 to 4294967295)\n"
            "  --content DIR      folder of the authored content\n"
            "  --autoplay         the game plays by itself: starts a run, spins, takes offers\n"
            "  --KEY=VALUE        a setting, e.g. --font-regular=/path/NanumGothic.ttf\n";
@@ -63,9 +63,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                 return fail("--window needs WIDTHxHEIGHT (1 to 8192 each), not \"" + std::string(value) +
                             "\"");
         } else if (flag == "--seed") {
-            uint64_t seed = 0;
+            uint32_t seed = 0;
             if (!ParseNumber(value, seed))
-                return fail("--seed needs a whole number, not \"" + std::string(value) + "\"");
+                return fail("--seed needs a whole number from 0 to 4294967295, not \"" + std::string(value) +
+                            "\"");
             o.seed = seed;
         } else if (flag == "--content") {
             o.content = value;

@@ -15,7 +15,7 @@ struct LaunchOptions {
     std::string screenshot;  // --screenshot FILE.png: save the last frame (needs --frames)
     int width = 540;         // --window WxH
     int height = 960;
-    std::optional<uint64_t> seed;  // --seed S: the random source's seed
+    std::optional<uint32_t> seed;  // --seed S: seeds the game's random sources (a reproducible run)
     std::string content;           // --content DIR: the authored content folder
     bool autoplay = false;         // --autoplay: the game plays by itself (attract mode)
     bool help = false;             // --help

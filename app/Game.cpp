@@ -55,7 +55,7 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
-    if (options.seed) RandomSources::Seed(static_cast<uint32_t>(*options.seed));
+    if (options.seed) RandomSources::Seed(*options.seed);
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
     LoadGameContent(*app, options);

@@ -1,6 +1,7 @@
 // One full spin, headless on the fast-forward clock: per-spin reset, reel roll and placement,
 // every phase, the gold collection, the item offer. 25 owned items, a third of them with gold
-// effects that look at their neighbours.
+// effects that look at their neighbours; in the second variant most of them transform the
+// collection instead (add, consume, exchange, stack, change on a turn or by chance).
 //
 // Reported besides the time: the game seconds one spin lasts (what a player waits) and the ratio
 // of the measured time to that.
@@ -10,8 +11,19 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "catalogue/GameContent.h"
+#include "effects/SpinEvent_AddItem.h"
+#include "effects/SpinEvent_Change_Percent_Item.h"
+#include "effects/SpinEvent_Change_Percent_Near_Item.h"
+#include "effects/SpinEvent_Remove_NearItem.h"
+#include "effects/SpinEvent_Remove_NearItem_And_PlusItem.h"
+#include "effects/SpinEvent_Remove_NearItem_And_Random_Item.h"
+#include "effects/SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold.h"
+#include "effects/SpinEvent_Remove_NearItem_Stack_PlusGold.h"
+#include "effects/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
+#include "effects/SpinEvent_Turn_ChangeItem.h"
 #include "run/ScopedRandomSources.h"
 #include "run/StageGameManager.h"
 #include "run/StageItemData.h"
@@ -87,5 +99,127 @@ void BM_HeadlessSpin(benchmark::State& state) {
     GameContent::Install(previous);
 }
 BENCHMARK(BM_HeadlessSpin)->Unit(benchmark::kMicrosecond);
+
+// The same catalogue, but the effect items transform: a consumer, a trader, an exchange for
+// drawn items, three stacks, an adder, a turn change and two chance changes. Their lists name
+// the common items, so in a typical spin several of them fire and reshape the grid.
+std::shared_ptr<GameContent> TransformContent() {
+    std::shared_ptr<GameContent> content = BenchContent();
+    auto& records = content->Items.ItemDatas;
+    const auto give = [&](Item item, std::shared_ptr<const SpinEventBase> effect) {
+        records[item].SpinEvent = std::move(effect);
+    };
+    {
+        auto e = std::make_shared<SpinEvent_Remove_NearItem_And_PlusItem>();
+        e->SelfEffect = Effect::Heart, e->TargetEffect = Effect::Blade, e->AddEffect = Effect::Shake;
+        e->RemoveItems = {Item::Coin}, e->PlusItems = {Item::Coin};
+        give(Item::Wood_Box, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Remove_NearItem_Stack_PlusGold>();
+        e->SelfEffect = Effect::Heart, e->TargetEffect = Effect::Blade;
+        e->NearItems = {Item::Slime}, e->Stack = 2, e->PlusGold = MinMaxClass(1, 5);
+        give(Item::Beer, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Remove_NearItem_And_Random_Item>();
+        e->SelfEffect = Effect::Heart, e->RemoveEffect = Effect::Blade, e->AddEffect = Effect::Shake;
+        e->RemoveItems = {Item::Herb},
+        e->Add_ItemPercent = {{Item::Slime, 1}, {Item::Herb, 1}, {Item::Coin, 1}};
+        give(Item::Grave, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Change_Percent_Near_Item>();
+        e->SelfEffect = Effect::Heart, e->TargetEffect = Effect::Blade, e->AddEffect = Effect::Shake;
+        e->NearItems = {Item::Key, Item::Slime}, e->Percent = 50, e->ChangeItem = Item::Wood;
+        give(Item::Meat, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Turn_ChangeItem>();
+        e->SelfEffect = Effect::Heart, e->Turn = 1, e->ChangeItem = Item::Key;
+        give(Item::Wood, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold>();
+        e->SelfEffect = Effect::Heart, e->TargetEffect = Effect::Blade;
+        e->RemoveItems = {Item::Slime, Item::Wood}, e->Stack = 2, e->AddGold = 1;
+        give(Item::Pig, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_AddItem>();
+        e->SelfEffect = Effect::Heart, e->TargetEffect = Effect::Blade, e->Turn = 1,
+        e->AddItems = {Item::Coin};
+        give(Item::Key, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Change_Percent_Item>();
+        e->SelfEffect = Effect::Heart, e->Percent = 50, e->ChangeItem = Item::Slime;
+        give(Item::Herb, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Remove_NearItem_Stack_PlusItem>();
+        e->SelfEffect = Effect::Heart, e->TargetEffect = Effect::Blade, e->PlusEffect = Effect::Shake;
+        e->NearItems = {Item::Coin, Item::Beer}, e->Stack = 1, e->PlusItems = {Item::Meat};
+        give(Item::Slime, e);
+    }
+    {
+        auto e = std::make_shared<SpinEvent_Remove_NearItem>();
+        e->SelfEffect = Effect::Heart, e->TargetEffect = Effect::Blade,
+        e->RemoveItems = {Item::Meat, Item::Key};
+        give(Item::Coin, e);
+    }
+    return content;
+}
+
+// Every spin starts from the same 25 instances with their counters at 0 (set up untimed), so the
+// grids the reels deal stay alike however much the previous spin changed the collection.
+void BM_HeadlessSpinTransformEffects(benchmark::State& state) {
+    const std::shared_ptr<const GameContent> previous = GameContent::Installed();
+    GameContent::Install(TransformContent());
+    auto random = ScopedRandomSources::Seeded(7);
+    StageGameManager::AccessGameData() = StageGameData();
+    std::vector<std::shared_ptr<StageItemData>> start;
+    for (int i = 0; i < 25; ++i) start.push_back(std::make_shared<StageItemData>(kItems[i % 10]));
+    {
+        HeadlessRun run;
+        run.Views().effects.SetRecording(false);
+        run.Game().BuildDrawPools();
+        run.Machine().Initial();
+        double gameSeconds = 0;
+        uint64_t frames = 0;
+        int64_t owned = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            StageGameData& data = StageGameManager::AccessGameData();
+            data.HaveItems.clear();
+            data.HaveTreasures.clear();
+            for (const std::shared_ptr<StageItemData>& item : start) {
+                item->TurnIndex = 0;
+                item->Stack = 0;
+                item->EternalPlusGold = 0;
+                data.AddHaveItem(item);
+            }
+            run.Views().gold.Clear();
+            run.Views().items.Clear();
+            run.Views().popups.Clear();
+            const double before = run.Now();
+            const uint64_t firstFrame = run.Loop().Time().frameCount;
+            state.ResumeTiming();
+            if (!run.Spin()) state.SkipWithError("a spin did not finish");
+            gameSeconds += run.Now() - before;
+            frames += run.Loop().Time().frameCount - firstFrame;
+            owned += static_cast<int64_t>(StageGameManager::AccessGameData().HaveItems.size());
+        }
+        const auto spins = static_cast<double>(state.iterations());
+        state.counters["game_s_per_spin"] = gameSeconds / spins;
+        state.counters["frames_per_spin"] = static_cast<double>(frames) / spins;
+        // How much the effects changed: the owned items after a spin, against the 25 before.
+        state.counters["owned_after_spin"] = static_cast<double>(owned) / spins;
+        benchmark::DoNotOptimize(StageGameManager::AccessGameData().GameMoney);
+    }
+    StageGameManager::AccessGameData() = StageGameData();
+    GameContent::Install(previous);
+}
+BENCHMARK(BM_HeadlessSpinTransformEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "catalogue/EffectRegistry.h"
 
 #include "effects/AddRemoveEffects.h"
+#include "effects/ExchangeStackEffects.h"
 #include "slot/DestroyEffects.h"
 #include "slot/GoldEffects.h"
 
@@ -27,6 +28,7 @@ const EffectRegistry& EffectRegistry::Default() {
         RegisterGoldEffects(all);
         RegisterDestroyEffects(all);
         RegisterAddRemoveEffects(all);
+        RegisterExchangeStackEffects(all);
         return all;
     }();
     return registry;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "catalogue/EnumCodec.h"
@@ -52,6 +53,24 @@ public:
         for (const int32_t value : raw) values.push_back(static_cast<E>(value));
     }
 
+    // An object keyed by enumeration names, {"Slime": "Key"} or {"Slime": 3}. Entries stay in
+    // their authored order: a draw over the keys walks them in that order, so the order is data.
+    template <typename K, typename V>
+    requires std::is_enum_v<K> && std::is_enum_v<V>
+    void Field(std::string_view name, std::vector<std::pair<K, V>>& entries) {
+        std::vector<std::pair<int32_t, int32_t>> raw = ToRawEntries(entries);
+        VisitEnumMap(name, EnumCodecOf<K>(), &EnumCodecOf<V>(), raw);
+        entries = FromRawEntries<K, V>(raw);
+    }
+
+    template <typename K>
+    requires std::is_enum_v<K>
+    void Field(std::string_view name, std::vector<std::pair<K, int32_t>>& entries) {
+        std::vector<std::pair<int32_t, int32_t>> raw = ToRawEntries(entries);
+        VisitEnumMap(name, EnumCodecOf<K>(), nullptr, raw);
+        entries = FromRawEntries<K, int32_t>(raw);
+    }
+
 protected:
     virtual void VisitInt(std::string_view name, int32_t& value) = 0;
     virtual void VisitFloat(std::string_view name, float& value) = 0;
@@ -64,4 +83,25 @@ protected:
     virtual void VisitEnum(std::string_view name, const EnumCodec& codec, int32_t& value) = 0;
     virtual void VisitEnumList(std::string_view name, const EnumCodec& codec,
                                std::vector<int32_t>& values) = 0;
+    // Keys by `keys`; values by `values`, or plain integers when it is null.
+    virtual void VisitEnumMap(std::string_view name, const EnumCodec& keys, const EnumCodec* values,
+                              std::vector<std::pair<int32_t, int32_t>>& entries) = 0;
+
+private:
+    template <typename K, typename V>
+    static std::vector<std::pair<int32_t, int32_t>> ToRawEntries(
+        const std::vector<std::pair<K, V>>& entries) {
+        std::vector<std::pair<int32_t, int32_t>> raw;
+        raw.reserve(entries.size());
+        for (const auto& [key, value] : entries) raw.emplace_back(ToInt(key), static_cast<int32_t>(value));
+        return raw;
+    }
+
+    template <typename K, typename V>
+    static std::vector<std::pair<K, V>> FromRawEntries(const std::vector<std::pair<int32_t, int32_t>>& raw) {
+        std::vector<std::pair<K, V>> entries;
+        entries.reserve(raw.size());
+        for (const auto& [key, value] : raw) entries.emplace_back(static_cast<K>(key), static_cast<V>(value));
+        return entries;
+    }
 };

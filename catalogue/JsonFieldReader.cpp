@@ -102,6 +102,35 @@ void JsonFieldReader::VisitEnumList(std::string_view name, const EnumCodec& code
              [&codec](const Json& j, int32_t& out) { return JsonValue::ToEnum(j, codec, out); });
 }
 
+void JsonFieldReader::VisitEnumMap(std::string_view name, const EnumCodec& keys, const EnumCodec* values,
+                                   std::vector<std::pair<int32_t, int32_t>>& entries) {
+    const Json* value = Take(name);
+    if (!value) return;
+    if (!value->is_object()) {
+        Error(name, "expected an object keyed by " + std::string(keys.typeName) + " names, found " +
+                        JsonValue::Describe(*value));
+        return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> read;
+    bool ok = true;
+    for (const auto& [key, entry] : value->items()) {
+        int32_t rawKey = 0;
+        int32_t rawValue = 0;
+        std::string problem = JsonValue::ParseEnumName(key, keys, rawKey);
+        if (problem.empty()) {
+            problem =
+                values ? JsonValue::ToEnum(entry, *values, rawValue) : JsonValue::ToInt(entry, rawValue);
+        }
+        if (!problem.empty()) {
+            Error(std::string(name) + "." + key, std::move(problem));
+            ok = false;
+            continue;
+        }
+        read.emplace_back(rawKey, rawValue);
+    }
+    if (ok) entries = std::move(read);
+}
+
 bool JsonFieldReader::NestedObject(std::string_view name, const Json& value) {
     if (value.is_object()) return true;
     Error(name, "expected an object, found " + JsonValue::Describe(value));

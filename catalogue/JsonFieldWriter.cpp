@@ -57,6 +57,17 @@ void JsonFieldWriter::VisitEnumList(std::string_view name, const EnumCodec& code
     Slot(name) = std::move(list);
 }
 
+void JsonFieldWriter::VisitEnumMap(std::string_view name, const EnumCodec& keys, const EnumCodec* values,
+                                   std::vector<std::pair<int32_t, int32_t>>& entries) {
+    Json map = Json::object();
+    for (const auto& [key, value] : entries) {
+        const std::string_view keyName = keys.nameOf(key);
+        const std::string keyText = keyName.empty() ? std::to_string(key) : std::string(keyName);
+        map[keyText] = values ? JsonValue::FromEnum(*values, value) : Json(value);
+    }
+    Slot(name) = std::move(map);
+}
+
 void JsonFieldWriter::VisitObject(std::string_view name,
                                   const std::function<void(RecordVisitor&)>& visitFields) {
     JsonFieldWriter nested;

@@ -25,6 +25,8 @@ protected:
     void VisitRange(std::string_view name, float& min, float& max) override;
     void VisitEnum(std::string_view name, const EnumCodec& codec, int32_t& value) override;
     void VisitEnumList(std::string_view name, const EnumCodec& codec, std::vector<int32_t>& values) override;
+    void VisitEnumMap(std::string_view name, const EnumCodec& keys, const EnumCodec* values,
+                      std::vector<std::pair<int32_t, int32_t>>& entries) override;
     void VisitObject(std::string_view name, const std::function<void(RecordVisitor&)>& visitFields) override;
     void VisitEffect(std::string_view name, EffectFamily family,
                      std::shared_ptr<const EffectObject>& effect) override;

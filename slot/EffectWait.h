@@ -13,6 +13,7 @@
 #include "engine/core/Task.h"
 
 class Slot;
+class TreasureSlot;
 struct IEffectPlayer;
 
 class EffectWait {
@@ -21,6 +22,7 @@ public:
 
     // Starts the effect on the slot; Effect::None plays nothing and reports nothing.
     void Play(Effect kind, const Slot& at);
+    void Play(Effect kind, const TreasureSlot& at);
     void Reset() { longest_ = 0; }
     float Longest() const { return longest_; }
 

@@ -4,6 +4,15 @@
 
 float HeadlessEffectPlayer::Play(Effect kind, const Slot& at) {
     if (recording_) played_.push_back({kind, at.Show_X, at.Show_Y});
+    return Duration(kind);
+}
+
+float HeadlessEffectPlayer::Play(Effect kind, const TreasureSlot& at) {
+    if (recording_) played_.push_back({kind, -1, -1, &at});
+    return Duration(kind);
+}
+
+float HeadlessEffectPlayer::Duration(Effect kind) const {
     const auto found = durations_.find(kind);
     return found != durations_.end() ? found->second : 0.0f;
 }

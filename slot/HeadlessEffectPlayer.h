@@ -12,11 +12,13 @@ class HeadlessEffectPlayer final : public IEffectPlayer {
 public:
     struct Played {
         Effect kind;
-        int32_t x;  // the slot's recorded grid coordinate
+        int32_t x;  // the slot's recorded grid coordinate; -1 on the treasure row
         int32_t y;
+        const TreasureSlot* cell = nullptr;  // the treasure row's cell it played on
     };
 
     float Play(Effect kind, const Slot& at) override;
+    float Play(Effect kind, const TreasureSlot& at) override;
 
     // Tests that check the pacing give effects a length.
     void SetDuration(Effect kind, float seconds) { durations_[kind] = seconds; }
@@ -26,6 +28,8 @@ public:
     void Clear() { played_.clear(); }
 
 private:
+    float Duration(Effect kind) const;
+
     std::map<Effect, float> durations_;
     std::vector<Played> played_;
     bool recording_ = true;

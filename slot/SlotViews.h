@@ -13,6 +13,7 @@
 #include "slot/UpItemClass.h"
 
 class Slot;
+class TreasureSlot;
 struct JobData;
 class StageGameData;
 
@@ -23,6 +24,8 @@ struct IEffectPlayer {
     // Starts the effect on the slot and returns its length in seconds; 0 when nothing plays
     // (Effect::None, or a kind the player does not know).
     virtual float Play(Effect kind, const Slot& at) = 0;
+    // The same on a cell of the treasure row (an effect that hands out a treasure shows it there).
+    virtual float Play(Effect kind, const TreasureSlot& at) = 0;
 };
 
 // The gold counter. It, not the spin, credits the gold: every amount handed over is added to the

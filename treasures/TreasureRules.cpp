@@ -58,6 +58,14 @@ void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(StageGameMan
 void TreasureRules::Spin_End_Specific_Gold(StageGameManager& /*game*/, int32_t /*total*/) {}
 void TreasureRules::Item_Add_RarePercent(StageGameManager& /*game*/, const SlotList& /*shown*/) {}
 
+// --- Items changed by chance ---
+
+float TreasureRules::Item_Change_Upgrade_Percent(const StageGameData& /*run*/, Item /*item*/) {
+    return 1;  // neutral until Treasure_SpinEvent_Item_Change_Upgrade_Percent exists
+}
+
+void TreasureRules::Item_Change_Add_Gold(StageGameManager& /*game*/, Slot& /*slot*/, Item /*item*/) {}
+
 // --- Items added and destroyed ---
 
 void TreasureRules::If_Item_Add_Plus_Gold(StageGameManager& /*game*/, Item /*item*/) {}

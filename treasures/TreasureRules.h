@@ -64,6 +64,15 @@ public:
     // Last phase, after the items' Add_RarePercent, with the visible slots that show an item.
     static void Item_Add_RarePercent(StageGameManager& game, const SlotList& shown);
 
+    // --- Items changed by chance (Change_Percent_Item, Change_Percent_Near_Item) ---
+
+    // Item_Change_Upgrade_Percent: the factor on the item's own change chance; the latest
+    // acquired treasure of the kind that lists the item decides, 1 when none does.
+    static float Item_Change_Upgrade_Percent(const StageGameData& run, Item item);
+    // Item_Change_Add_Gold: the item on `slot` is about to change; treasures of the kind that
+    // list it pay their gold into the slot.
+    static void Item_Change_Add_Gold(StageGameManager& game, Slot& slot, Item item);
+
     // --- Items added and destroyed (StageGameManager::AddItem, DestroyItem) ---
 
     static void If_Item_Add_Plus_Gold(StageGameManager& game, Item item);

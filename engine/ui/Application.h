@@ -55,6 +55,8 @@ public:
     FrameLoop& Loop() { return loop_; }
     Scheduler& Tasks() { return loop_.Tasks(); }
     const FrameTime& Time() const { return loop_.Time(); }
+    uint64_t FrameCount() const { return loop_.Time().frameCount; }
+    float DeltaTime() const { return loop_.Time().deltaTime; }
     const InputState& Input() const { return input_; }
     // Output pixels per canvas unit: authored distances times this are pixels.
     float CanvasScale() const { return canvas_->Scale(); }

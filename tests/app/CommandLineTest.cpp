@@ -36,6 +36,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         {{"--window", "0x960"}, "WIDTHxHEIGHT"},
         {{"--window", "99999x960"}, "WIDTHxHEIGHT"},
         {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "4294967296"}, "--seed"},
         {{"--screenshot", "x.png"}, "needs --frames"},
         {{"--fullscreen"}, "unknown flag"},
         {{"--=x"}, "unknown flag"},

@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "presentation/OptionPopup.h"
+#include "run/RandomSources.h"
 #include "run/StageGameData.h"
 #include "run/StageGameManager.h"
 
@@ -100,4 +101,22 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     ASSERT_TRUE(options->IsActive());
     Click(*game, dynamic_cast<OptionPopup*>(options)->MainMenuButton());
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+}
+
+TEST(GameScreensTest, TheSeedReachesTheRandomSources) {
+    LaunchOptions options = Offscreen();
+    options.seed = 12345;
+    auto game = CreateGame(options);
+    EXPECT_EQ(RandomSources::LastSeed(), 12345u);
+}
+
+TEST(GameScreensTest, TheSpinButtonWaitsForARun) {
+    auto game = CreateGame(Offscreen());
+    game->RunFrame();
+    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    game->RunFrame();
+    engine::Node* spin = game->Scenes().Current()->Root().Find("SpinButton");
+    ASSERT_NE(spin, nullptr);
+    Click(*game, *spin);
+    EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
 }
