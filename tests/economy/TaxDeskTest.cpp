@@ -50,9 +50,11 @@ protected:
         balance.Stage_Turn_List = {5, 5, 5};
         balance.DifficultyData[StageDifficulty::Easy] = {{10, 20, 30}, 2, 1};
         Stop();
-        AnalysticManager::SetService([this](std::string_view event, std::string_view name, std::string_view value) {
-            events.push_back(name.empty() ? std::string(event)
-                                          : std::string(event) + " " + std::string(name) + "=" + std::string(value));
+        AnalysticManager::SetService([this](std::string_view event, std::string_view name,
+                                            std::string_view value) {
+            events.push_back(name.empty()
+                                 ? std::string(event)
+                                 : std::string(event) + " " + std::string(name) + "=" + std::string(value));
         });
     }
     ~TaxDeskTest() override { AnalysticManager::SetService(nullptr); }
@@ -271,7 +273,8 @@ TEST_F(TaxDeskTest, WithoutAnAdvertisementTheRetryGivesWayToTheGameOverButton) {
     ASSERT_EQ(OpenedKinds(), (std::vector<Kind>{Kind::EndStory}));
     EXPECT_FALSE(Views().popups.opened()[0].last);  // lost, not cleared
     EXPECT_EQ(desk.Step(), TaxStep::Over);          // the tax popup stays behind the ending
-    EXPECT_EQ(events, (std::vector<std::string>{"ShowAdRetry", "Adventurer_Fail Turn=2", "Fail_Easy Turn=2"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"ShowAdRetry", "Adventurer_Fail Turn=2", "Fail_Easy Turn=2"}));
     EXPECT_EQ(Views().popups.music(), (std::vector<BGM>{BGM::GameOver}));
 }
 
