@@ -54,12 +54,14 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
 }
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
-    auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     if (options.seed) RandomSources::Seed(*options.seed);
+    auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
     LoadGameContent(*app, options);
-    app->SetClearColor(engine::Color::Hex(0x120A2E));
+    // Every scene paints its own full-screen background, so the viewport is not filled first (a
+    // transparent clear colour draws nothing): one full-screen fill less in every frame.
+    app->SetClearColor(engine::Color::Hex(0x120A2E, 0));
     AddGameSounds(app->GetAudio());
     GameServices::Install(*app);
     RegisterGameScenes(app->Scenes());

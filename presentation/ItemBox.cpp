@@ -12,8 +12,7 @@ ItemBox::ItemBox(std::string name) : engine::Node(std::move(name)) {
     tile->SetRoundedFill(30);
     tile->SetColor(palette::kCream);
     image = &tile->AddChild<engine::Image>("Image");
-    image->SetRect(engine::RectTransform::Stretched(22, 22, 22, 22));
-    image->SetPreserveAspect(true);
+    image->SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, SlotLook::kPictureSize));
     PictureName = &AddLabel(*tile, "PictureName", "", 34, palette::kInk, engine::FontWeight::Bold);
     PictureName->SetRect(engine::RectTransform::Stretched(10, 10, 10, 10));
     NameText = &AddLabel(*this, "NameText", "", 36, engine::Color::Black(), engine::FontWeight::Bold);

@@ -13,6 +13,7 @@
 #include "presentation/MainUI.h"
 #include "presentation/NoAdsPopup.h"
 #include "presentation/OptionPopup.h"
+#include "presentation/PanelArt.h"
 #include "presentation/RunPopups.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectItemPopup.h"
@@ -40,6 +41,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kReelWindowWidth = 196.0f;
 constexpr float kReelWindowHeight = 800.0f;  // four rows of 200 units
 constexpr float kSpinY = -720.0f;
+constexpr engine::Color kReelFace = engine::Color::Hex(0x17102F);
 
 engine::Image& AddPill(engine::Node& parent, const char* name, const RectTransform& rect, engine::Color fill,
                        engine::Color edge) {
@@ -56,7 +58,6 @@ engine::Image& AddIcon(engine::Node& parent, const char* name, const std::string
     auto& icon = parent.AddChild<engine::Image>(name);
     icon.SetRect(rect);
     icon.SetSprite(sprite);
-    icon.SetPreserveAspect(true);
     return icon;
 }
 
@@ -86,6 +87,7 @@ MainScene::~MainScene() {
 
 void MainScene::Load(engine::Application& app) {
     engine::Scheduler& scheduler = app.Tasks();
+    art_ = std::make_unique<PanelArt>();
     ui_ = std::make_unique<UIManager>(scheduler);
     ui_->MainCanvas = &app.GetCanvas();
 
@@ -116,10 +118,19 @@ void MainScene::Load(engine::Application& app) {
     };
     hooks.refreshGold = [this] { gold_->UpdateGoldText(); };
     if (EffectManager* manager = EffectManager::Instance()) {
-        effects_ = std::make_unique<SlotEffectPlayer>(*manager, [this](const Slot& slot) -> engine::Node* {
-            SlotView* view = ViewOf(slot);
-            return view ? &view->Body() : nullptr;
-        });
+        effects_ = std::make_unique<SlotEffectPlayer>(
+            *manager,
+            [this](const Slot& slot) -> engine::Node* {
+                SlotView* view = ViewOf(slot);
+                return view ? &view->Body() : nullptr;
+            },
+            [this](const TreasureSlot& cell) -> engine::Node* {
+                if (!treasureRow_) return nullptr;
+                for (size_t i = 0; i < treasureRow_->CellCount(); ++i) {
+                    if (&treasureRow_->Cell(i).Model() == &cell) return &treasureRow_->Cell(i).Body();
+                }
+                return nullptr;
+            });
     } else {
         effects_ = std::make_unique<HeadlessEffectPlayer>();
     }
@@ -164,14 +175,14 @@ void MainScene::Unload(engine::Application&) {
 
 void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
     auto& bar = AddPanel(root, "TopBar", RectTransform::Pinned(kTop, {0, -36}, {1016, 148}), 46);
-    bar.SetColor(palette::kPanel.WithAlpha(0.92f));
 
     auto& option = bar.AddChild<engine::Button>("OptionButton");
     option.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}));
     option.SetRoundedFill(56);
     option.SetColor(palette::kPanelEdge);
     option.SetOutline(engine::Color::Hex(0x6C5BB0), 4);
-    AddIcon(option, "Icon", "emoji:⚙️", RectTransform::Stretched(20, 20, 20, 20));
+    AddIcon(option, "Icon", "emoji:⚙️",
+            RectTransform::Pinned(kCentre, {0, 0}, SlotLook::kSmallPictureSize));
     option.onClick.AddListener([this] {
         if (options_) options_->Open();
     });
@@ -185,7 +196,8 @@ void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
             if (!found->second.Image.IsNone()) jobImage = found->second.Image.text;
         }
     }
-    AddIcon(bar, "JobImage", jobImage, RectTransform::Pinned({0.0f, 0.5f}, {160, 0}, {84, 84}));
+    AddIcon(bar, "JobImage", jobImage,
+            RectTransform::Pinned({0.0f, 0.5f}, {164, 0}, SlotLook::kSmallPictureSize));
     auto& job = AddLabel(bar, "JobName", jobName, 44, palette::kCream, engine::FontWeight::Bold);
     job.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {256, 0}, {300, 80}));
     job.Style().align = engine::TextAlign::Left;
@@ -224,26 +236,33 @@ void MainScene::BuildMachine(engine::Node& root) {
 
     auto& frame = AddPanel(machine, "Frame", RectTransform::Pinned(kCentre, {0, 0}, {1048, 872}), 58);
     frame.SetOutline(palette::kGold, 8);
-    frame.SetDropShadow(engine::Color::Hex(0x0B0620, 150), {0, -16});
+    frame.SetColor(kReelFace);
+    // Thin rules between the reels.
+    for (int i = 1; i < SlotMachine::Machine_X_Size; ++i) {
+        auto& rule = machine.AddChild<engine::Image>("Rule");
+        const float x = (float(i) - SlotMachine::Machine_X_Size * 0.5f) * SlotMachine::kReelSpacing;
+        rule.SetRect(RectTransform::Pinned(kCentre, {x, 0}, {4, kReelWindowHeight}));
+        rule.SetColor(palette::kPanelEdge);
+        rule.SetRaycastTarget(false);
+    }
     // Marquee lights along the top and bottom edges, gold and ruby by turns.
     for (const float y : {418.0f, -418.0f}) {
         for (int i = 0; i < 13; ++i) {
-            auto& light = machine.AddChild<engine::Image>("Light");
+            auto& light = machine.AddChild<PaintedPanel>(*art_, "Light");
             light.SetRect(RectTransform::Pinned(kCentre, {-480.0f + float(i) * 80.0f, y}, {18, 18}));
-            light.SetRoundedFill(9);
-            light.SetColor(i % 2 ? palette::kRuby : palette::kGold);
+            const engine::Color colour = i % 2 ? palette::kRuby : palette::kGold;
+            light.SetLook(colour, colour, 0, 9);
         }
     }
 
     for (SlotReel& reel : game_->SlotMachine.Reels) {
         const float x = reel.Slots[0].PositionX;
-        auto& window = machine.AddChild<engine::Image>("Reel");
+        // The frame's face is the reels' night blue: a window only clips its strip.
+        auto& window = machine.AddChild<engine::Node>("Reel");
         window.SetRect(RectTransform::Pinned(kCentre, {x, 0}, {kReelWindowWidth, kReelWindowHeight}));
-        window.SetRoundedFill(26);
-        window.SetColor(engine::Color::Hex(0x17102F));
         window.SetClipChildren(true);
         for (Slot& slot : reel.Slots) {
-            SlotView& view = window.AddChild<SlotView>(slot);
+            SlotView& view = window.AddChild<SlotView>(slot, *art_);
             slotViews_.push_back(&view);
             viewOfSlot_[&slot] = &view;
         }
@@ -277,7 +296,7 @@ void MainScene::BuildBottom(engine::Node& root) {
     remove.SetDropShadow(palette::kPanel, {0, -10});
     const ItemData& token = ItemManager::Instance().GetItemData(Item::RemoveItem);
     AddIcon(remove, "Icon", token.Image.IsNone() ? std::string("emoji:🗑️") : token.Image.text,
-            RectTransform::Pinned({0.5f, 1.0f}, {0, -20}, {88, 88}));
+            RectTransform::Pinned({0.5f, 1.0f}, {0, -26}, SlotLook::kSmallPictureSize));
     auto& caption = AddLabel(remove, "Caption", "제거", 32, palette::kTextLight, engine::FontWeight::Bold);
     caption.SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 14}, {170, 44}));
     auto& tokens = AddPill(remove, "Remove_Ads_Off", RectTransform::Pinned({1.0f, 1.0f}, {22, 22}, {96, 56}),
@@ -299,7 +318,8 @@ void MainScene::BuildBottom(engine::Node& root) {
     owned.SetRoundedFill(48);
     owned.SetColor(palette::kPanel);
     owned.SetOutline(palette::kPanelEdge, 5);
-    AddIcon(owned, "Icon", "emoji:🎒", RectTransform::Pinned({0.5f, 1.0f}, {0, -20}, {88, 88}));
+    AddIcon(owned, "Icon", "emoji:🎒",
+            RectTransform::Pinned({0.5f, 1.0f}, {0, -26}, SlotLook::kSmallPictureSize));
     ownedText_ = &AddLabel(owned, "Count", "", 32, palette::kTextLight, engine::FontWeight::Bold);
     ownedText_->SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 14}, {170, 44}));
     ownedText_->Style().wrap = false;

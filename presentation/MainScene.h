@@ -22,6 +22,7 @@ class GoldUIManager;
 class ItemUIManager;
 class MainUI;
 class OptionPopup;
+class PanelArt;
 class Slot;
 class SlotEffectPlayer;
 class SlotView;
@@ -62,6 +63,7 @@ private:
     void BuildPopups(engine::Node& root, engine::Application& app);
     void RefreshSpinButton();
 
+    std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
     std::unique_ptr<IEffectPlayer> effects_;
     struct ForwardRunPopups;

@@ -13,7 +13,7 @@ class SlotEffectPlayer final : public IEffectPlayer {
 public:
     // The view of a slot, or null when it has none (the effect then plays nothing).
     using ViewOf = std::function<engine::Node*(const Slot& slot)>;
-    // The same for a cell of the treasure row; without one, effects on cells play nothing.
+    // The same for the cells of the treasure row.
     using CellViewOf = std::function<engine::Node*(const TreasureSlot& cell)>;
 
     SlotEffectPlayer(EffectManager& effects, ViewOf viewOf, CellViewOf cellViewOf = {})

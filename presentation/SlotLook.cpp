@@ -7,7 +7,7 @@ namespace SlotLook {
 engine::Color RareEdge(ItemRare rare) {
     const RgbColor color = ItemData::GetRareColor(rare);
     // Black is the catalogue's "no colour" of the plain rarity: on cream it reads as a soft line.
-    if (color == RgbColor{}) return engine::Color::Hex(0x8A6A3A, 110);
+    if (color == RgbColor{}) return engine::Color::Hex(0xB89868);
     return {color.r, color.g, color.b, 255};
 }
 

@@ -1,34 +1,36 @@
 #include "presentation/SlotView.h"
 
 #include "catalogue/ItemData.h"
+#include "presentation/PanelArt.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SlotLook.h"
 #include "slot/Slot.h"
 
 namespace {
 
-constexpr engine::Color kEmptyTile = engine::Color::Hex(0xFFF4D6, 38);
-constexpr engine::Color kEmptyEdge = engine::Color::Hex(0xFFF4D6, 46);
+// Opaque colours (faint cream over the reel's night blue): an opaque fill costs a fraction of a
+// blended one on the software renderer, and 25 tiles are drawn every frame.
+constexpr engine::Color kEmptyTile = engine::Color::Hex(0x3A3248);
+constexpr engine::Color kEmptyEdge = engine::Color::Hex(0x41394D);
+constexpr engine::Color kTileShadow = engine::Color::Hex(0x110B28);
 constexpr engine::Color kTurnFill = engine::Color::Hex(0x3C6FD8);
 constexpr engine::Color kStackFill = engine::Color::Hex(0x2E9E5B);
 constexpr engine::Color kEternalFill = engine::Color::Hex(0xD9822B);
 
 }  // namespace
 
-SlotView::SlotView(const Slot& slot, std::string name) : engine::Node(std::move(name)), slot_(slot) {
+SlotView::SlotView(const Slot& slot, PanelArt& art, std::string name)
+    : engine::Node(std::move(name)), slot_(slot) {
     using engine::RectTransform;
     SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {SlotLook::kTileSize, SlotLook::kTileSize}));
     body_ = &AddChild<engine::Node>("Body");
     body_->SetRect(RectTransform::Stretched());
 
-    tile_ = &body_->AddChild<engine::Image>("Tile");
+    tile_ = &body_->AddChild<PaintedPanel>(art, "Tile");
     tile_->SetRect(RectTransform::Stretched());
-    tile_->SetRoundedFill(SlotLook::kTileRadius);
-    tile_->SetDropShadow(engine::Color::Hex(0x0B0620, 120), {0, -6});
 
     image_ = &body_->AddChild<engine::Image>("Image");
-    image_->SetRect(RectTransform::Stretched(26, 26, 26, 26));
-    image_->SetPreserveAspect(true);
+    image_->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, SlotLook::kPictureSize));
 
     name_ = &AddLabel(*body_, "NameText", "", 36, palette::kInk, engine::FontWeight::Bold);
     name_->SetRect(RectTransform::Stretched(12, 12, 12, 12));
@@ -72,11 +74,10 @@ void SlotView::Refresh() {
         shownRecord_ = record;
         shownEmpty_ = empty;
         if (empty || !record) {
-            tile_->SetColor(kEmptyTile);
-            tile_->SetOutline(kEmptyEdge, 3);
+            tile_->SetLook(kEmptyTile, kEmptyEdge, 3, SlotLook::kTileRadius);
         } else {
-            tile_->SetColor(palette::kCream);
-            tile_->SetOutline(SlotLook::RareEdge(record->Rare), SlotLook::kRareEdgeWidth);
+            tile_->SetLook(palette::kCream, SlotLook::RareEdge(record->Rare), SlotLook::kRareEdgeWidth,
+                           SlotLook::kTileRadius, kTileShadow, 6);
         }
     }
     const bool picture = slot_.imageVisible && !slot_.image.IsNone();

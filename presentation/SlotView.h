@@ -13,11 +13,14 @@
 
 #include <string>
 
+class PaintedPanel;
+class PanelArt;
 class Slot;
 
 class SlotView : public engine::Node {
 public:
-    SlotView(const Slot& slot, std::string name = "SlotView");
+    // The tile is painted with `art`, which must outlive the view's drawing.
+    SlotView(const Slot& slot, PanelArt& art, std::string name = "SlotView");
 
     const Slot& Model() const { return slot_; }
     engine::Node& Body() { return *body_; }
@@ -40,7 +43,7 @@ private:
 
     const Slot& slot_;
     engine::Node* body_ = nullptr;
-    engine::Image* tile_ = nullptr;
+    PaintedPanel* tile_ = nullptr;
     engine::Image* image_ = nullptr;
     engine::Label* name_ = nullptr;
     Counter turn_;

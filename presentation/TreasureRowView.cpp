@@ -27,7 +27,6 @@ TreasureRowView::TreasureRowView(TreasureSlotManager& manager, std::string name)
     row_->SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {0, 0}));
     auto& tray =
         AddPanel(*row_, "Tray", engine::RectTransform::Pinned({0.5f, 0.5f}, {0, kRowY}, {760, 136}), 40);
-    tray.SetColor(palette::kPanel.WithAlpha(0.85f));
     tray.SetOutline(palette::kGoldDeep, 4);
     // Dim places for the cells a page holds, so the row reads as a tray to fill.
     for (const TreasureSlot& cell : manager_.Slots) {
@@ -36,7 +35,7 @@ TreasureRowView::TreasureRowView(TreasureSlotManager& manager, std::string name)
             engine::RectTransform::Pinned({0.5f, 0.5f}, {cell.Position.x, cell.Position.y},
                                           {TreasureSlotView::kCellSize, TreasureSlotView::kCellSize}));
         place.SetRoundedFill(24);
-        place.SetColor(palette::kCream.WithAlpha(0.08f));
+        place.SetColor(engine::Color::Hex(0x352A53));  // faint cream over the tray, opaque
     }
     for (TreasureSlot& cell : manager_.Slots) cells_.push_back(&row_->AddChild<TreasureSlotView>(cell));
 

@@ -18,8 +18,7 @@ TreasureSlotView::TreasureSlotView(const TreasureSlot& cell, std::string name)
     tile_->SetRoundedFill(24);
     tile_->SetColor(palette::kCream);
     image_ = &body_->AddChild<engine::Image>("Image");
-    image_->SetRect(RectTransform::Stretched(14, 14, 14, 14));
-    image_->SetPreserveAspect(true);
+    image_->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, SlotLook::kSmallPictureSize));
     name_ = &AddLabel(*body_, "NameText", "", 24, palette::kInk, engine::FontWeight::Bold);
     name_->SetRect(RectTransform::Stretched(6, 6, 6, 6));
     countBadge_ = &body_->AddChild<engine::Image>("CountText");

@@ -12,6 +12,7 @@
 #include "presentation/UIManager.h"
 #include "run/StageGameData.h"
 #include "run/StageGameManager.h"
+#include "run/StageItemData.h"
 #include "slot/Slot.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,14 @@ TEST_F(MainSceneTest, SpaceSpinsAndNothingSpinsOverAPopupOrASpin) {
 
 TEST_F(MainSceneTest, TheSpinsGoldFliesIntoTheCounterWhichEndsOnTheRunsGold) {
     StageGameData& run = StageGameManager::AccessGameData();
+    // A fuller grid with several amounts, so the labels come in several groups.
+    const Item more[] = {Item::Coin, Item::Slime, Item::Fairy, Item::Meat,  Item::Beer,  Item::Pig,
+                         Item::Egg,  Item::Apple, Item::Herb,  Item::Guard, Item::Phoenix, Item::Maid};
+    for (size_t i = 0; i < std::size(more); ++i) {
+        auto item = std::make_shared<StageItemData>(more[i]);
+        item->EternalPlusGold = int32_t(i % 3);
+        run.AddHaveItem(std::move(item));
+    }
     const int32_t before = run.GameMoney;
     Click(*game, *scene->Root().Find("SpinButton"));
     bool saved = false;
@@ -169,7 +178,7 @@ TEST_F(MainSceneTest, TheSpinsGoldFliesIntoTheCounterWhichEndsOnTheRunsGold) {
         int flying = 0;
         for (const GoldText* label : scene->Gold()->TextList) flying += label->IsActive() ? 1 : 0;
         framesWithLabels += flying > 0 ? 1 : 0;
-        if (flying > 0 && !saved && framesWithLabels == 12) {
+        if (flying > 0 && !saved && framesWithLabels == 26) {  // on the way to the counter
             MaybeSave(*game, "main-gold-in-flight.png");
             saved = true;
         }
