@@ -14,12 +14,15 @@
 #include "presentation/NoAdsPopup.h"
 #include "presentation/OptionPopup.h"
 #include "presentation/PanelArt.h"
+#include "presentation/RunPopups.h"
 #include "presentation/SceneStyle.h"
+#include "presentation/SelectItemPopup.h"
+#include "presentation/SelectTreasurePopup.h"
 #include "presentation/SlotEffectPlayer.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SlotView.h"
 #include "presentation/SoundManager.h"
-#include "presentation/StandInRunPopups.h"
+#include "presentation/TaxPopup.h"
 #include "presentation/TreasureRowView.h"
 #include "presentation/UIManager.h"
 #include "presentation/YesNoPopup.h"
@@ -70,7 +73,9 @@ struct MainScene::ForwardRunPopups final : IRunPopups {
     void OpenTaxPopup(bool last) override { to->OpenTaxPopup(last); }
     void OpenSelectItem() override { to->OpenSelectItem(); }
     void OpenSelectItem(const std::vector<Item>& saved) override { to->OpenSelectItem(saved); }
+    void OpenSelectTreasure() override { to->OpenSelectTreasure(); }
     void OpenSelectTreasure(const std::vector<Treasure>& saved) override { to->OpenSelectTreasure(saved); }
+    void OpenEndStory(bool clear) override { to->OpenEndStory(clear); }
 };
 
 MainScene::MainScene() = default;
@@ -102,7 +107,7 @@ void MainScene::Load(engine::Application& app) {
     auto& popupLayer = root.AddChild<engine::Node>("Popups");
     popupLayer.SetRect(RectTransform::Stretched());
 
-    StandInRunPopups::Hooks hooks;
+    RunPopups::Hooks hooks;
     hooks.openIntroScene = [&app] { app.Scenes().Load(IntroScene::kName); };
     hooks.playBGM = [&app](BGM music) {
         if (SoundManager* sound = SoundManager::Instance()) {
@@ -139,10 +144,11 @@ void MainScene::Load(engine::Application& app) {
     forward_ = std::make_unique<ForwardRunPopups>();
     views.popups = forward_.get();
     game_ = std::make_unique<StageGameManager>(scheduler, views);
-    popups_ = std::make_unique<StandInRunPopups>(popupLayer, *game_, std::move(hooks));
+    popups_ = std::make_unique<RunPopups>(popupLayer, *game_, std::move(hooks));
     forward_->to = popups_.get();
-    ui_->SelectItemPopup = &popups_->Offer();
-    ui_->TaxPopup = &popups_->Message();
+    ui_->SelectItemPopup = &popups_->ItemOffer();
+    ui_->SelectTreasurePopup = &popups_->TreasureOffer();
+    ui_->TaxPopup = &popups_->Tax();
 
     for (SlotReel& reel : game_->SlotMachine.Reels) reel.rollEveryFrame = true;
 

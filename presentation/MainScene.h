@@ -27,7 +27,7 @@ class Slot;
 class SlotEffectPlayer;
 class SlotView;
 class StageGameManager;
-class StandInRunPopups;
+class RunPopups;
 class TreasureRowView;
 class UIManager;
 struct IEffectPlayer;
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<IEffectPlayer> effects_;
     struct ForwardRunPopups;
     std::unique_ptr<ForwardRunPopups> forward_;
-    std::unique_ptr<StandInRunPopups> popups_;
+    std::unique_ptr<RunPopups> popups_;
     HeadlessRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
 

@@ -3,9 +3,9 @@
 
 #include "app/Game.h"
 #include "presentation/OptionPopup.h"
+#include "run/RandomSources.h"
 #include "run/StageGameData.h"
 #include "run/StageGameManager.h"
-#include "run/RandomSources.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +79,16 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
     game->Run(10);
 
-    // The greeting of a new run is open: the back key closes it, and nothing else.
+    // The greeting of a new run is open: the back key hands out the start money and shows the
+    // first announcement, a second press closes that, and nothing else.
     engine::Node& root = game->Scenes().Current()->Root();
     engine::Node* greeting = root.Find("Popups/TaxPopup");
     ASSERT_NE(greeting, nullptr);
     EXPECT_TRUE(greeting->IsActive());
+    game->Inject({engine::InputEventType::Back, {}});
+    game->RunFrame();
+    EXPECT_TRUE(greeting->IsActive());
+    EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 5);
     game->Inject({engine::InputEventType::Back, {}});
     game->RunFrame();
     EXPECT_FALSE(greeting->IsActive());

@@ -56,10 +56,10 @@ protected:
         scene = dynamic_cast<MainScene*>(game->Scenes().Current());
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->Game(), nullptr);
-        // The greeting of a new run: take the start money.
-        engine::Node* take = scene->Root().Find("Popups/TaxPopup");
-        ASSERT_NE(take, nullptr);
-        Click(*game, *take->FindInTree<engine::Button>());
+        // The greeting of a new run: take the start money, then close the first announcement.
+        engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
+        ASSERT_NE(tax, nullptr);
+        for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
         game->RunFrame();
         ASSERT_TRUE(scene->CanSpin());
     }
