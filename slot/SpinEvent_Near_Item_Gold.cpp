@@ -19,7 +19,8 @@ engine::Task SpinEvent_Near_Item_Gold::Event(SpinEventCall call) const {
     SlotList matched;
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
         if (!neighbour->StageItem) continue;
-        if (std::find(NearItems.begin(), NearItems.end(), neighbour->StageItem->item) == NearItems.end()) continue;
+        if (std::find(NearItems.begin(), NearItems.end(), neighbour->StageItem->item) == NearItems.end())
+            continue;
         call.item->PlusGold = AddGoldSaturated(call.item->PlusGold, AddGold);
         matched.push_back(neighbour);
     }
