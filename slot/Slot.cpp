@@ -35,6 +35,10 @@ void Slot::Setting(std::shared_ptr<StageItemData> data) {
     SettingCountText();
 }
 
+bool Slot::ShowsOneOf(const std::vector<Item>& items) const {
+    return StageItem && std::find(items.begin(), items.end(), StageItem->item) != items.end();
+}
+
 void Slot::SettingCountText() {
     if (!StageItem) return;
     if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), StageItem->item)) {
