@@ -28,8 +28,9 @@ std::string Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
            "  --window WxH       window or offscreen size in pixels (default 540x960)\n"
-           "  --seed S           seed of the random source\n"
-           "  --content DIR      folder of the authored content\n";
+           "  --seed S           seed of the random sources (0 to 4294967295)\n"
+           "  --content DIR      folder of the authored content\n"
+           "  --KEY=VALUE        a setting, e.g. --font-regular=/path/NanumGothic.ttf\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -58,11 +59,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             if (!ParseSize(value, o.width, o.height))
                 return fail("--window needs WIDTHxHEIGHT (1 to 8192 each), not \"" + std::string(value) + "\"");
         } else if (flag == "--seed") {
-            uint64_t seed = 0;
-            if (!ParseNumber(value, seed)) return fail("--seed needs a whole number, not \"" + std::string(value) + "\"");
+            uint32_t seed = 0;
+            if (!ParseNumber(value, seed))
+                return fail("--seed needs a whole number from 0 to 4294967295, not \"" + std::string(value) +
+                            "\"");
             o.seed = seed;
         } else if (flag == "--content") {
             o.content = value;
+        } else if (const size_t eq = flag.find('='); flag.starts_with("--") && eq != std::string_view::npos && eq > 2) {
+            o.settings.Set(flag.substr(2, eq - 2), flag.substr(eq + 1));
         } else {
             return fail("unknown flag \"" + std::string(flag) + "\"");
         }

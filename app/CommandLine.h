@@ -1,6 +1,8 @@
 #pragma once
 // The flags of `reeldebt`.
 
+#include "engine/core/Settings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,9 +15,10 @@ struct LaunchOptions {
     std::string screenshot;        // --screenshot FILE.png: save the last frame (needs --frames)
     int width = 540;               // --window WxH
     int height = 960;
-    std::optional<uint64_t> seed;  // --seed S: the random source's seed
+    std::optional<uint32_t> seed;  // --seed S: seeds the game's random sources (a reproducible run)
     std::string content;           // --content DIR: the authored content folder
     bool help = false;             // --help
+    engine::Settings settings;     // any other --key=value (font-regular=..., data-dir=...)
 };
 
 struct ParsedCommandLine {

@@ -5,6 +5,7 @@
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "run/DescriptionBuilder.h"
+#include "run/RandomSources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@ engine::MediaConfig MediaConfigFor(const LaunchOptions& options) {
     config.windowSize = {options.width, options.height};
     config.title = "빚 갚는 슬롯 (Reel Debt)";
     config.contentRoot = ContentFolder(options);
+    config.fonts = engine::FontPaths::FromSettings(options.settings);
     return config;
 }
 
@@ -34,6 +36,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
 }
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
+    if (options.seed) RandomSources::Seed(*options.seed);
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need. Idempotent: when every
 # package is present it only checks and returns. Uses the package manager and nothing else.
+# (xvfb: a virtual X server on which a test opens the game in a real window.)
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-noto-color-emoji
+  xvfb xauth
 )
 
 missing=()

@@ -1,18 +1,21 @@
 #include "engine/media/AudioDevice.h"
 
+#include "engine/core/Log.h"
 #include "engine/media/SdlHandles.h"
+
+#include <string>
 
 namespace engine {
 
 AudioDevice::AudioDevice(bool enabled) {
     if (!enabled) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("audio: no audio system (%s), running silent", SDL_GetError());
+        LogDebug(std::string("audio: no audio system (") + SDL_GetError() + "), running silent");
         return;
     }
     subsystem_ = true;
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_Log("audio: no audio device (%s), running silent", Mix_GetError());
+        LogDebug(std::string("audio: no audio device (") + Mix_GetError() + "), running silent");
         return;
     }
     open_ = true;

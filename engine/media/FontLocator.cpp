@@ -32,6 +32,12 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
+FontPaths FontPaths::FromSettings(const Settings& settings) {
+    return {settings.GetString(FontLocator::SettingFor(FontFace::Regular)),
+            settings.GetString(FontLocator::SettingFor(FontFace::Bold)),
+            settings.GetString(FontLocator::SettingFor(FontFace::Emoji))};
+}
+
 FontLocator::FontLocator(FontPaths chosen, std::vector<std::string> dataDirs)
     : chosen_(std::move(chosen)), dataDirs_(std::move(dataDirs)) {}
 
@@ -53,11 +59,11 @@ const char* FontLocator::PackageFor(FontFace face) {
 
 const char* FontLocator::SettingFor(FontFace face) {
     switch (face) {
-        case FontFace::Regular: return "font.regular";
-        case FontFace::Bold: return "font.bold";
+        case FontFace::Regular: return "font-regular";
+        case FontFace::Bold: return "font-bold";
         case FontFace::Emoji: break;
     }
-    return "font.emoji";
+    return "font-emoji";
 }
 
 std::string FontLocator::Find(FontFace face) const {

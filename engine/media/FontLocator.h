@@ -3,6 +3,8 @@
 // use Noto Color Emoji; both come from Debian packages. A setting can point at other files (phones
 // ship them with the app). A missing font stops the start with the package to install.
 
+#include "engine/core/Settings.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@ struct FontPaths {
     std::string regular;
     std::string bold;
     std::string emoji;
+
+    // From the settings "font-regular", "font-bold" and "font-emoji".
+    static FontPaths FromSettings(const Settings& settings);
 };
 
 class FontMissingError : public std::runtime_error {

@@ -42,7 +42,6 @@ std::optional<RectI> AxisAlignedPixels(const Quad& quad) {
 
 Renderer::Renderer(RendererPtr renderer) : renderer_(std::move(renderer)) {
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 Vec2i Renderer::OutputSize() const {
@@ -52,7 +51,7 @@ Vec2i Renderer::OutputSize() const {
 }
 
 void Renderer::Clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    UseDrawColor(color);
     SDL_RenderClear(renderer_.get());
 }
 
@@ -61,19 +60,83 @@ void Renderer::FillRect(const RectF& pixels, Color color) {
              color);
 }
 
+void Renderer::UseDrawColor(Color color) {
+    // Opaque fills replace pixels: far cheaper than blending each one in the software renderer.
+    SDL_SetRenderDrawBlendMode(renderer_.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+}
+
+void Renderer::FillPixels(const RectI& rect, Color color) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    UseDrawColor(color);
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRect(renderer_.get(), &r);
+}
+
 void Renderer::FillQuad(const Quad& quad, Color color) {
     if (color.a == 0) return;
     if (const auto rect = AxisAlignedPixels(quad)) {
-        if (rect->w <= 0 || rect->h <= 0) return;
-        const SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
-        SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer_.get(), &r);
+        FillPixels(*rect, color);
         return;
     }
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, ToSdl(color), {0, 0}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_.get(), nullptr, v, 4, indices, 6);
+}
+
+void Renderer::FillRoundedQuad(const Quad& quad, int radius, Color color) {
+    if (color.a == 0) return;
+    if (radius < 1) {
+        FillQuad(quad, color);
+        return;
+    }
+    const int r = radius;
+    if (const auto rect = AxisAlignedPixels(quad)) {
+        const int x0 = rect->x, y0 = rect->y, x1 = rect->x + rect->w, y1 = rect->y + rect->h;
+        const int rr = std::min({r, rect->w / 2, rect->h / 2});
+        if (rr < r) {  // smaller than two corners: the box of that radius
+            FillRoundedQuad(quad, rr, color);
+            return;
+        }
+        const Texture& box = RoundedBox(r);
+        const auto corner = [&](int sx, int sy, int dx, int dy) {
+            const Vec2 p{float(dx), float(dy)};
+            DrawTexture(box, RectI{sx, sy, r, r},
+                        Quad{{p, p + Vec2{float(r), 0}, p + Vec2{float(r), float(r)}, p + Vec2{0, float(r)}}},
+                        color);
+        };
+        const int far = box.Width() - r;
+        corner(0, 0, x0, y0);
+        corner(far, 0, x1 - r, y0);
+        corner(far, far, x1 - r, y1 - r);
+        corner(0, far, x0, y1 - r);
+        FillPixels({x0 + r, y0, rect->w - 2 * r, r}, color);        // top band
+        FillPixels({x0, y0 + r, rect->w, rect->h - 2 * r}, color);  // middle, full width
+        FillPixels({x0 + r, y1 - r, rect->w - 2 * r, r}, color);    // bottom band
+        return;
+    }
+    // Rotated: nine pieces along the quad's own axes, corners r pixels along each edge.
+    const Texture& box = RoundedBox(r);
+    const Vec2* c = quad.corners;
+    const Vec2 across = c[1] - c[0];
+    const Vec2 down = c[3] - c[0];
+    const float w = across.Length(), h = down.Length();
+    if (w <= 0 || h <= 0) return;
+    const float fr = std::min({float(r), w * 0.5f, h * 0.5f});
+    const float us[4] = {0, fr / w, 1 - fr / w, 1};
+    const float vs[4] = {0, fr / h, 1 - fr / h, 1};
+    const int texels[4] = {0, r, box.Width() - r, box.Width()};
+    const auto at = [&](float u, float v) { return c[0] + across * u + down * v; };
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const RectI src{texels[col], texels[row], texels[col + 1] - texels[col],
+                            texels[row + 1] - texels[row]};
+            DrawTexture(box, src,
+                        Quad{{at(us[col], vs[row]), at(us[col + 1], vs[row]), at(us[col + 1], vs[row + 1]),
+                              at(us[col], vs[row + 1])}},
+                        color);
+        }
 }
 
 void Renderer::DrawTexture(const Texture& texture, const RectI& source, const Quad& target, Color tint) {

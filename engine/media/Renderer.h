@@ -31,6 +31,11 @@ public:
     // leave a seam and a texture drawn at its own size is copied 1:1.
     void DrawTexture(const Texture& texture, const RectI& source, const Quad& target, Color tint);
 
+    // A rectangle with corners of `radius` pixels, anti-aliased. Unrotated, only the four corners
+    // are textured and the rest are solid fills (cheap in software); rotated, the rounded box is
+    // cut in nine and laid along the quad's edges.
+    void FillRoundedQuad(const Quad& quad, int radius, Color color);
+
     void SetClip(const std::optional<RectI>& clip);
 
     // Uploads a picture. Pictures drawn at many sizes (sprites) want mip levels; text drawn 1:1 does not.
@@ -43,6 +48,8 @@ public:
 
 private:
     TexturePtr Upload(SDL_Surface& pixels, TextureFilter filter) const;
+    void FillPixels(const RectI& rect, Color color);
+    void UseDrawColor(Color color);
 
     RendererPtr renderer_;
     std::map<int, std::shared_ptr<Texture>> roundedBoxes_;

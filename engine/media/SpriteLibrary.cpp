@@ -1,5 +1,7 @@
 #include "engine/media/SpriteLibrary.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL_image.h>
 
 #include <filesystem>
@@ -74,7 +76,7 @@ std::optional<Sprite> SpriteLibrary::LoadPng(const std::string& path) {
 
 std::optional<Sprite> SpriteLibrary::Fail(const std::string& message) {
     lastError_ = message;
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
+    LogWarning(message);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/media/WindowScreen.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -23,6 +25,16 @@ bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BA
 
 }  // namespace
 
+bool IsUnseenFallbackDriver(std::string_view driver, std::string_view requested) {
+    if (driver != "offscreen" && driver != "dummy") return false;
+    while (!requested.empty()) {
+        const size_t comma = requested.find(',');
+        if (requested.substr(0, comma) == driver) return false;
+        requested = comma == std::string_view::npos ? std::string_view{} : requested.substr(comma + 1);
+    }
+    return true;
+}
+
 WindowScreen::VideoInit::VideoInit() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touch arrives as finger events only; the mouse stays the mouse. One pointer is made of both below.
@@ -32,6 +44,15 @@ WindowScreen::VideoInit::VideoInit() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
                                  "); run with --offscreen");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (IsUnseenFallbackDriver(driver ? driver : "", requested ? requested : "")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(
+            "no display to open a window on (no X11 or Wayland display answered; DISPLAY and "
+            "WAYLAND_DISPLAY tell where one is); run with --offscreen");
+    }
+    LogDebug(std::string("window: video driver ") + (driver ? driver : "?"));
 }
 
 WindowScreen::VideoInit::~VideoInit() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

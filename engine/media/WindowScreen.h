@@ -6,8 +6,15 @@
 #include "engine/media/Screen.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// SDL falls back to its "offscreen" or "dummy" video driver when no display answers; a window
+// there is drawn into memory and never seen, so a game started that way would run unseen. True
+// when `driver` is such a driver and `requested` (SDL_VIDEODRIVER, a comma-separated list, or
+// empty) did not ask for it.
+bool IsUnseenFallbackDriver(std::string_view driver, std::string_view requested);
 
 class WindowScreen final : public Screen {
 public:

@@ -1,16 +1,18 @@
 #include "engine/ui/Application.h"
 
+#include "engine/core/RealClock.h"
+#include "engine/core/VirtualClock.h"
 #include "engine/ui/RichTextPainter.h"
-
-#include <algorithm>
 
 namespace engine {
 namespace {
 
 constexpr float kDragThresholdUnits = 24.0f;  // canvas units a press may wander before it is a drag
-constexpr double kLongestFrame = 0.1;         // a stall (debugger, window drag) is not a time jump
 
-std::shared_ptr<Canvas> MakeCanvas() { return std::make_shared<Canvas>(); }
+std::unique_ptr<Clock> DefaultClock(bool offscreen) {
+    if (offscreen) return std::make_unique<VirtualClock>(Application::kOffscreenFrameSeconds);
+    return std::make_unique<RealClock>();
+}
 
 Node& AddLayer(Canvas& canvas, const char* name) {
     Node& layer = canvas.AddChild<Node>(name);
@@ -20,16 +22,21 @@ Node& AddLayer(Canvas& canvas, const char* name) {
 
 }  // namespace
 
-Application::Application(const MediaConfig& config)
+Application::Application(const MediaConfig& config, std::unique_ptr<Clock> clock)
     : media_(config),
       text_(std::make_unique<TextEngine>(media_.GetRenderer(), media_.Fonts(), media_.Sprites(),
                                          inlineSprites_)),
       offscreen_(config.offscreen),
-      canvas_(MakeCanvas()),
+      clock_(clock ? std::move(clock) : DefaultClock(config.offscreen)),
+      loop_(*clock_),
+      canvas_(std::make_shared<Canvas>()),
       sceneLayer_(AddLayer(*canvas_, "Scene")),
       persistentLayer_(AddLayer(*canvas_, "Persistent")),
       scenes_(sceneLayer_, persistentLayer_) {
     RichTextPainter::InstallForNewLabels(text_.get());
+    loop_.OnInput([this](const FrameTime& time) { HandleInput(time); });
+    loop_.OnUpdate([this](const FrameTime& time) { UpdateScene(time); });
+    loop_.OnDraw([this](const FrameTime&) { DrawAndFinishFrame(); });
 }
 
 Application::~Application() {
@@ -38,7 +45,7 @@ Application::~Application() {
     RichTextPainter::InstallForNewLabels(nullptr);
 }
 
-void Application::CollectEvents() {
+void Application::HandleInput(const FrameTime& time) {
     input_.BeginFrame();
     events_.clear();
     media_.GetScreen().PollEvents(events_);
@@ -46,48 +53,27 @@ void Application::CollectEvents() {
     injected_.clear();
     for (const InputEvent& e : events_) {
         input_.Apply(e);
-        if (e.type == InputEventType::Quit) quitting_ = true;
+        if (e.type == InputEventType::Quit) loop_.Quit();
     }
-}
-
-double Application::NextDeltaTime() {
-    if (offscreen_) return kOffscreenFrame;
-    const uint64_t now = SDL_GetPerformanceCounter();
-    const double dt = lastCounter_ == 0 ? kOffscreenFrame : double(now - lastCounter_) / SDL_GetPerformanceFrequency();
-    lastCounter_ = now;
-    return std::clamp(dt, 0.0, kLongestFrame);
-}
-
-void Application::RunFrame() {
-    CollectEvents();
-    deltaTime_ = NextDeltaTime();
-    time_ += deltaTime_;
-    const float dt = float(deltaTime_);
-
-    fixedAccumulator_ += deltaTime_;
-    // The tolerance keeps 50 steps in 60 frames of 1/60 s despite rounding in the sum.
-    while (fixedAccumulator_ >= kFixedStep - 1e-9) {
-        fixedAccumulator_ -= kFixedStep;
-        if (hooks_.fixedStep) hooks_.fixedStep(kFixedStep);
-    }
-
     canvas_->Fit(media_.GetRenderer().OutputSize());
     canvas_->Layout();
     router_.SetDragThreshold(kDragThresholdUnits * canvas_->Scale());
     for (const InputEvent& e : events_) router_.Handle(e, *canvas_);
-    router_.Tick(dt);
+    // Holding is measured in real time, like every other part of the interface.
+    router_.Tick(time.unscaledDeltaTime);
+}
 
-    if (Scene* scene = scenes_.Current()) scene->Update(*this, dt);
-    canvas_->UpdateTree(dt);
-    if (hooks_.frame) hooks_.frame(deltaTime_);
+void Application::UpdateScene(const FrameTime& time) {
+    if (Scene* scene = scenes_.Current()) scene->Update(*this, time.deltaTime);
+    canvas_->UpdateTree(time.deltaTime);
+}
 
+void Application::DrawAndFinishFrame() {
     Draw();
-
     if (scenes_.ApplyPendingLoad(*this)) router_.Reset();
     canvas_->RemoveDestroyed();
     // Positions are valid between frames too, also those of a scene that has just loaded.
     canvas_->Layout();
-    ++frameCount_;
 }
 
 void Application::Draw() {
@@ -103,20 +89,23 @@ void Application::Draw() {
     DrawContext dc{renderer, media_.Fonts(), media_.Sprites(), canvas_->Scale(), 1.0f, viewport};
     canvas_->DrawTree(dc);
     renderer.SetClip(std::nullopt);
-    if (!screenshotPath_.empty()) {
-        std::string error;
-        if (media_.SaveScreenshot(screenshotPath_, error))
-            screenshotError_.reset();
-        else
-            screenshotError_ = "cannot save " + screenshotPath_ + ": " + error;
-        screenshotPath_.clear();
-    }
+    SaveRequestedScreenshot();
     media_.GetScreen().Present();
+}
+
+void Application::SaveRequestedScreenshot() {
+    if (screenshotPath_.empty()) return;
+    std::string error;
+    if (media_.SaveScreenshot(screenshotPath_, error))
+        screenshotError_.reset();
+    else
+        screenshotError_ = "cannot save " + screenshotPath_ + ": " + error;
+    screenshotPath_.clear();
 }
 
 int Application::Run(int maxFrames) {
     int frames = 0;
-    while (!quitting_ && (maxFrames <= 0 || frames < maxFrames)) {
+    while (!IsQuitting() && (maxFrames <= 0 || frames < maxFrames)) {
         RunFrame();
         ++frames;
     }

@@ -1,16 +1,21 @@
 #pragma once
-// The frame loop and everything it drives: the platform (Media), the canvas with its scene and
-// persistent layers, the scenes, pointer routing and the per-frame input.
+// The game's frame loop and everything it drives: the platform (Media), the canvas with its
+// scene and persistent layers, the scenes, pointer routing, per-frame input and the task
+// scheduler of engine/core. One frame is the core FrameLoop's order:
 //
-// One frame:
-//   1. platform events and injected events -> Input(), quit, pointer events
-//   2. frame time (real in a window; exactly 1/60 s offscreen, so runs repeat exactly)
-//   3. fixed steps of 0.02 s as many as the elapsed time holds      -> hooks.fixedStep
-//   4. layout, then pointer events routed to the tree, holding reported
-//   5. the scene's Update, every shown node's Update                 -> hooks.frame
-//   6. layout and drawing, a requested screenshot, present
-//   7. end of frame: a requested scene load, destroyed nodes freed, layout
+//   1. the clock gives the frame's length (real in a window; exactly 1/60 s offscreen, so runs
+//      repeat pixel for pixel)
+//   2. input:  platform and injected events -> Input(); layout; pointer events routed to the
+//              tree; holding reported
+//   3. fixed steps of 0.02 s (Loop().OnFixedStep callbacks, tasks awaiting NextFixedStep)
+//   4. update: the scene's Update, then every shown node's Update (Loop().OnUpdate callbacks
+//              added later run after these)
+//   5. tasks:  everything waiting for NextFrame, Wait, WaitUntil...
+//   6. draw:   layout and drawing, a requested screenshot, present; then the end of the frame:
+//              a requested scene load, destroyed nodes freed, layout for the next frame
 
+#include "engine/core/Clock.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/media/Media.h"
 #include "engine/media/SpriteSet.h"
 #include "engine/text/TextEngine.h"
@@ -20,25 +25,19 @@
 #include "engine/ui/SceneManager.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// Where other systems join the loop (the task scheduler runs its phases here).
-struct FrameHooks {
-    std::function<void(double step)> fixedStep;
-    std::function<void(double dt)> frame;
-};
-
 class Application {
 public:
-    static constexpr double kFixedStep = 0.02;
-    static constexpr double kOffscreenFrame = 1.0 / 60.0;
+    static constexpr float kOffscreenFrameSeconds = 1.0f / 60.0f;
 
-    explicit Application(const MediaConfig& config);
+    // Without a clock: real time in a window, frames of exactly 1/60 s offscreen.
+    explicit Application(const MediaConfig& config, std::unique_ptr<Clock> clock = nullptr);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -53,19 +52,23 @@ public:
     SpriteSet& InlineSprites() { return inlineSprites_; }
     Canvas& GetCanvas() { return *canvas_; }
     SceneManager& Scenes() { return scenes_; }
+    FrameLoop& Loop() { return loop_; }
+    Scheduler& Tasks() { return loop_.Tasks(); }
+    const FrameTime& Time() const { return loop_.Time(); }
+    uint64_t FrameCount() const { return loop_.Time().frameCount; }
+    float DeltaTime() const { return loop_.Time().deltaTime; }
     const InputState& Input() const { return input_; }
     // Output pixels per canvas unit: authored distances times this are pixels.
     float CanvasScale() const { return canvas_->Scale(); }
     bool IsOffscreen() const { return offscreen_; }
 
-    void SetFrameHooks(FrameHooks hooks) { hooks_ = std::move(hooks); }
     void SetClearColor(Color color) { clearColor_ = color; }
 
-    void RunFrame();
+    void RunFrame() { loop_.Tick(); }
     // Runs until Quit(), or at most `maxFrames` frames when it is above 0. Returns frames run.
     int Run(int maxFrames = 0);
-    void Quit() { quitting_ = true; }
-    bool IsQuitting() const { return quitting_; }
+    void Quit() { loop_.Quit(); }
+    bool IsQuitting() const { return loop_.QuitRequested(); }
 
     // As if the platform had reported it at the start of the next frame (tests, tools, replays).
     void Inject(const InputEvent& event) { injected_.push_back(event); }
@@ -73,38 +76,31 @@ public:
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     const std::optional<std::string>& ScreenshotError() const { return screenshotError_; }
 
-    uint64_t FrameCount() const { return frameCount_; }
-    double Time() const { return time_; }
-    double DeltaTime() const { return deltaTime_; }
-
 private:
-    void CollectEvents();
-    double NextDeltaTime();
+    void HandleInput(const FrameTime& time);
+    void UpdateScene(const FrameTime& time);
+    void DrawAndFinishFrame();
     void Draw();
+    void SaveRequestedScreenshot();
 
     Media media_;
     SpriteSet inlineSprites_;
     std::unique_ptr<TextEngine> text_;  // outlives the canvas and its labels, dies before media_
     bool offscreen_;
+    std::unique_ptr<Clock> clock_;
+    FrameLoop loop_;
     std::shared_ptr<Canvas> canvas_;
     Node& sceneLayer_;
     Node& persistentLayer_;
     SceneManager scenes_;
     PointerRouter router_;
     InputState input_;
-    FrameHooks hooks_;
     std::vector<InputEvent> events_;
     std::vector<InputEvent> injected_;
     Color clearColor_ = Color::Black();
     Color barColor_ = Color::Black();
-    bool quitting_ = false;
     std::string screenshotPath_;
     std::optional<std::string> screenshotError_;
-    uint64_t frameCount_ = 0;
-    double time_ = 0.0;
-    double deltaTime_ = 0.0;
-    double fixedAccumulator_ = 0.0;
-    uint64_t lastCounter_ = 0;
 };
 
 }  // namespace engine

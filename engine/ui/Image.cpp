@@ -104,17 +104,7 @@ void Image::DrawSprite(DrawContext& dc, Color tint) {
 void Image::DrawRounded(DrawContext& dc, const RectF& rect, float radius, Color tint) {
     if (rect.w <= 0 || rect.h <= 0) return;
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
-    const float ppu = PixelsPerUnit();
-    const int pixels = int(std::lround(radius * ppu));
-    if (pixels < 1) {
-        dc.renderer.FillQuad(ScreenQuad(rect), tint);
-        return;
-    }
-    const Texture& box = dc.renderer.RoundedBox(pixels);
-    // The corner quarter circles are drawn 1:1: `pixels` texels over `pixels / ppu` units.
-    const float corner = pixels / ppu;
-    const float t = float(pixels);
-    DrawNineSlice(dc, box, box.Bounds(), Insets{t, t, t, t}, rect, Insets{corner, corner, corner, corner}, tint);
+    dc.renderer.FillRoundedQuad(ScreenQuad(rect), int(std::lround(radius * PixelsPerUnit())), tint);
 }
 
 void Image::DrawGradient(DrawContext& dc, Color tint) {

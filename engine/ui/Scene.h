@@ -1,8 +1,9 @@
 #pragma once
 // One screen of the game ("IntroScene", "MainScene"...). The scene manager gives it a fresh root
 // node stretched over the canvas, calls Load to build it, Update every frame, and Unload before
-// its nodes go away.
+// its nodes go away. Tasks started on Tasks() stop when the scene goes.
 
+#include "engine/core/TaskOwner.h"
 #include "engine/ui/Node.h"
 
 #include <memory>
@@ -22,10 +23,12 @@ public:
 
     Node& Root() { return *root_; }
     const std::string& Name() const { return name_; }
+    TaskOwner& Tasks() { return tasks_; }
 
 private:
     friend class SceneManager;
     std::shared_ptr<Node> root_;
+    TaskOwner tasks_;
     std::string name_;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ui/SceneManager.h"
 
-#include <SDL_log.h>
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ bool SceneManager::IsRegistered(std::string_view name) const { return factories_
 
 void SceneManager::Load(std::string name) {
     if (!IsRegistered(name)) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "scene \"%s\" is not registered", name.c_str());
+        LogWarning("scene \"" + name + "\" is not registered");
         return;
     }
     pending_ = std::move(name);

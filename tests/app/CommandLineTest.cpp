@@ -4,7 +4,8 @@
 
 TEST(CommandLineTest, AcceptsTheGamesFlags) {
     const auto parsed = ParseCommandLine(
-        {"--offscreen", "--frames", "60", "--screenshot", "x.png", "--window", "720x1280", "--seed", "42"});
+        {"--offscreen", "--frames", "60", "--screenshot", "x.png", "--window", "720x1280", "--seed", "42",
+         "--font-bold=/fonts/Bold.ttf"});
     ASSERT_EQ(parsed.error, "");
     const LaunchOptions& o = parsed.options;
     EXPECT_TRUE(o.offscreen);
@@ -13,6 +14,7 @@ TEST(CommandLineTest, AcceptsTheGamesFlags) {
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.settings.GetString("font-bold"), "/fonts/Bold.ttf");
 
     const LaunchOptions defaults = ParseCommandLine({}).options;
     EXPECT_FALSE(defaults.offscreen);
@@ -34,8 +36,10 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         {{"--window", "0x960"}, "WIDTHxHEIGHT"},
         {{"--window", "99999x960"}, "WIDTHxHEIGHT"},
         {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "4294967296"}, "--seed"},
         {{"--screenshot", "x.png"}, "needs --frames"},
         {{"--fullscreen"}, "unknown flag"},
+        {{"--=x"}, "unknown flag"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseCommandLine(c.args);

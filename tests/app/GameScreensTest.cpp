@@ -2,6 +2,7 @@
 // frames that come out the same every time.
 
 #include "app/Game.h"
+#include "run/RandomSources.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,13 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndBackReturns) {
     game->Inject({engine::InputEventType::Back, {}});
     game->RunFrame();
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+}
+
+TEST(GameScreensTest, TheSeedReachesTheRandomSources) {
+    LaunchOptions options = Offscreen();
+    options.seed = 12345;
+    auto game = CreateGame(options);
+    EXPECT_EQ(RandomSources::LastSeed(), 12345u);
 }
 
 TEST(GameScreensTest, TheSpinButtonWaitsForARun) {

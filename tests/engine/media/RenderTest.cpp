@@ -84,6 +84,43 @@ TEST_F(RenderTest, RoundedBoxesAreOpaqueInsideAndClearAtTheCorners) {
     EXPECT_GE(partial, 8);
 }
 
+// The unrotated path lays four textured corners and three solid bands side by side: a
+// translucent fill shows any overlap (a brighter seam) or gap (a dark one) at once.
+TEST_F(RenderTest, RoundedFillsCoverEachPixelOnceAndStayInsideTheirRect) {
+    const Color half{255, 255, 255, 128};
+    R().Clear(Color::Black());
+    R().FillRoundedQuad(QuadOf({4, 4, 40, 30}), 8, half);
+    frame = R().ReadPixels();
+    const uint32_t inside = PixelOf(*frame, 24, 19) & 0xFF;
+    EXPECT_GT(inside, 100u);
+    EXPECT_LT(inside, 160u);
+    for (int y = 4; y < 34; ++y)
+        for (int x = 4; x < 44; ++x) {
+            const bool inCorner = (x < 12 || x >= 36) && (y < 12 || y >= 26);
+            if (inCorner) continue;
+            ASSERT_EQ(PixelOf(*frame, x, y) & 0xFF, inside) << x << "," << y;
+        }
+    EXPECT_EQ(At(4, 4), 0u);  // outside the curve
+    EXPECT_EQ(At(43, 33), 0u);
+    EXPECT_EQ(At(3, 19), 0u);  // nothing spills past the rect
+    EXPECT_EQ(At(44, 19), 0u);
+
+    // A radius larger than half the rect shrinks to fit instead of spilling over.
+    R().Clear(Color::Black());
+    R().FillRoundedQuad(QuadOf({10, 10, 12, 40}), 30, Color::White());
+    EXPECT_EQ(At(16, 30), 0xFFFFFFu);
+    EXPECT_EQ(At(9, 30), 0u);
+    EXPECT_EQ(At(22, 30), 0u);
+    EXPECT_EQ(At(10, 10), 0u);
+
+    // Rotated by 45 degrees: filled at the centre, empty at the bounding box's corner.
+    R().Clear(Color::Black());
+    R().FillRoundedQuad(Quad{{{32, 8}, {56, 32}, {32, 56}, {8, 32}}}, 6, Color::White());
+    EXPECT_EQ(At(32, 32), 0xFFFFFFu);
+    EXPECT_EQ(At(12, 12), 0u);
+    EXPECT_EQ(At(32, 9), 0u);  // the rounded tip no longer reaches the quad's corner
+}
+
 TEST(SurfaceScalerTest, AveragesWithAlphaAndKeepsColourAtTransparentEdges) {
     // 2 x 2: black and white alternating averages to grey.
     SurfacePtr checker = MakeArgbSurface(2, 2);

@@ -70,8 +70,12 @@ TEST(FontLocatorTest, MissingFontsNameThePackageOrTheSetting) {
         chosen.Find(FontFace::Regular);
         FAIL();
     } catch (const FontMissingError& e) {
-        EXPECT_NE(std::string(e.what()).find("font.regular"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("font-regular"), std::string::npos);
     }
+    engine::Settings settings;
+    settings.Set("font-emoji", "/fonts/Emoji.ttf");
+    EXPECT_EQ(FontPaths::FromSettings(settings).emoji, "/fonts/Emoji.ttf");
+    EXPECT_EQ(FontPaths::FromSettings(settings).bold, "");
     // The installed packages are found where Debian puts them.
     EXPECT_TRUE(std::filesystem::exists(FontLocator({}).Find(FontFace::Regular)));
 }

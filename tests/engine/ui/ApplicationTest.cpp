@@ -1,5 +1,6 @@
 // The frame loop with scenes, input and hooks, offscreen.
 
+#include "engine/core/Task.h"
 #include "engine/ui/Application.h"
 #include "engine/ui/Button.h"
 
@@ -36,7 +37,33 @@ struct ScriptedScene : Scene {
     }
 };
 
+Task SetAfter(float seconds, int* counter) {
+    co_await Wait(seconds);
+    ++*counter;
+}
+
 }  // namespace
+
+TEST(ApplicationTest, SceneTasksRunInFramesAndStopWithTheirScene) {
+    Application app(Offscreen());
+    int done = 0;
+    app.Scenes().Register("Timer", [&] {
+        auto scene = std::make_unique<ScriptedScene>();
+        scene->onLoad = [&](Application& a, Scene& s) {
+            a.Tasks().Start(s.Tasks(), SetAfter(0.1f, &done));
+            a.Tasks().Start(s.Tasks(), SetAfter(1.0f, &done));
+        };
+        return scene;
+    });
+    app.Scenes().Register("Other", [] { return std::make_unique<ScriptedScene>(); });
+    app.Scenes().Load("Timer");
+    app.Run(10);  // loaded at the end of frame 1; 0.1 s is 6 frames of 1/60 s
+    EXPECT_EQ(done, 1);
+    app.Scenes().Load("Other");
+    app.Run(100);
+    EXPECT_EQ(done, 1);  // the second wait was stopped with its scene
+    EXPECT_TRUE(app.Tasks().Idle());
+}
 
 TEST(ApplicationTest, SceneLoadsHappenAtTheEndOfTheFrame) {
     Application app(Offscreen());
@@ -99,14 +126,16 @@ TEST(ApplicationTest, OffscreenTimeIsExactAndFixedStepsKeepTheirRate) {
     Application app(Offscreen());
     int fixedSteps = 0;
     double frameTime = 0;
-    app.SetFrameHooks({[&](double step) {
-                           ++fixedSteps;
-                           EXPECT_DOUBLE_EQ(step, Application::kFixedStep);
-                       },
-                       [&](double dt) { frameTime += dt; }});
+    app.Loop().OnFixedStep([&](const FrameTime& time) {
+        ++fixedSteps;
+        EXPECT_FLOAT_EQ(time.deltaTime, 0.02f);
+    });
+    app.Loop().OnUpdate([&](const FrameTime& time) { frameTime += time.deltaTime; });
     app.Run(60);
-    EXPECT_NEAR(frameTime, 1.0, 1e-9);
-    EXPECT_NEAR(app.Time(), 1.0, 1e-9);
+    // Frames are 1/60 s to the microsecond.
+    EXPECT_NEAR(frameTime, 1.0, 1e-4);
+    EXPECT_NEAR(app.Time().time, 1.0, 1e-4);
+    EXPECT_EQ(app.Time().frameCount, 60u);
     EXPECT_EQ(fixedSteps, 50);  // one second in steps of 0.02 s
 }
 
