@@ -1,6 +1,6 @@
 #pragma once
 // What a slot or a treasure cell shows for its record: the record's picture, or its name where
-// the record has none.
+// the record has none. Assigned in place: cells are shown anew on every spin.
 
 #include <string>
 
@@ -9,6 +9,11 @@
 template <typename Cell, typename Record>
 void ShowPictureOrName(Cell& cell, const Record& record) {
     cell.imageVisible = !record.Image.IsNone();
-    cell.image = cell.imageVisible ? record.Image : ImageRef{};
-    cell.NameText = cell.imageVisible ? std::string() : record.GetNameStr();
+    if (cell.imageVisible) {
+        cell.image = record.Image;
+        cell.NameText.clear();
+    } else {
+        cell.image = {};
+        cell.NameText = record.GetNameStr();
+    }
 }
