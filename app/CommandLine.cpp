@@ -23,13 +23,14 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 
 std::string Usage() {
     return "usage: reeldebt [--offscreen] [--frames N] [--screenshot FILE.png] [--window WxH] [--seed S]\n"
-           "                [--content DIR]\n"
+           "                [--content DIR] [--autoplay]\n"
            "  --offscreen        draw into memory instead of a window (no display needed)\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
            "  --window WxH       window or offscreen size in pixels (default 540x960)\n"
            "  --seed S           seed of the random sources (0 to 4294967295)\n"
            "  --content DIR      folder of the authored content\n"
+           "  --autoplay         the game plays by itself: starts a run, spins, takes offers\n"
            "  --KEY=VALUE        a setting, e.g. --font-regular=/path/NanumGothic.ttf\n";
 }
 
@@ -48,6 +49,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         const std::string_view value = takesValue ? args[++i] : std::string_view();
         if (flag == "--offscreen") {
             o.offscreen = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--frames") {
@@ -57,7 +60,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             o.screenshot = value;
         } else if (flag == "--window") {
             if (!ParseSize(value, o.width, o.height))
-                return fail("--window needs WIDTHxHEIGHT (1 to 8192 each), not \"" + std::string(value) + "\"");
+                return fail("--window needs WIDTHxHEIGHT (1 to 8192 each), not \"" + std::string(value) +
+                            "\"");
         } else if (flag == "--seed") {
             uint32_t seed = 0;
             if (!ParseNumber(value, seed))
@@ -66,12 +70,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             o.seed = seed;
         } else if (flag == "--content") {
             o.content = value;
-        } else if (const size_t eq = flag.find('='); flag.starts_with("--") && eq != std::string_view::npos && eq > 2) {
+        } else if (const size_t eq = flag.find('=');
+                   flag.starts_with("--") && eq != std::string_view::npos && eq > 2) {
             o.settings.Set(flag.substr(2, eq - 2), flag.substr(eq + 1));
         } else {
             return fail("unknown flag \"" + std::string(flag) + "\"");
         }
     }
-    if (!o.screenshot.empty() && o.frames == 0) return fail("--screenshot needs --frames (the frame to save)");
+    if (!o.screenshot.empty() && o.frames == 0)
+        return fail("--screenshot needs --frames (the frame to save)");
     return result;
 }

@@ -10,13 +10,14 @@
 #include <vector>
 
 struct LaunchOptions {
-    bool offscreen = false;        // --offscreen: draw into memory, no display needed
-    int frames = 0;                // --frames N: stop after N frames (0 = run until quit)
-    std::string screenshot;        // --screenshot FILE.png: save the last frame (needs --frames)
-    int width = 540;               // --window WxH
+    bool offscreen = false;  // --offscreen: draw into memory, no display needed
+    int frames = 0;          // --frames N: stop after N frames (0 = run until quit)
+    std::string screenshot;  // --screenshot FILE.png: save the last frame (needs --frames)
+    int width = 540;         // --window WxH
     int height = 960;
     std::optional<uint32_t> seed;  // --seed S: seeds the game's random sources (a reproducible run)
     std::string content;           // --content DIR: the authored content folder
+    bool autoplay = false;         // --autoplay: the game plays by itself (attract mode)
     bool help = false;             // --help
     engine::Settings settings;     // any other --key=value (font-regular=..., data-dir=...)
 };

@@ -1,7 +1,12 @@
 #include "app/Game.h"
 #include "reeldebt/BuildPaths.h"
 
+#include "app/AutoPlayer.h"
 #include "app/GameSoundBank.h"
+#include "catalogue/ContentLoader.h"
+#include "catalogue/GameContent.h"
+#include "presentation/GameServices.h"
+#include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "run/DescriptionBuilder.h"
@@ -35,13 +40,30 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(MainScene::kName, [] { return std::make_unique<MainScene>(); });
 }
 
+bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
+    const ContentLoadResult loaded = ContentLoader::Load(ContentFolder(options));
+    if (!loaded.Ok()) {
+        for (const ContentError& error : loaded.errors)
+            std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
+        return false;
+    }
+    GameContent::Install(loaded.content);
+    FillInlineSprites(app.InlineSprites(), *loaded.content);
+    app.Text().SpritesChanged();
+    return true;
+}
+
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     if (options.seed) RandomSources::Seed(*options.seed);
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
-    app->SetClearColor(engine::Color::Hex(0x120A2E));
+    LoadGameContent(*app, options);
+    // Every scene paints its own full-screen background, so the viewport is not filled first (a
+    // transparent clear colour draws nothing): one full-screen fill less in every frame.
+    app->SetClearColor(engine::Color::Hex(0x120A2E, 0));
     AddGameSounds(app->GetAudio());
+    GameServices::Install(*app);
     RegisterGameScenes(app->Scenes());
     app->Scenes().Load(IntroScene::kName);
     return app;
@@ -54,6 +76,11 @@ int RunGame(const LaunchOptions& options) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "reeldebt: %s\n", e.what());
         return 1;
+    }
+    std::unique_ptr<AutoPlayer> autoplay;
+    if (options.autoplay) {
+        autoplay = std::make_unique<AutoPlayer>(*app);
+        app->Loop().OnUpdate([&autoplay](const engine::FrameTime&) { autoplay->Tick(); });
     }
     // The first frame opens IntroScene (loads happen at the end of a frame).
     if (options.frames > 0) {

@@ -9,6 +9,9 @@
 
 engine::MediaConfig MediaConfigFor(const LaunchOptions& options);
 void RegisterGameScenes(engine::SceneManager& scenes);
+// Loads and installs the content folder of `options` and gives the labels its inline pictures;
+// false (the problems printed) when the content cannot be used: the game then stays on the title.
+bool LoadGameContent(engine::Application& app, const LaunchOptions& options);
 // Throws engine::FontMissingError (and std::runtime_error when no window can be opened).
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options);
 // main()'s work: runs the frames, saves the screenshot; returns the process exit code.

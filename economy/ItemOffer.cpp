@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "catalogue/BalanceManager.h"
+#include "online/AnalysticManager.h"
+#include "online/RewardedAds.h"
 #include "run/StageGameManager.h"
 #include "treasures/TreasureRules.h"
 
@@ -47,6 +49,16 @@ bool ItemOffer::Redraw() {
     return true;
 }
 
+ItemOffer::SpinBtnResult ItemOffer::SpinBtn() {
+    if (!open_) return SpinBtnResult::Nothing;
+    if (Redraw()) return SpinBtnResult::Redrawn;
+    if (!CanEarnSpinToken()) return SpinBtnResult::Nothing;
+    AnalysticManager::AnalysticStr("ShowAdSpinItem");
+    // The reward only touches the run: the popup reads the new look on its next frame.
+    const bool shown = RewardedAds::Current().ShowRewardAds(&ItemOffer::RewardSpinToken);
+    return shown ? SpinBtnResult::AdRequested : SpinBtnResult::NoAds;
+}
+
 ItemOffer::RedrawArea ItemOffer::GetRedrawArea() const {
     if (StageGameManager::AccessGameData().Spin_Item > 0) return RedrawArea::Tokens;
     return CanEarnSpinToken() ? RedrawArea::Advertisement : RedrawArea::Hidden;
@@ -61,6 +73,10 @@ void ItemOffer::RewardSpinToken() {
     StageGameData& run = StageGameManager::AccessGameData();
     run.AdsSpinItemCount = 0;
     ++run.Spin_Item;
+}
+
+std::string ItemOffer::SpinText() {
+    return std::string(SpinImageStr) + std::to_string(StageGameManager::AccessGameData().Spin_Item);
 }
 
 void ItemOffer::Out() {

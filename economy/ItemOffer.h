@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/Enums.h"
@@ -15,6 +17,16 @@ class StageGameManager;
 class ItemOffer {
 public:
     static constexpr int32_t kFullSize = 3;
+    static constexpr std::string_view SpinImageStr = "<size=70%><sprite name=\"10000_SpinItem\"></size> ";
+    // A skip this soon after opening is more likely a stray tap than a choice: it asks first.
+    static constexpr float CheckOpenTime = 0.5f;
+
+    enum class SpinBtnResult {
+        Redrawn,      // a token was spent on a fresh draw
+        Nothing,      // no token and no advertisement on offer
+        AdRequested,  // an advertisement is showing; watching it gives one token, no redraw
+        NoAds,        // no advertisement could be shown: the caller opens the notice
+    };
 
     // How the redraw button area looks: hidden, asking for an advertisement (no token, but
     // enough spins since the last one earned that way), or showing the tokens held.
@@ -45,6 +57,13 @@ public:
     // The advertisement for a spin token was watched: one token more, and the spins since the
     // last such reward count from 0 again. The offer stays; a further press redraws it.
     static void RewardSpinToken();
+    // The redraw button: a token redraws; without one, an advertisement may earn one.
+    SpinBtnResult SpinBtn();
+
+    // The token count label: SpinImageStr and the count.
+    static std::string SpinText();
+    // Whether a skip `openTime` seconds after opening asks for confirmation first.
+    static bool SkipNeedsConfirmation(float openTime) { return openTime < CheckOpenTime; }
 
     const std::vector<Item>& Items() const { return items_; }
     bool IsOpen() const { return open_; }

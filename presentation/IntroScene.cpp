@@ -4,6 +4,7 @@
 #include "presentation/SceneStyle.h"
 
 #include "engine/ui/Application.h"
+#include "run/StageGameManager.h"
 
 #include <array>
 
@@ -141,6 +142,13 @@ void AddMachine(engine::Node& root) {
 
 }  // namespace
 
+void IntroScene::StartNewRun() {
+    StageGameData& run = StageGameManager::AccessGameData();
+    run.Reset();
+    run.NowJob = run.LastJob;
+    run.NowStageDifficulty = StageDifficulty::Easy;
+}
+
 void IntroScene::Load(engine::Application& app) {
     engine::Node& root = Root();
     AddBackground(root);
@@ -151,6 +159,7 @@ void IntroScene::Load(engine::Application& app) {
     auto& start = AddGoldButton(root, "StartButton", "게임 시작", RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
     start.onClick.AddListener([&app] {
         if (const engine::SoundClip* coin = app.GetAudio().Clip("Coin_1")) app.GetAudio().Effects().Play(*coin);
+        StartNewRun();
         app.Scenes().Load(MainScene::kName);
     });
 

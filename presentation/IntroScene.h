@@ -1,6 +1,10 @@
 #pragma once
 // The title screen: the game's name, a reel window of item pictures, and the start button that
 // opens a run ("MainScene").
+//
+// Until the job and difficulty selection exists, the start button begins a new run of the job
+// picked last (the run state's LastJob) on Easy: the game scene then gives the start content,
+// the opening story and the tax popup's greeting.
 
 #include "engine/ui/Scene.h"
 
@@ -9,4 +13,7 @@ public:
     static constexpr const char* kName = "IntroScene";
 
     void Load(engine::Application& app) override;
+
+    // The run state set up for a new run of LastJob on Easy (the game scene starts it).
+    static void StartNewRun();
 };

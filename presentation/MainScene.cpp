@@ -1,9 +1,35 @@
 #include "presentation/MainScene.h"
 
-#include "presentation/IntroScene.h"
-#include "presentation/SceneStyle.h"
-
+#include "catalogue/GameContent.h"
+#include "catalogue/ItemData.h"
+#include "catalogue/ItemManager.h"
+#include "catalogue/JobData.h"
 #include "engine/ui/Application.h"
+#include "presentation/EffectManager.h"
+#include "presentation/GameQuitPopup.h"
+#include "presentation/GoldUIManager.h"
+#include "presentation/IntroScene.h"
+#include "presentation/ItemUIManager.h"
+#include "presentation/MainUI.h"
+#include "presentation/NoAdsPopup.h"
+#include "presentation/OptionPopup.h"
+#include "presentation/PanelArt.h"
+#include "presentation/RunPopups.h"
+#include "presentation/SceneStyle.h"
+#include "presentation/SelectItemPopup.h"
+#include "presentation/SelectTreasurePopup.h"
+#include "presentation/SlotEffectPlayer.h"
+#include "presentation/SlotLook.h"
+#include "presentation/SlotView.h"
+#include "presentation/SoundManager.h"
+#include "presentation/TaxPopup.h"
+#include "presentation/TreasureRowView.h"
+#include "presentation/UIManager.h"
+#include "presentation/YesNoPopup.h"
+#include "run/StageGameData.h"
+#include "run/StageGameManager.h"
+
+#include <string>
 
 using engine::RectTransform;
 using engine::Vec2;
@@ -12,78 +38,350 @@ namespace {
 
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kReels = 5;
-constexpr int kRows = 4;
+constexpr float kReelWindowWidth = 196.0f;
+constexpr float kReelWindowHeight = 800.0f;  // four rows of 200 units
+constexpr float kSpinY = -720.0f;
+constexpr engine::Color kReelFace = engine::Color::Hex(0x17102F);
 
-void AddTopBar(engine::Node& root, engine::Application& app) {
-    auto& bar = AddPanel(root, "TopBar", RectTransform::Pinned(kTop, {0, -40}, {1010, 150}), 44);
-
-    auto& back = bar.AddChild<engine::Button>("BackButton");
-    back.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {24, 0}, {210, 102}));
-    back.SetRoundedFill(51);
-    back.SetColor(palette::kPanelEdge);
-    back.SetOutline(engine::Color::Hex(0x6C5BB0), 4);
-    AddLabel(back, "Label", "◀ 뒤로", 42, palette::kTextLight, engine::FontWeight::Bold);
-    back.onClick.AddListener([&app] { app.Scenes().Load(IntroScene::kName); });
-
-    auto& title = AddLabel(bar, "Title", "스테이지", 56, palette::kCream, engine::FontWeight::Bold);
-    title.SetRect(RectTransform::Pinned(kCentre, {0, 0}, {440, 100}));
-
-    auto& gold = bar.AddChild<engine::Image>("GoldBadge");
-    gold.SetRect(RectTransform::Pinned({1.0f, 0.5f}, {-24, 0}, {210, 86}));
-    gold.SetRoundedFill(43);
-    gold.SetColor(palette::kOutline);
-    gold.SetRaycastTarget(false);
-    auto& coin = gold.AddChild<engine::Image>("Coin");
-    coin.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {14, 0}, {60, 60}));
-    coin.SetSprite("emoji:🪙");
-    coin.SetPreserveAspect(true);
-    coin.SetRaycastTarget(false);
-    auto& amount = AddLabel(gold, "Amount", "0", 44, palette::kGold, engine::FontWeight::Bold);
-    amount.SetRect(RectTransform::Stretched(80, 0, 20, 0));
-    amount.Style().align = engine::TextAlign::Right;
+engine::Image& AddPill(engine::Node& parent, const char* name, const RectTransform& rect, engine::Color fill,
+                       engine::Color edge) {
+    auto& pill = parent.AddChild<engine::Image>(name);
+    pill.SetRect(rect);
+    pill.SetRoundedFill(rect.sizeDelta.y * 0.5f);
+    pill.SetColor(fill);
+    pill.SetOutline(edge, 4);
+    return pill;
 }
 
-void AddSlotFrame(engine::Node& root) {
-    auto& frame = AddPanel(root, "SlotFrame", RectTransform::Pinned(kCentre, {0, 160}, {1000, 820}), 56);
-    frame.SetOutline(palette::kGold, 8);
-    constexpr float kCell = 172, kGap = 14;
-    const float left = -(kReels - 1) * (kCell + kGap) * 0.5f;
-    const float top = (kRows - 1) * (kCell + kGap) * 0.5f;
-    for (int y = 0; y < kRows; ++y) {
-        for (int x = 0; x < kReels; ++x) {
-            auto& slot = frame.AddChild<engine::Image>("Slot");
-            slot.SetRect(RectTransform::Pinned(kCentre, {left + x * (kCell + kGap), top - y * (kCell + kGap)}, {kCell, kCell}));
-            slot.Rect().pivot = {0.5f, 0.5f};
-            slot.SetRoundedFill(28);
-            slot.SetColor(palette::kCream.WithAlpha(0.1f));
-            slot.SetOutline(palette::kCream.WithAlpha(0.16f), 3);
-            slot.SetRaycastTarget(false);
-        }
-    }
-    auto& note = AddLabel(root, "Note", "새 게임을 준비하고 있어요", 44, palette::kTextMuted);
-    note.SetRect(RectTransform::Pinned(kCentre, {0, -340}, {1000, 70}));
+engine::Image& AddIcon(engine::Node& parent, const char* name, const std::string& sprite,
+                       const RectTransform& rect) {
+    auto& icon = parent.AddChild<engine::Image>(name);
+    icon.SetRect(rect);
+    icon.SetSprite(sprite);
+    return icon;
 }
 
 }  // namespace
 
+// The run controller's popups, forwarded to the popups made after it.
+struct MainScene::ForwardRunPopups final : IRunPopups {
+    IRunPopups* to = nullptr;
+    void OpenIntroScene() override { to->OpenIntroScene(); }
+    void PlayBGM(BGM music) override { to->PlayBGM(music); }
+    void OpenStartStory(const JobData& job) override { to->OpenStartStory(job); }
+    void OpenTaxGreeting(const JobData& job) override { to->OpenTaxGreeting(job); }
+    void OpenTaxPopup(bool last) override { to->OpenTaxPopup(last); }
+    void OpenSelectItem() override { to->OpenSelectItem(); }
+    void OpenSelectItem(const std::vector<Item>& saved) override { to->OpenSelectItem(saved); }
+    void OpenSelectTreasure() override { to->OpenSelectTreasure(); }
+    void OpenSelectTreasure(const std::vector<Treasure>& saved) override { to->OpenSelectTreasure(saved); }
+    void OpenEndStory(bool clear) override { to->OpenEndStory(clear); }
+};
+
+MainScene::MainScene() = default;
+
+MainScene::~MainScene() {
+    // The run controller's tasks touch the views; it goes before them.
+    game_.reset();
+}
+
 void MainScene::Load(engine::Application& app) {
+    engine::Scheduler& scheduler = app.Tasks();
+    art_ = std::make_unique<PanelArt>();
+    ui_ = std::make_unique<UIManager>(scheduler);
+    ui_->MainCanvas = &app.GetCanvas();
+
     engine::Node& root = Root();
     AddBackground(root);
-    AddTopBar(root, app);
-    AddSlotFrame(root);
 
-    auto& spin = AddGoldButton(root, "SpinButton", "스핀", RectTransform::Pinned(kCentre, {0, -600}, {520, 170}), 76);
-    // Nothing to spin yet: shown locked, in the panel's colours.
-    spin.SetInteractable(false);
-    spin.SetColor(palette::kPanelEdge);
-    spin.SetOutline(engine::Color::Hex(0x6C5BB0), 5.0f);
-    spin.SetDropShadow(palette::kPanel, {0.0f, -14.0f});
-    if (auto* label = dynamic_cast<engine::Label*>(spin.Find("Label"))) label->SetColor(palette::kTextMuted);
+    // The views the run controller needs exist before it: the presenters are made here and laid
+    // out further below, over everything but the popups.
+    gold_ = &root.AddChild<GoldUIManager>(scheduler);
+    items_ = &root.AddChild<ItemUIManager>();
+    for (engine::Node* layer : {static_cast<engine::Node*>(gold_), static_cast<engine::Node*>(items_)}) {
+        layer->Rect().anchoredPosition = kMachineCentre;
+    }
+    ui_->GoldUiManager = gold_;
+    ui_->ItemUIManager = items_;
 
-    if (const engine::SoundClip* music = app.GetAudio().Clip("Main")) app.GetAudio().Music().Play(*music);
+    auto& popupLayer = root.AddChild<engine::Node>("Popups");
+    popupLayer.SetRect(RectTransform::Stretched());
+
+    RunPopups::Hooks hooks;
+    hooks.openIntroScene = [&app] { app.Scenes().Load(IntroScene::kName); };
+    hooks.playBGM = [&app](BGM music) {
+        if (SoundManager* sound = SoundManager::Instance()) {
+            sound->PlayBGM(music);
+        } else if (const engine::SoundClip* clip = app.GetAudio().Clip(std::string(EnumName(music)))) {
+            app.GetAudio().Music().Play(*clip);
+        }
+    };
+    hooks.refreshGold = [this] { gold_->UpdateGoldText(); };
+    if (EffectManager* manager = EffectManager::Instance()) {
+        effects_ = std::make_unique<SlotEffectPlayer>(
+            *manager,
+            [this](const Slot& slot) -> engine::Node* {
+                SlotView* view = ViewOf(slot);
+                return view ? &view->Body() : nullptr;
+            },
+            [this](const TreasureSlot& cell) -> engine::Node* {
+                if (!treasureRow_) return nullptr;
+                for (size_t i = 0; i < treasureRow_->CellCount(); ++i) {
+                    if (&treasureRow_->Cell(i).Model() == &cell) return &treasureRow_->Cell(i).Body();
+                }
+                return nullptr;
+            });
+    } else {
+        effects_ = std::make_unique<HeadlessEffectPlayer>();
+    }
+    ::SlotViews views;
+    views.effects = effects_.get();
+    views.gold = gold_;
+    views.items = items_;
+    views.saver = &saver_;
+    // The popups need the controller and the controller the popups: the controller is given a
+    // forwarding table that is pointed at the popups once they exist.
+    forward_ = std::make_unique<ForwardRunPopups>();
+    views.popups = forward_.get();
+    game_ = std::make_unique<StageGameManager>(scheduler, views);
+    popups_ = std::make_unique<RunPopups>(popupLayer, *game_, std::move(hooks));
+    forward_->to = popups_.get();
+    ui_->SelectItemPopup = &popups_->ItemOffer();
+    ui_->SelectTreasurePopup = &popups_->TreasureOffer();
+    ui_->TaxPopup = &popups_->Tax();
+
+    for (SlotReel& reel : game_->SlotMachine.Reels) reel.rollEveryFrame = true;
+
+    BuildMachine(root);
+    BuildTopBar(root, app);
+    BuildBottom(root);
+    // The presenters draw over the machine and the counter they fly into; popups over all.
+    gold_->SetSiblingIndex(int(root.Children().size()) - 1);
+    items_->SetSiblingIndex(int(root.Children().size()) - 2);
+    BuildPopups(root, app);
+    popupLayer.SetSiblingIndex(int(root.Children().size()) - 1);
+
+    if (!game_->CheckContent()) return;
+    game_->Start();
+    gold_->UpdateGoldText();
+}
+
+void MainScene::Unload(engine::Application&) {
+    game_.reset();
+    popups_.reset();
+}
+
+// ---- Building ----------------------------------------------------------------------------
+
+void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
+    auto& bar = AddPanel(root, "TopBar", RectTransform::Pinned(kTop, {0, -36}, {1016, 148}), 46);
+
+    auto& option = bar.AddChild<engine::Button>("OptionButton");
+    option.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}));
+    option.SetRoundedFill(56);
+    option.SetColor(palette::kPanelEdge);
+    option.SetOutline(engine::Color::Hex(0x6C5BB0), 4);
+    AddIcon(option, "Icon", "emoji:⚙️",
+            RectTransform::Pinned(kCentre, {0, 0}, SlotLook::kSmallPictureSize));
+    option.onClick.AddListener([this] {
+        if (options_) options_->Open();
+    });
+
+    std::string jobName = "빚쟁이";
+    std::string jobImage = "emoji:🎰";
+    if (const auto& content = GameContent::Installed()) {
+        const auto found = content->JobDatas.find(StageGameManager::AccessGameData().NowJob);
+        if (found != content->JobDatas.end()) {
+            jobName = found->second.Name;
+            if (!found->second.Image.IsNone()) jobImage = found->second.Image.text;
+        }
+    }
+    AddIcon(bar, "JobImage", jobImage,
+            RectTransform::Pinned({0.0f, 0.5f}, {164, 0}, SlotLook::kSmallPictureSize));
+    auto& job = AddLabel(bar, "JobName", jobName, 44, palette::kCream, engine::FontWeight::Bold);
+    job.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {256, 0}, {300, 80}));
+    job.Style().align = engine::TextAlign::Left;
+    job.Style().wrap = false;
+
+    auto& goldPill = AddPill(bar, "GoldCounter", RectTransform::Pinned({1.0f, 0.5f}, {-22, 0}, {380, 104}),
+                             palette::kOutline, palette::kGoldDeep);
+    auto& counter = AddLabel(goldPill, "MainGoldText", "", 56, palette::kGold, engine::FontWeight::Bold);
+    counter.SetRect(RectTransform::Stretched(24, 0, 30, 0));
+    counter.Style().align = engine::TextAlign::Right;
+    counter.Style().wrap = false;
+    gold_->MainGoldText = &counter;
+
+    // The marquee under the bar: the turns left until the next instalment and what it costs.
+    auto& marquee = AddPanel(root, "Marquee", RectTransform::Pinned(kTop, {0, -204}, {640, 150}), 75);
+    marquee.SetColor(palette::kRuby);
+    marquee.SetOutline(palette::kGold, 6);
+    marquee.SetDropShadow(engine::Color::Hex(0x7A1E2A), {0, -10});
+    auto& last = AddLabel(marquee, "LastText", "", 54, palette::kCream, engine::FontWeight::Bold);
+    last.SetRect(RectTransform::Stretched(0, 52, 0, 18));
+    last.Style().outlineWidth = 2;
+    last.Style().outlineColor = engine::Color::Hex(0x7A1E2A);
+    last.Style().shadowOffset = {0, -4};
+    last.Style().shadowColor = engine::Color::Hex(0x5A1020, 170);
+    nextTaxText_ = &AddLabel(marquee, "NextTax", "", 32, palette::kCream);
+    nextTaxText_->SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 16}, {600, 40}));
+
+    hud_ = &root.AddChild<MainUI>(*game_);
+    hud_->LastText = &last;
+    (void)app;
+}
+
+void MainScene::BuildMachine(engine::Node& root) {
+    auto& machine = root.AddChild<engine::Node>("Machine");
+    machine.SetRect(RectTransform::Pinned(kCentre, kMachineCentre, {0, 0}));
+
+    auto& frame = AddPanel(machine, "Frame", RectTransform::Pinned(kCentre, {0, 0}, {1048, 872}), 58);
+    frame.SetOutline(palette::kGold, 8);
+    frame.SetColor(kReelFace);
+    // Thin rules between the reels.
+    for (int i = 1; i < SlotMachine::Machine_X_Size; ++i) {
+        auto& rule = machine.AddChild<engine::Image>("Rule");
+        const float x = (float(i) - SlotMachine::Machine_X_Size * 0.5f) * SlotMachine::kReelSpacing;
+        rule.SetRect(RectTransform::Pinned(kCentre, {x, 0}, {4, kReelWindowHeight}));
+        rule.SetColor(palette::kPanelEdge);
+        rule.SetRaycastTarget(false);
+    }
+    // Marquee lights along the top and bottom edges, gold and ruby by turns.
+    for (const float y : {418.0f, -418.0f}) {
+        for (int i = 0; i < 13; ++i) {
+            auto& light = machine.AddChild<PaintedPanel>(*art_, "Light");
+            light.SetRect(RectTransform::Pinned(kCentre, {-480.0f + float(i) * 80.0f, y}, {18, 18}));
+            const engine::Color colour = i % 2 ? palette::kRuby : palette::kGold;
+            light.SetLook(colour, colour, 0, 9);
+        }
+    }
+
+    for (SlotReel& reel : game_->SlotMachine.Reels) {
+        const float x = reel.Slots[0].PositionX;
+        // The frame's face is the reels' night blue: a window only clips its strip.
+        auto& window = machine.AddChild<engine::Node>("Reel");
+        window.SetRect(RectTransform::Pinned(kCentre, {x, 0}, {kReelWindowWidth, kReelWindowHeight}));
+        window.SetClipChildren(true);
+        for (Slot& slot : reel.Slots) {
+            SlotView& view = window.AddChild<SlotView>(slot, *art_);
+            slotViews_.push_back(&view);
+            viewOfSlot_[&slot] = &view;
+        }
+        // Shade at both ends, so the strip reads as a turning drum.
+        for (const bool top : {true, false}) {
+            auto& shade = window.AddChild<engine::Image>("Shade");
+            shade.SetRect(RectTransform::Pinned({0.5f, top ? 1.0f : 0.0f}, {0, 0}, {kReelWindowWidth, 70}));
+            const engine::Color dark = engine::Color::Hex(0x0B0620, 150);
+            const engine::Color clear = engine::Color::Hex(0x0B0620, 0);
+            shade.SetGradient(top ? dark : clear, top ? clear : dark);
+        }
+    }
+
+    treasureRow_ = &machine.AddChild<TreasureRowView>(game_->SlotMachine.TreasureSlotManager);
+}
+
+void MainScene::BuildBottom(engine::Node& root) {
+    spin_ = &AddGoldButton(root, "SpinButton", "스핀",
+                           RectTransform::Pinned(kCentre, {0, kSpinY}, {500, 180}), 84);
+    spinLabel_ = dynamic_cast<engine::Label*>(spin_->Find("Label"));
+    spin_->onClick.AddListener([this] { PressSpin(); });
+    auto& hint = AddLabel(root, "SpinHint", "Space 키로도 돌릴 수 있어요", 30, palette::kTextMuted);
+    hint.SetRect(RectTransform::Pinned(kCentre, {0, kSpinY - 130}, {700, 44}));
+
+    // The remove-item button, left of the spin button.
+    auto& remove = root.AddChild<engine::Button>("RemoveObj");
+    remove.SetRect(RectTransform::Pinned(kCentre, {-392, kSpinY}, {176, 176}));
+    remove.SetRoundedFill(48);
+    remove.SetColor(palette::kPanelEdge);
+    remove.SetOutline(engine::Color::Hex(0x6C5BB0), 5);
+    remove.SetDropShadow(palette::kPanel, {0, -10});
+    const ItemData& token = ItemManager::Instance().GetItemData(Item::RemoveItem);
+    AddIcon(remove, "Icon", token.Image.IsNone() ? std::string("emoji:🗑️") : token.Image.text,
+            RectTransform::Pinned({0.5f, 1.0f}, {0, -26}, SlotLook::kSmallPictureSize));
+    auto& caption = AddLabel(remove, "Caption", "제거", 32, palette::kTextLight, engine::FontWeight::Bold);
+    caption.SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 14}, {170, 44}));
+    auto& tokens = AddPill(remove, "Remove_Ads_Off", RectTransform::Pinned({1.0f, 1.0f}, {22, 22}, {96, 56}),
+                           palette::kGold, palette::kCream);
+    auto& tokenText = AddLabel(tokens, "RemoveItemText", "", 34, palette::kInk, engine::FontWeight::Bold);
+    tokenText.Style().wrap = false;
+    auto& ad = AddPill(remove, "Remove_Ads_On", RectTransform::Pinned({1.0f, 1.0f}, {22, 22}, {96, 56}),
+                       palette::kRuby, palette::kCream);
+    AddLabel(ad, "Label", "AD", 32, palette::kCream, engine::FontWeight::Bold).Style().wrap = false;
+    remove.onClick.AddListener([this] { hud_->RemoveBtn(); });
+    hud_->RemoveObj = &remove;
+    hud_->Remove_Ads_On = &ad;
+    hud_->Remove_Ads_Off = &tokens;
+    hud_->RemoveItemText = &tokenText;
+
+    // What the run owns, right of the spin button.
+    auto& owned = root.AddChild<engine::Image>("Owned");
+    owned.SetRect(RectTransform::Pinned(kCentre, {392, kSpinY}, {176, 176}));
+    owned.SetRoundedFill(48);
+    owned.SetColor(palette::kPanel);
+    owned.SetOutline(palette::kPanelEdge, 5);
+    AddIcon(owned, "Icon", "emoji:🎒",
+            RectTransform::Pinned({0.5f, 1.0f}, {0, -26}, SlotLook::kSmallPictureSize));
+    ownedText_ = &AddLabel(owned, "Count", "", 32, palette::kTextLight, engine::FontWeight::Bold);
+    ownedText_->SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 14}, {170, 44}));
+    ownedText_->Style().wrap = false;
+}
+
+void MainScene::BuildPopups(engine::Node& root, engine::Application& app) {
+    auto& layer = *root.Find("Popups");
+    options_ = &layer.AddChild<OptionPopup>("OptionPopup", StageGameManager::AccessPlayerData());
+    options_->SetActive(false);
+    options_->SpinRunning = [this] { return game_ && game_->SlotMachine.GetNowSpinFlag(); };
+    options_->LoadScene = [&app](std::string_view scene) { app.Scenes().Load(std::string(scene)); };
+    options_->OpenFailureEndStory = [&app] {
+        // Until the ending story and the results exist, giving up ends the run at once.
+        StageGameManager::AccessGameData().Reset();
+        app.Scenes().Load(IntroScene::kName);
+    };
+    auto& yesNo = layer.AddChild<YesNoPopup>("YesNoPopup", "확인", "");
+    yesNo.SetActive(false);
+    auto& noAds = layer.AddChild<NoAdsPopup>("NoAdsPopup");
+    noAds.SetActive(false);
+    auto& quit = layer.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
+    quit.SetActive(false);
+    ui_->YesNoPopup = &yesNo;
+    ui_->NoAdsPopup = &noAds;
+    ui_->QuitPopup = &quit;
+    hud_->NoAdsPopup = &noAds;
+}
+
+// ---- Every frame -------------------------------------------------------------------------
+
+bool MainScene::CanSpin() const {
+    return game_ && !game_->SlotMachine.GetNowSpinFlag() && ui_ && ui_->OpenPopups.empty();
+}
+
+void MainScene::PressSpin() {
+    if (!CanSpin()) return;
+    game_->PressSpinBtn();
 }
 
 void MainScene::Update(engine::Application& app, float) {
-    if (app.Input().BackPressed()) app.Scenes().Load(IntroScene::kName);
+    if (!game_) return;
+    if (ui_) ui_->Update(app.Input());
+    if (app.Input().ConfirmPressed()) PressSpin();
+    RefreshSpinButton();
+
+    const StageGameData& run = StageGameManager::AccessGameData();
+    std::string next = "다음 지급 " + std::string(GoldUIManager::SpriteCoinStr) +
+                       std::to_string(game_->GetTaxGold(game_->GetTurn()));
+    if (nextTaxText_ && nextTaxText_->Text() != next) nextTaxText_->SetText(std::move(next));
+    std::string owned = "보유 " + std::to_string(run.HaveItems.size());
+    if (ownedText_ && ownedText_->Text() != owned) ownedText_->SetText(std::move(owned));
+}
+
+void MainScene::RefreshSpinButton() {
+    const bool can = CanSpin();
+    if (can == canSpinShown_) return;
+    canSpinShown_ = can;
+    spin_->SetColor(can ? palette::kGold : engine::Color::Hex(0xB8943A));
+    if (spinLabel_) spinLabel_->SetColor(can ? palette::kInk : engine::Color::Hex(0x5A4320));
+}
+
+SlotView* MainScene::ViewOf(const Slot& slot) const {
+    const auto found = viewOfSlot_.find(&slot);
+    return found == viewOfSlot_.end() ? nullptr : found->second;
 }

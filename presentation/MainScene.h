@@ -1,13 +1,87 @@
 #pragma once
-// The run's screen, empty for now: the machine's 5 x 4 slot frame and a way back to the title.
-// The back button and the back key both return to "IntroScene".
+// The run's screen: the five reels of the machine drawn exactly where the rules move them, the
+// treasure row, the spin button (Space spins too), the gold counter and the heads-up display
+// with the option popup. The scene owns the run controller of this run and hands it its views:
+// the effect player (EffectManager on the slot views), the gold and item presentations, and the
+// popups between spins.
+//
+// Layout: a portrait canvas of 1080 x 1920 units. The machine's own space (where the rules put
+// slots and treasure cells, 200 units from slot to slot) has its origin at kMachineCentre.
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Scene.h"
+#include "slot/HeadlessEffectPlayer.h"
+#include "slot/HeadlessRunSaver.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class GoldUIManager;
+class ItemUIManager;
+class MainUI;
+class OptionPopup;
+class PanelArt;
+class Slot;
+class SlotEffectPlayer;
+class SlotView;
+class StageGameManager;
+class RunPopups;
+class TreasureRowView;
+class UIManager;
+struct IEffectPlayer;
+struct IRunPopups;
 
 class MainScene : public engine::Scene {
 public:
     static constexpr const char* kName = "MainScene";
+    static constexpr engine::Vec2 kMachineCentre{0.0f, 130.0f};
+
+    MainScene();
+    ~MainScene() override;
 
     void Load(engine::Application& app) override;
     void Update(engine::Application& app, float dt) override;
+    void Unload(engine::Application& app) override;
+
+    // The spin button's action (also Space): ignored while a popup is open or a spin runs.
+    void PressSpin();
+    // No spin running and no popup open: the player may spin.
+    bool CanSpin() const;
+
+    StageGameManager* Game() { return game_.get(); }
+    GoldUIManager* Gold() { return gold_; }
+    UIManager* Ui() { return ui_.get(); }
+    SlotView* ViewOf(const Slot& slot) const;
+    const std::vector<SlotView*>& AllSlotViews() const { return slotViews_; }
+
+private:
+    void BuildTopBar(engine::Node& root, engine::Application& app);
+    void BuildMachine(engine::Node& root);
+    void BuildBottom(engine::Node& root);
+    void BuildPopups(engine::Node& root, engine::Application& app);
+    void RefreshSpinButton();
+
+    std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
+    std::unique_ptr<UIManager> ui_;
+    std::unique_ptr<IEffectPlayer> effects_;
+    struct ForwardRunPopups;
+    std::unique_ptr<ForwardRunPopups> forward_;
+    std::unique_ptr<RunPopups> popups_;
+    HeadlessRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
+    std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
+
+    GoldUIManager* gold_ = nullptr;
+    ItemUIManager* items_ = nullptr;
+    MainUI* hud_ = nullptr;
+    OptionPopup* options_ = nullptr;
+    engine::Button* spin_ = nullptr;
+    engine::Label* spinLabel_ = nullptr;
+    engine::Label* nextTaxText_ = nullptr;
+    engine::Label* ownedText_ = nullptr;
+    TreasureRowView* treasureRow_ = nullptr;
+    std::vector<SlotView*> slotViews_;
+    std::map<const Slot*, SlotView*> viewOfSlot_;
+    bool canSpinShown_ = true;
 };

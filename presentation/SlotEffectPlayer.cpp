@@ -5,3 +5,9 @@ float SlotEffectPlayer::Play(Effect kind, const Slot& at) {
     engine::Node* view = viewOf_(at);
     return view ? effects_.Play(kind, *view) : 0.0f;
 }
+
+float SlotEffectPlayer::Play(Effect kind, const TreasureSlot& at) {
+    if (kind == Effect::None || !cellViewOf_) return 0.0f;
+    engine::Node* view = cellViewOf_(at);
+    return view ? effects_.Play(kind, *view) : 0.0f;
+}

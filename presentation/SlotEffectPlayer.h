@@ -13,12 +13,17 @@ class SlotEffectPlayer final : public IEffectPlayer {
 public:
     // The view of a slot, or null when it has none (the effect then plays nothing).
     using ViewOf = std::function<engine::Node*(const Slot& slot)>;
+    // The same for the cells of the treasure row.
+    using CellViewOf = std::function<engine::Node*(const TreasureSlot& cell)>;
 
-    SlotEffectPlayer(EffectManager& effects, ViewOf viewOf) : effects_(effects), viewOf_(std::move(viewOf)) {}
+    SlotEffectPlayer(EffectManager& effects, ViewOf viewOf, CellViewOf cellViewOf = {})
+        : effects_(effects), viewOf_(std::move(viewOf)), cellViewOf_(std::move(cellViewOf)) {}
 
     float Play(Effect kind, const Slot& at) override;
+    float Play(Effect kind, const TreasureSlot& at) override;
 
 private:
     EffectManager& effects_;
     ViewOf viewOf_;
+    CellViewOf cellViewOf_;
 };

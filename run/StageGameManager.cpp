@@ -52,7 +52,7 @@ void AddToPool(Pools& pools, const Record& record, auto identifier, Job job) {
 }  // namespace
 
 StageGameManager::StageGameManager(engine::Scheduler& scheduler, const SlotViews& views)
-    : SlotMachine(*this, scheduler, views), views_(views) {}
+    : SlotMachine(*this, scheduler, views), scheduler_(scheduler), views_(views) {}
 
 StageGameData& StageGameManager::AccessGameData() {
     static StageGameData run;

@@ -105,6 +105,8 @@ public:
     static std::string CombineDescription(std::string_view text, bool SizeFlag);
 
     const SlotViews& Views() const { return views_; }
+    // The scheduler the scene's timed sequences run on (the spin's, the popups').
+    engine::Scheduler& Tasks() const { return scheduler_; }
     void SaveRun();
 
 private:
@@ -112,5 +114,6 @@ private:
     void ResumeRun();
     void GiveStartContent(const JobData& job);
 
+    engine::Scheduler& scheduler_;
     SlotViews views_;
 };

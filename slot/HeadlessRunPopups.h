@@ -1,10 +1,19 @@
 #pragma once
-// The popups of a run without a screen. Each request is written down; an item offer is drawn
-// and recorded like the real popup does it and answered at once by the policy; the tax popup
-// only records that an instalment is due (and enters the saved phase PayTax, as the real popup
-// does when it opens). Tests and tools read what was opened from `opened()` and the music asked
-// for from `music()`.
+// The popups of a run without a screen. Each request is written down and answered at once by a
+// policy, through the same rules the real popups use: the item and treasure offers are drawn and
+// recorded (ItemOffer, TreasureOffer), the tax popup runs its TaxDesk. Tests and tools read what
+// was opened from `opened()` and the music asked for from `music()`.
+//
+// Policies:
+//   offer     Skip | TakeFirst   the item offer
+//   treasure  Skip | TakeFirst   the treasure offer after a payment
+//   tax       Stop | Pay         Stop leaves a due instalment open (the run waits in PayTax);
+//                                Pay pays when the player can, otherwise takes the first way out
+//                                in the desk's order (skip treasure, advertisement retry) or
+//                                ends the run. Pay also takes the greeting's start money.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,26 +21,46 @@
 #include "slot/SlotViews.h"
 
 class StageGameManager;
+class TaxDesk;
 
 class HeadlessRunPopups final : public IRunPopups {
 public:
     enum class OfferPolicy { Skip, TakeFirst };
+    enum class TreasurePolicy { Skip, TakeFirst };
+    enum class TaxPolicy { Stop, Pay };
+    // How a due instalment was answered.
+    enum class TaxOutcome { Stopped, Paid, Clear, Over, SkipTreasure, Retry };
 
-    enum class Kind { IntroScene, StartStory, TaxGreeting, PayTax, SelectItem, SelectTreasure };
+    enum class Kind {
+        IntroScene,
+        StartStory,
+        TaxGreeting,
+        PayTax,
+        SelectItem,
+        SelectTreasure,
+        NoAds,
+        EndStory
+    };
     struct Opened {
         explicit Opened(Kind kind, bool last = false) : kind(kind), last(last) {}
         Kind kind;
-        bool last = false;        // PayTax: the final instalment
-        std::vector<Item> items;  // SelectItem: the offer as shown
-        std::vector<Treasure> treasures;
-        std::optional<Item> taken;  // SelectItem: what the policy took
+        bool last = false;                      // PayTax: the final instalment; EndStory: cleared
+        std::vector<Item> items;                // SelectItem: the offer as shown
+        std::vector<Treasure> treasures;        // SelectTreasure: the offer as shown
+        std::optional<Item> taken;              // SelectItem: what the policy took
+        std::optional<Treasure> takenTreasure;  // SelectTreasure: what the policy took
+        int32_t amount = 0;                     // PayTax: the instalment
+        std::optional<TaxOutcome> outcome;      // PayTax: how the policy answered
     };
 
-    explicit HeadlessRunPopups(OfferPolicy policy = OfferPolicy::Skip) : policy_(policy) {}
+    explicit HeadlessRunPopups(OfferPolicy policy = OfferPolicy::Skip);
+    ~HeadlessRunPopups() override;
 
     // The controller the offers are drawn from; set right after it is built.
-    void Attach(StageGameManager& game) { game_ = &game; }
+    void Attach(StageGameManager& game);
     void SetPolicy(OfferPolicy policy) { policy_ = policy; }
+    void SetTreasurePolicy(TreasurePolicy policy) { treasurePolicy_ = policy; }
+    void SetTaxPolicy(TaxPolicy policy) { taxPolicy_ = policy; }
 
     void OpenIntroScene() override;
     void PlayBGM(BGM music) override { music_.push_back(music); }
@@ -40,7 +69,9 @@ public:
     void OpenTaxPopup(bool last) override;
     void OpenSelectItem() override;
     void OpenSelectItem(const std::vector<Item>& saved) override;
+    void OpenSelectTreasure() override;
     void OpenSelectTreasure(const std::vector<Treasure>& saved) override;
+    void OpenEndStory(bool clear) override;
 
     const std::vector<Opened>& opened() const { return opened_; }
     // The music asked for, in order.
@@ -49,12 +80,22 @@ public:
         opened_.clear();
         music_.clear();
     }
+    // The tax popup's rules; null until attached.
+    TaxDesk* Desk() { return desk_.get(); }
+    // A skip treasure is still being destroyed: run frames before the next spin.
+    bool Busy() const;
 
 private:
+    size_t Record(Opened opened);
     void ShowOffer(std::optional<std::vector<Item>> saved);
+    void ShowTreasureOffer(std::optional<std::vector<Treasure>> saved);
+    TaxOutcome AnswerTax();
 
     OfferPolicy policy_;
+    TreasurePolicy treasurePolicy_ = TreasurePolicy::Skip;
+    TaxPolicy taxPolicy_ = TaxPolicy::Stop;
     StageGameManager* game_ = nullptr;
+    std::unique_ptr<TaxDesk> desk_;
     std::vector<Opened> opened_;
     std::vector<BGM> music_;
 };

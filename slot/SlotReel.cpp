@@ -19,11 +19,19 @@ engine::Task SlotReel::Spin() {
     nowSpinSpeed = Speed.GetRanValue();
     Showslot.fill(nullptr);
     spin = true;
-    // The roll is carried out as one move at its end: the stopping rule only reads where the
-    // slots stand then, and the view interpolates from nowSpinSpeed while the reel rolls. This
-    // keeps a headless spin from waking up once per frame for every reel.
-    co_await engine::Wait(kRollSeconds);
-    SlotMove(kRollSeconds);
+    if (rollEveryFrame) {
+        float rolled = 0;
+        while (rolled < kRollSeconds) {
+            const float step = std::min(co_await engine::NextFrame(), kRollSeconds - rolled);
+            SlotMove(step);
+            rolled += step;
+        }
+    } else {
+        // One move at the end: the stopping rule only reads where the slots stand then, and a
+        // headless spin need not wake up once per frame for every reel.
+        co_await engine::Wait(kRollSeconds);
+        SlotMove(kRollSeconds);
+    }
     co_await RandomPosition(true);
 }
 

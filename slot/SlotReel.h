@@ -29,6 +29,10 @@ public:
     ReelGeometry geometry;
     // The rest position of each Showslot key, then the wrap line (held by the geometry).
     std::array<float, ReelGeometry::kSlotCount + 1>& SlotPosition_Y = geometry.SlotPosition_Y;
+    // On screen the slots move every frame, so the view draws them where the roll has carried
+    // them; headless reels (the default) make the whole roll in one move at its end. Both cover
+    // exactly kRollSeconds of rolling, so they stop on the same slots.
+    bool rollEveryFrame = false;
 
     engine::TaskOwner tasks;
 

@@ -62,8 +62,12 @@ struct IRunPopups {
     // The item offer: a fresh draw, or (a resumed run) exactly the saved one.
     virtual void OpenSelectItem() = 0;
     virtual void OpenSelectItem(const std::vector<Item>& saved) = 0;
-    // The treasure offer of a resumed run, with the saved treasures.
+    // The treasure offer after a paid instalment (a fresh draw), or (a resumed run) exactly the
+    // saved one. Closing it opens the item offer.
+    virtual void OpenSelectTreasure() = 0;
     virtual void OpenSelectTreasure(const std::vector<Treasure>& saved) = 0;
+    // The run is over, cleared or lost: the ending story and the results take over.
+    virtual void OpenEndStory(bool clear) = 0;
 };
 
 // Writes the run to the local save whenever a rule says the run is saved.

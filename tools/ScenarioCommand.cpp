@@ -15,7 +15,8 @@ constexpr std::string_view kHelp =
     "Sets up a run exactly as the scenario file describes it, spins it headlessly on the\n"
     "fast-forward clock and prints one JSON object: every spin's grid and slot gold after the\n"
     "collection, the gold and item lists handed to the counters, the gold credited, the popup the\n"
-    "spin opened, and the final run state. docs/spin.md lists the scenario keys.\n"
+    "spin opened (with the tax and the treasure offer when they happened), and the final run\n"
+    "state. docs/spin.md and docs/turn-economy.md list the scenario keys.\n"
     "Exits 2 when the scenario is malformed (the message names the key), 1 when a spin does not\n"
     "finish.\n\n"
     "  --pretty  indent the report (it is one line otherwise)\n";

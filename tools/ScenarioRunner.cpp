@@ -16,6 +16,7 @@
 #include "catalogue/EffectRegistry.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/JsonFieldReader.h"
+#include "economy/TaxDesk.h"
 #include "run/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
 #include "run/StageItemData.h"
@@ -93,6 +94,7 @@ struct TreasureEntry {
 constexpr int64_t kCounterMax = std::numeric_limits<int32_t>::max();
 constexpr int64_t kCounterMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMaxSpins = 100000;
+constexpr int32_t kRewardFrames = 1000;
 
 ItemEntry ReadItem(const Json& json, const std::string& key, bool positioned) {
     Object(json, key);
@@ -329,6 +331,25 @@ Json ItemList(const std::vector<UpItemClass>& items) {
     return list;
 }
 
+std::string_view OutcomeName(HeadlessRunPopups::TaxOutcome outcome) {
+    using Outcome = HeadlessRunPopups::TaxOutcome;
+    switch (outcome) {
+        case Outcome::Paid:
+            return "paid";
+        case Outcome::Clear:
+            return "clear";
+        case Outcome::Over:
+            return "over";
+        case Outcome::SkipTreasure:
+            return "skip-treasure";
+        case Outcome::Retry:
+            return "retry";
+        case Outcome::Stopped:
+            break;
+    }
+    return "stopped";
+}
+
 std::string_view KindName(HeadlessRunPopups::Kind kind) {
     using Kind = HeadlessRunPopups::Kind;
     switch (kind) {
@@ -344,12 +365,17 @@ std::string_view KindName(HeadlessRunPopups::Kind kind) {
             return "SelectItem";
         case Kind::SelectTreasure:
             return "SelectTreasure";
+        case Kind::NoAds:
+            return "NoAds";
+        case Kind::EndStory:
+            return "EndStory";
     }
     return "?";
 }
 
 // What one popup showed, into `report`: an item offer its items and their rarities, a due
-// instalment whether it is the last one and how much it asks.
+// instalment whether it is the last one, how much the schedule asks, and how much was asked
+// (less the tax-reducing stacks) and how the policy answered, a treasure offer its treasures.
 void DescribePopup(const HeadlessRunPopups::Opened& opened, StageGameManager& game, Json& report) {
     if (opened.kind == HeadlessRunPopups::Kind::SelectItem) {
         Json offer = Json::array();
@@ -363,6 +389,9 @@ void DescribePopup(const HeadlessRunPopups::Opened& opened, StageGameManager& ga
     } else if (opened.kind == HeadlessRunPopups::Kind::PayTax) {
         report["last"] = opened.last;
         report["tax_gold"] = game.GetTaxGold();
+        if (opened.outcome) {
+            report["tax"] = Json{{"amount", opened.amount}, {"outcome", OutcomeName(*opened.outcome)}};
+        }
     } else if (opened.kind == HeadlessRunPopups::Kind::SelectTreasure) {
         Json treasures = Json::array();
         for (const Treasure treasure : opened.treasures) treasures.push_back(EnumName(treasure));
@@ -383,14 +412,27 @@ struct Scenario {
     std::vector<TreasureEntry> treasures;
     int32_t spins = 1;
     HeadlessRunPopups::OfferPolicy offer = HeadlessRunPopups::OfferPolicy::Skip;
+    HeadlessRunPopups::TaxPolicy tax = HeadlessRunPopups::TaxPolicy::Stop;
+    HeadlessRunPopups::TreasurePolicy treasureOffer = HeadlessRunPopups::TreasurePolicy::Skip;
     bool start = false;
 };
+
+// One of two policy names; the first is the default.
+template <typename Policy>
+Policy ReadPolicy(const Json& json, const std::string& key, std::string_view first, Policy firstValue,
+                  std::string_view second, Policy secondValue) {
+    if (!json.contains(key)) return firstValue;
+    const std::string name = Text(json[key], key);
+    if (name == first) return firstValue;
+    if (name == second) return secondValue;
+    Fail(key, "\"" + name + "\" is neither \"" + std::string(first) + "\" nor \"" + std::string(second) + "\"");
+}
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
     OnlyKeys(json, "",
              {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
-              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "start"});
+              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer", "start"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed =
@@ -403,15 +445,12 @@ Scenario Read(const Json& json) {
     scenario.owned = ReadItems(json, "owned", false);
     scenario.treasures = ReadTreasures(json);
     if (json.contains("spins")) scenario.spins = Int(json["spins"], "spins", 0, kMaxSpins);
-    if (json.contains("offer")) {
-        const std::string offer = Text(json["offer"], "offer");
-        if (offer == "take-first") {
-            scenario.offer = HeadlessRunPopups::OfferPolicy::TakeFirst;
-        } else if (offer != "skip") {
-            Fail("offer", "\"" + offer + "\" is neither \"skip\" nor \"take-first\"");
-        }
-    }
-    if (json.contains("tax") && Text(json["tax"], "tax") != "stop") Fail("tax", "only \"stop\" is known");
+    using Popups = HeadlessRunPopups;
+    scenario.offer = ReadPolicy(json, "offer", "skip", Popups::OfferPolicy::Skip, "take-first",
+                                Popups::OfferPolicy::TakeFirst);
+    scenario.tax = ReadPolicy(json, "tax", "stop", Popups::TaxPolicy::Stop, "pay", Popups::TaxPolicy::Pay);
+    scenario.treasureOffer = ReadPolicy(json, "treasure_offer", "skip", Popups::TreasurePolicy::Skip,
+                                        "take-first", Popups::TreasurePolicy::TakeFirst);
     scenario.run = ReadRun(json);
     if (json.contains("start")) {
         if (!json["start"].is_boolean())
@@ -477,6 +516,8 @@ Json Play(Scenario& scenario) {
     HeadlessRun run;
     HeadlessSlotViews& views = run.Views();
     views.popups.SetPolicy(scenario.offer);
+    views.popups.SetTaxPolicy(scenario.tax);
+    views.popups.SetTreasurePolicy(scenario.treasureOffer);
     views.effects.SetRecording(false);
     GridSnapshot atCollection;
     views.items.SetOnPresent([&] { atCollection = Snapshot(run.Machine()); });
@@ -506,15 +547,33 @@ Json Play(Scenario& scenario) {
                     {"credited", views.gold.credited() - creditedBefore},
                     {"turn", run.Game().GetTurn()},
                     {"spins_to_tax", run.Game().GetLastTaxTurn()}};
-        bool taxDue = false;
+        // The spin opens the item offer or the tax ("opened" names that one); a paid instalment
+        // goes on to the treasure offer and then the item offer.
+        using Outcome = HeadlessRunPopups::TaxOutcome;
+        std::optional<Outcome> outcome;
         for (size_t i = openedBefore; i < views.popups.opened().size(); ++i) {
             const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
-            report["opened"] = KindName(opened.kind);
+            if (!report.contains("opened")) report["opened"] = KindName(opened.kind);
             DescribePopup(opened, run.Game(), report);
-            taxDue = taxDue || opened.kind == HeadlessRunPopups::Kind::PayTax;
+            if (opened.kind == HeadlessRunPopups::Kind::PayTax) outcome = opened.outcome.value_or(Outcome::Stopped);
         }
         spins.push_back(std::move(report));
-        if (taxDue) break;  // "tax": "stop"
+        // A skip treasure plays its destroy effect before the run goes on.
+        for (int32_t frame = 0; views.popups.Busy() && frame < HeadlessRun::kMaxFramesPerSpin; ++frame) {
+            run.Loop().RunFrames(1);
+        }
+        if (views.popups.Busy())
+            throw std::runtime_error("spin " + std::to_string(spin + 1) + ": the tax did not end");
+        if (outcome == Outcome::Retry) {
+            // The retry comes with the advertisement's reward, a frame or more later, if at all.
+            for (int32_t frame = 0; views.popups.Desk()->Step() == TaxStep::Due && frame < kRewardFrames;
+                 ++frame) {
+                run.Loop().RunFrames(1);
+            }
+            if (views.popups.Desk()->Step() == TaxStep::Due) break;
+        } else if (outcome && *outcome != Outcome::Paid && *outcome != Outcome::SkipTreasure) {
+            break;
+        }
     }
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
     Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}};

@@ -2,6 +2,7 @@
 
 #include "catalogue/TreasureManager.h"
 #include "run/StageGameData.h"
+#include "run/StageTreasureData.h"
 #include "treasures/TreasureSpinEventBase.h"
 
 // --- An owned item's gold for one spin ---
@@ -89,6 +90,23 @@ void TreasureRules::Add_Item(StageGameManager& /*game*/, StageTreasureData& /*tr
 engine::Task TreasureRules::DestroyTreasureEvent(StageGameManager& /*game*/,
                                                  std::shared_ptr<StageTreasureData> /*treasure*/) {
     co_await engine::NextFrame();
+}
+
+// --- An instalment falls due ---
+// Both kinds are read by their kind alone: neither has a parameter the rule needs.
+
+int64_t TreasureRules::Remove_Tax_Stack(const StageGameData& run) {
+    int64_t sum = 0;
+    for (const auto& treasure :
+         run.GetEventTreasures(TreasureSpinEvent::Destroy_Item_Plus_Stack_Remove_Tax)) {
+        sum += treasure->Stack;
+    }
+    return sum;
+}
+
+std::shared_ptr<StageTreasureData> TreasureRules::Tax_NoMoney_Skip(const StageGameData& run) {
+    const auto treasures = run.GetEventTreasures(TreasureSpinEvent::Tax_NoMoney_Skip);
+    return treasures.empty() ? nullptr : treasures.front();
 }
 
 // --- Tokens ---

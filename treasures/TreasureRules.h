@@ -101,6 +101,14 @@ public:
     static engine::Task DestroyTreasureEvent(StageGameManager& game,
                                              std::shared_ptr<StageTreasureData> treasure);
 
+    // --- An instalment falls due (TaxDesk) ---
+
+    // Destroy_Item_Plus_Stack_Remove_Tax: the sum of Stack over the owned treasures of the kind,
+    // by which every instalment is lowered. 0 until such treasures fill their stacks.
+    static int64_t Remove_Tax_Stack(const StageGameData& run);
+    // Tax_NoMoney_Skip: the first owned treasure of the kind (acquisition order), or nullptr.
+    static std::shared_ptr<StageTreasureData> Tax_NoMoney_Skip(const StageGameData& run);
+
     // --- Tokens (ItemOffer::Redraw) ---
 
     static void SpinItem_Gold(StageGameManager& game);

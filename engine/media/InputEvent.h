@@ -1,12 +1,13 @@
 #pragma once
-// What the platform tells the game, already reduced to one pointer (mouse or first finger) and
-// the back key (Escape on the desktop, the back button on a phone). Positions are output pixels.
+// What the platform tells the game, already reduced to one pointer (mouse or first finger), the
+// back key (Escape on the desktop, the back button on a phone) and the confirm key (Space or Enter
+// on the desktop: the screen's main action). Positions are output pixels.
 
 #include "engine/media/Geometry.h"
 
 namespace engine {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, Back, Quit };
+enum class InputEventType { PointerDown, PointerMove, PointerUp, Back, Confirm, Quit };
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;

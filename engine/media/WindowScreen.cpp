@@ -22,6 +22,7 @@ RendererPtr OpenRenderer(SDL_Window* window) {
 }
 
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+bool IsConfirmKey(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
 }  // namespace
 
@@ -84,7 +85,9 @@ void WindowScreen::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             out.push_back({InputEventType::Quit, {}});
             break;
         case SDL_KEYDOWN:
-            if (IsBackKey(e.key.keysym.sym) && !e.key.repeat) out.push_back({InputEventType::Back, {}});
+            if (e.key.repeat) break;
+            if (IsBackKey(e.key.keysym.sym)) out.push_back({InputEventType::Back, {}});
+            if (IsConfirmKey(e.key.keysym.sym)) out.push_back({InputEventType::Confirm, {}});
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)

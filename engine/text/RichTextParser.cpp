@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text/Utf8.h"
@@ -63,7 +64,23 @@ std::optional<uint8_t> ParseHexByte(std::string_view two) {
     return value;
 }
 
-std::optional<Color> ParseHexColor(std::string_view text) {
+// The colour names rich texts of this kind understand besides "#RRGGBB" (the tax popup's due
+// line is written "<color=red>").
+std::optional<Color> NamedColor(std::string_view name) {
+    static constexpr std::pair<std::string_view, Color> kNames[] = {
+        {"black", Color{0, 0, 0, 255}},        {"white", Color{255, 255, 255, 255}},
+        {"red", Color{255, 0, 0, 255}},        {"green", Color{0, 255, 0, 255}},
+        {"blue", Color{0, 0, 255, 255}},       {"yellow", Color{255, 255, 0, 255}},
+        {"orange", Color{255, 128, 0, 255}},   {"purple", Color{160, 32, 240, 255}},
+    };
+    for (const auto& [known, color] : kNames) {
+        if (EqualsIgnoreCase(name, known)) return color;
+    }
+    return std::nullopt;
+}
+
+std::optional<Color> ParseColor(std::string_view text) {
+    if (const std::optional<Color> named = NamedColor(text)) return named;
     if (text.empty() || text.front() != '#') return std::nullopt;
     text.remove_prefix(1);
     if (text.size() != 6 && text.size() != 8) return std::nullopt;
@@ -124,7 +141,7 @@ std::optional<Tag> ReadTag(std::string_view body) {
         return tag;
     }
     if (EqualsIgnoreCase(name, "color")) {
-        const std::optional<Color> color = ParseHexColor(value);
+        const std::optional<Color> color = ParseColor(value);
         if (!color) return std::nullopt;
         Tag tag = MakeTag(TagKind::Color);
         tag.color = *color;

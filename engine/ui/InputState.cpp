@@ -4,6 +4,7 @@ namespace engine {
 
 void InputState::BeginFrame() {
     backPressed_ = false;
+    confirmPressed_ = false;
     pointerWentDown_ = false;
     pointerWentUp_ = false;
 }
@@ -11,6 +12,7 @@ void InputState::BeginFrame() {
 void InputState::Apply(const InputEvent& event) {
     switch (event.type) {
         case InputEventType::Back: backPressed_ = true; break;
+        case InputEventType::Confirm: confirmPressed_ = true; break;
         case InputEventType::Quit: quitRequested_ = true; break;
         case InputEventType::PointerDown:
             pointerHeld_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 // What the player did this frame, for code that asks rather than listens (the back key above all:
-// Escape on the desktop, the back button on a phone).
+// Escape on the desktop, the back button on a phone; and the confirm key, Space or Enter).
 
 #include "engine/media/InputEvent.h"
 
@@ -9,6 +9,7 @@ namespace engine {
 class InputState {
 public:
     bool BackPressed() const { return backPressed_; }
+    bool ConfirmPressed() const { return confirmPressed_; }
     bool QuitRequested() const { return quitRequested_; }
     bool PointerHeld() const { return pointerHeld_; }
     bool PointerWentDown() const { return pointerWentDown_; }
@@ -20,6 +21,7 @@ public:
 
 private:
     bool backPressed_ = false;
+    bool confirmPressed_ = false;
     bool quitRequested_ = false;
     bool pointerHeld_ = false;
     bool pointerWentDown_ = false;

@@ -1,8 +1,11 @@
-// The game as it starts: the title screen, the way into the (empty) run screen and back, and
-// frames that come out the same every time.
+// The game as it starts: the title screen, the way into the run screen and back, and frames that
+// come out the same every time.
 
 #include "app/Game.h"
+#include "presentation/OptionPopup.h"
 #include "run/RandomSources.h"
+#include "run/StageGameData.h"
+#include "run/StageGameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +25,8 @@ std::vector<uint32_t> Pixels(engine::Application& app) {
     engine::SurfacePtr frame = app.GetMedia().GetRenderer().ReadPixels();
     std::vector<uint32_t> pixels(size_t(frame->w) * frame->h);
     for (int y = 0; y < frame->h; ++y)
-        std::memcpy(&pixels[size_t(y) * frame->w], static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch,
-                    size_t(frame->w) * 4);
+        std::memcpy(&pixels[size_t(y) * frame->w],
+                    static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch, size_t(frame->w) * 4);
     return pixels;
 }
 
@@ -36,7 +39,9 @@ void MaybeSave(engine::Application& app, const char* name) {
 }
 
 // The centre of a node, in output pixels.
-engine::Vec2 CentreOf(const engine::Node& node) { return node.ToScreen().Apply(node.LocalRect().Center()); }
+engine::Vec2 CentreOf(const engine::Node& node) {
+    return node.ToScreen().Apply(node.LocalRect().Center());
+}
 
 void Click(engine::Application& app, const engine::Node& node) {
     app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
@@ -61,7 +66,8 @@ TEST(GameScreensTest, TheSameFramesGiveTheSamePixels) {
     EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 1000);
 }
 
-TEST(GameScreensTest, StartOpensTheRunScreenAndBackReturns) {
+TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
+    StageGameManager::AccessGameData().Reset();
     auto game = CreateGame(Offscreen());
     game->Run(60);
     ASSERT_EQ(game->Scenes().CurrentName(), "IntroScene");
@@ -71,19 +77,29 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndBackReturns) {
     ASSERT_NE(start, nullptr);
     Click(*game, *start);
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
-    game->Run(59);
-    MaybeSave(*game, "main-empty.png");
+    game->Run(10);
 
-    engine::Node* back = game->Scenes().Current()->Root().Find("TopBar/BackButton");
-    ASSERT_NE(back, nullptr);
-    Click(*game, *back);
-    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
-
-    // Escape (the phone's back key) does the same from the run screen.
-    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
-    ASSERT_EQ(game->Scenes().CurrentName(), "MainScene");
+    // The greeting of a new run is open: the back key hands out the start money and shows the
+    // first announcement, a second press closes that, and nothing else.
+    engine::Node& root = game->Scenes().Current()->Root();
+    engine::Node* greeting = root.Find("Popups/TaxPopup");
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_TRUE(greeting->IsActive());
     game->Inject({engine::InputEventType::Back, {}});
     game->RunFrame();
+    EXPECT_TRUE(greeting->IsActive());
+    EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 5);
+    game->Inject({engine::InputEventType::Back, {}});
+    game->RunFrame();
+    EXPECT_FALSE(greeting->IsActive());
+    EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
+
+    // The options' main menu returns to the title; the run stays for later.
+    Click(*game, *root.Find("TopBar/OptionButton"));
+    engine::Node* options = root.Find("Popups/OptionPopup");
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->IsActive());
+    Click(*game, dynamic_cast<OptionPopup*>(options)->MainMenuButton());
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "online/RewardedAds.h"
 #include "run/StageItemData.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
@@ -117,6 +119,41 @@ TEST_F(ItemOfferTest, OnATaxTurnTheOfferAndEveryRedrawHaveThePeriodsFixedRaritie
             ASSERT_TRUE(offer.Redraw());
         }
     }
+    EXPECT_EQ(Data().Spin_Item, 0);
+}
+
+class WatchedAds final : public IRewardedAds {
+public:
+    WatchedAds() : previous_(RewardedAds::Install(this)) {}
+    ~WatchedAds() override { RewardedAds::Install(previous_); }
+    bool ShowRewardAds(std::function<void()> reward) override {
+        reward();
+        return true;
+    }
+
+private:
+    IRewardedAds* previous_;
+};
+
+TEST_F(ItemOfferTest, WithoutATokenTheRedrawButtonAsksForAnAdvertisement) {
+    using Result = ItemOffer::SpinBtnResult;
+    offer.Open({Item::Pig, Item::Wood});
+    Data().AdsSpinItemCount = 11;
+    EXPECT_EQ(offer.SpinBtn(), Result::Nothing);
+
+    Data().AdsSpinItemCount = 12;
+    EXPECT_EQ(offer.SpinBtn(), Result::NoAds);  // the installed answer; nothing changes
+    EXPECT_EQ(Data().Spin_Item, 0);
+    EXPECT_EQ(Data().AdsSpinItemCount, 12);
+
+    WatchedAds ads;
+    EXPECT_EQ(offer.SpinBtn(), Result::AdRequested);
+    // Exactly one token, and no redraw by itself.
+    EXPECT_EQ(Data().Spin_Item, 1);
+    EXPECT_EQ(Data().AdsSpinItemCount, 0);
+    EXPECT_EQ(ItemOffer::SpinText(), "<size=70%><sprite name=\"10000_SpinItem\"></size> 1");
+    EXPECT_EQ(offer.Items(), (std::vector<Item>{Item::Pig, Item::Wood}));
+    EXPECT_EQ(offer.SpinBtn(), Result::Redrawn);
     EXPECT_EQ(Data().Spin_Item, 0);
 }
 

@@ -91,6 +91,56 @@ TEST(ScenarioRunnerTest, TheLastInstalmentIsReported) {
     EXPECT_EQ(report["spins"][0]["last"], true);
 }
 
+// Two periods of one spin, 10 gold a spin from one Coin standing at (0, 0).
+constexpr const char* kShortDebt = R"("balance": {"Stage_Turn_List": [1, 1], "DifficultyData":
+    {"Easy": {"Stage_Tax_GoldList": [4, 9], "Give_SpinItemCount": 1, "Give_RemoveItemCount": 1}}},
+    "items": {"Coin": {"SpinGold": 10}}, "grid": [{"item": "Coin", "x": 0, "y": 0}])";
+
+TEST(ScenarioRunnerTest, PayingEveryInstalmentClearsTheRunAndEndsTheScenario) {
+    const Json report =
+        Play(std::string("{") + kShortDebt + R"(, "tax": "pay", "treasure_offer": "take-first",
+        "spins": 5})");
+    ASSERT_EQ(report["spins"].size(), 2u);
+    const Json& first = report["spins"][0];
+    EXPECT_EQ(first["opened"], "PayTax");
+    EXPECT_EQ(first["tax"], Json::parse(R"({"amount": 4, "outcome": "paid"})"));
+    ASSERT_EQ(first["treasure_offer"].size(), 3u);
+    EXPECT_EQ(first["offer"].size(), 3u);  // the item offer after the treasure offer
+    const Json& second = report["spins"][1];
+    EXPECT_EQ(second["last"], true);
+    EXPECT_EQ(second["tax"], Json::parse(R"({"amount": 9, "outcome": "clear"})"));
+    // 10 - 4, + 10 - 9; the gifts of period 1; one treasure taken after each payment.
+    EXPECT_EQ(report["run"]["GameMoney"], 7);
+    EXPECT_EQ(report["run"]["Spin_Item"], 1);
+    EXPECT_EQ(report["run"]["Remove_Item"], 1);
+    ASSERT_EQ(report["run"]["HaveTreasures"].size(), 2u);
+    EXPECT_EQ(report["run"]["HaveTreasures"][0]["treasure"],
+              static_cast<int>(*ParseEnum<Treasure>(first["treasure_offer"][0].get<std::string>())));
+}
+
+TEST(ScenarioRunnerTest, ThePayPolicyTakesTheGreetingsStartMoney) {
+    const Json paying = Play(R"({"start": true, "tax": "pay", "spins": 0})");
+    EXPECT_EQ(paying["run"]["GameMoney"], 5);
+    const Json stopping = Play(R"({"start": true, "spins": 0})");
+    EXPECT_EQ(stopping["run"]["GameMoney"], 0);
+}
+
+TEST(ScenarioRunnerTest, AnUnpayableInstalmentWithoutAdvertisementsIsGameOver) {
+    const Json report = Play(std::string("{") + kShortDebt + R"(, "tax": "pay", "run": {"GameMoney": -20},
+        "spins": 5})");
+    ASSERT_EQ(report["spins"].size(), 1u);
+    EXPECT_EQ(report["spins"][0]["tax"], Json::parse(R"({"amount": 4, "outcome": "over"})"));
+    EXPECT_FALSE(report["spins"][0].contains("treasure_offer"));
+    EXPECT_EQ(report["run"]["State"], static_cast<int>(GameState::PayTax));
+}
+
+TEST(ScenarioRunnerTest, TheStopPolicyLeavesTheInstalmentOpen) {
+    const Json report = Play(std::string("{") + kShortDebt + R"(, "spins": 3})");
+    ASSERT_EQ(report["spins"].size(), 1u);
+    EXPECT_EQ(report["spins"][0]["tax"], Json::parse(R"({"amount": 4, "outcome": "stopped"})"));
+    EXPECT_EQ(report["run"]["GameMoney"], 10);
+}
+
 TEST(ScenarioRunnerTest, GivenDrawsComeFirstAndTheOfferPolicyAnswers) {
     // With a grid the first spin draws nothing for the reels: the first draws are the offer's
     // rarity (0: Normal) and entry (0: the first Normal item of the catalogue that can be offered).
@@ -470,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{R"({"job": "Knight"})", "job"}, BadScenario{R"({"difficulty": "Brutal"})", "difficulty"},
         BadScenario{R"({"owned_treasures": [{"treasure": "Bandits"}, {"treasure": "Bandits"}]})",
                     "owned_treasures[1].treasure"},
-        BadScenario{R"({"offer": "take-last"})", "offer"}, BadScenario{R"({"tax": "pay"})", "tax"},
+        BadScenario{R"({"offer": "take-last"})", "offer"}, BadScenario{R"({"tax": "borrow"})", "tax"},
+        BadScenario{R"({"treasure_offer": "take-all"})", "treasure_offer"},
         BadScenario{R"({"spins": -1})", "spins"}, BadScenario{R"({"start": "yes"})", "start"},
         BadScenario{R"({"start": true, "owned": [{"item": "Coin"}]})", "run.SpinCount"},
         BadScenario{R"({"content": "/nonexistent/folder"})", "content"}));

@@ -80,6 +80,7 @@ TEST(RichTextParser, ReadsTheTagsOfTheGamesTexts) {
         {"<link=Wood_Box>x</link><link=\"Slime\">y</link>", R"("x"{link:Wood_Box} "y"{link:Slime})"},
         {"<sprite name=\"4_Wood_Box\"><sprite name=Gold>", "sprite(4_Wood_Box) sprite(Gold)"},
         {"<SIZE=50%>a", R"("a"{50%})"},
+        {"<color=red>7턴</color>", R"("7턴"{#FF0000FF})"},
         {"a\nb\r\nc", R"("a" \n "b" \n "c")"},
     };
     for (const ParseCase& c : cases) {
@@ -92,7 +93,7 @@ TEST(RichTextParser, ShowsWhatIsNotATagAsText) {
         {"<b>bold</b>", R"("<b>bold</b>")"},
         {"<size=abc>x", R"("<size=abc>x")"},
         {"<size=+5>x", R"("<size=+5>x")"},
-        {"<color=red>x", R"("<color=red>x")"},
+        {"<color=reddish>x", R"("<color=reddish>x")"},
         {"<color=#12345>x", R"("<color=#12345>x")"},
         {"<indent=10>x", R"("<indent=10>x")"},
         {"<link=>x", R"("<link=>x")"},

@@ -1,0 +1,52 @@
+#include "app/AutoPlayer.h"
+
+#include "presentation/IntroScene.h"
+#include "presentation/MainScene.h"
+#include "presentation/PopupBase.h"
+#include "presentation/UIManager.h"
+
+namespace {
+
+// The first shown node of that name below `node`, depth first.
+const engine::Node* FindShown(const engine::Node& node, std::string_view name) {
+    for (const auto& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        if (child->Name() == name) return child.get();
+        if (const engine::Node* found = FindShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AutoPlayer::Tick() {
+    engine::Scene* scene = app_.Scenes().Current();
+    if (!scene || app_.Scenes().HasPendingLoad()) return;
+    if (++idleFrames_ < kPauseFrames) return;
+
+    if (scene->Name() == IntroScene::kName) {
+        if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+        return;
+    }
+    auto* main = dynamic_cast<MainScene*>(scene);
+    if (!main || !main->Ui()) return;
+    const std::vector<PopupBase*>& open = main->Ui()->OpenPopups;
+    if (!open.empty()) {
+        const PopupBase& top = *open.back();
+        const engine::Node* button = FindShown(top, "Offer0");
+        if (!button) button = FindShown(top, "PrimaryButton");
+        if (button) Press(*button);
+        return;
+    }
+    if (main->CanSpin()) {
+        if (const engine::Node* spin = FindShown(scene->Root(), "SpinButton")) Press(*spin);
+    }
+}
+
+void AutoPlayer::Press(const engine::Node& node) {
+    const engine::Vec2 centre = node.ToScreen().Apply(node.LocalRect().Center());
+    app_.Inject({engine::InputEventType::PointerDown, centre});
+    app_.Inject({engine::InputEventType::PointerUp, centre});
+    idleFrames_ = 0;
+    ++presses_;
+}

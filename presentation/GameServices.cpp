@@ -1,0 +1,19 @@
+#include "presentation/GameServices.h"
+
+#include "presentation/UIManager.h"
+#include "run/StageGameManager.h"
+
+GameServices& GameServices::Install(engine::Application& app) {
+    return app.Scenes().Persistent().AddChild<GameServices>(app);
+}
+
+GameServices::GameServices(engine::Application& app)
+    : engine::Node("GameServices"), backend_(app.GetAudio()) {
+    SetRect(engine::RectTransform::Stretched());
+    sound_ = &AddChild<SoundManager>(backend_, StageGameManager::AccessPlayerData());
+    effects_ = &AddChild<EffectManager>(app.Tasks(), [&app] {
+        if (const UIManager* ui = UIManager::Instance()) return ui->GetCanvasMultiple_ByBaseSize();
+        return engine::Vec2{app.CanvasScale(), app.CanvasScale()};
+    });
+    effects_->AddGameEffects(app.Sprites(), app.GetMedia().GetRenderer());
+}

@@ -1,0 +1,85 @@
+#include "presentation/ItemUIManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+engine::Color Mix(engine::Color a, engine::Color b, float t) {
+    const auto channel = [t](uint8_t x, uint8_t y) {
+        return uint8_t(std::lround(float(x) + (float(y) - float(x)) * t));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+engine::Vec2 Mix(engine::Vec2 a, engine::Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+
+}  // namespace
+
+std::vector<std::vector<UpItemClass>> ItemUIManager::GroupByItem(const std::vector<UpItemClass>& upItems) {
+    std::vector<std::vector<UpItemClass>> groups;
+    for (const UpItemClass& entry : upItems) {
+        auto found = std::find_if(groups.begin(), groups.end(), [&](const std::vector<UpItemClass>& g) {
+            return g.front().item == entry.item;
+        });
+        if (found == groups.end()) {
+            groups.push_back({entry});
+        } else {
+            found->push_back(entry);
+        }
+    }
+    return groups;
+}
+
+ItemUIManager::ItemUIManager(std::string name) : engine::Node(std::move(name)) {
+    SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {0, 0}));
+}
+
+engine::Task ItemUIManager::UpItemAsync(std::vector<UpItemClass> upItems) {
+    if (upItems.empty()) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    for (const std::vector<UpItemClass>& group : GroupByItem(upItems)) co_await GroupAsync(group);
+}
+
+engine::Task ItemUIManager::GroupAsync(std::vector<UpItemClass> group) {
+    EnsureBoxes(group.size());
+    for (size_t i = 0; i < Boxes.size(); ++i) {
+        Boxes[i]->SetActive(i < group.size());
+        if (i < group.size()) Boxes[i]->Setting(group[i].item);
+    }
+    const auto place = [&](float t, engine::Vec2 offsetFrom, engine::Vec2 offsetTo, engine::Color pictureFrom,
+                           engine::Color pictureTo, engine::Color nameFrom, engine::Color nameTo) {
+        for (size_t i = 0; i < group.size(); ++i) {
+            const engine::Vec2 start{group[i].StartPos.x, group[i].StartPos.y};
+            Boxes[i]->Rect().anchoredPosition = Mix(start + offsetFrom, start + offsetTo, t);
+            Boxes[i]->SetColors(Mix(pictureFrom, pictureTo, t), Mix(nameFrom, nameTo, t));
+        }
+    };
+    const engine::Vec2 above{0, Setting_Y_Pos};
+    const engine::Vec2 below{0, -Setting_Y_Pos};
+    const engine::Color white = engine::Color::White();
+    const engine::Color black = engine::Color::Black();
+    place(0.0f, above, {}, AlphaColor, white, AlphaColor, black);
+    for (float t = 0; t < 1.0f;) {
+        t = std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
+        place(t, above, {}, AlphaColor, white, AlphaColor, black);
+    }
+    co_await engine::Wait(kHoldSeconds);
+    for (float t = 0; t < 1.0f;) {
+        t = std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
+        place(t, {}, below, white, AlphaColor, black, AlphaColor);
+    }
+    for (ItemBox* box : Boxes) box->SetActive(false);
+}
+
+void ItemUIManager::EnsureBoxes(size_t count) {
+    while (Boxes.size() < count) {
+        ItemBox& box = AddChild<ItemBox>("ItemBox");
+        box.SetActive(false);
+        Boxes.push_back(&box);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The popups between spins on the screen: the tax popup, the treasure offer and the item offer,
+// made under one layer of the game scene and handed to the run controller as its IRunPopups.
+//
+//     RunPopups::Hooks hooks;
+//     hooks.openIntroScene = [&app] { app.Scenes().Load(IntroScene::kName); };
+//     hooks.playBGM = [](BGM music) { SoundManager::Instance()->PlayBGM(music); };
+//     popups_ = std::make_unique<RunPopups>(popupLayer, *game_, hooks);
+//
+// The run's stories and results do not exist yet: the end of a run (its ending button) resets
+// the run, saves it and goes back to the title, and the opening story is left out.
+
+#include "slot/SlotViews.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class SelectItemPopup;
+class SelectTreasurePopup;
+class StageGameManager;
+class TaxPopup;
+
+class RunPopups final : public IRunPopups {
+public:
+    struct Hooks {
+        std::function<void()> openIntroScene;  // load the title scene
+        std::function<void(BGM)> playBGM;      // the scene's music
+        std::function<void()> refreshGold;     // the counter shows the run's gold
+    };
+
+    // The popups are made under `layer`, which must outlive this object.
+    RunPopups(engine::Node& layer, StageGameManager& game, Hooks hooks);
+    // The popups stay in the scene's tree; their timed steps end here.
+    ~RunPopups() override;
+    RunPopups(const RunPopups&) = delete;
+    RunPopups& operator=(const RunPopups&) = delete;
+
+    void OpenIntroScene() override;
+    void PlayBGM(BGM music) override;
+    void OpenStartStory(const JobData& job) override;
+    void OpenTaxGreeting(const JobData& job) override;
+    void OpenTaxPopup(bool last) override;
+    void OpenSelectItem() override;
+    void OpenSelectItem(const std::vector<Item>& saved) override;
+    void OpenSelectTreasure() override;
+    void OpenSelectTreasure(const std::vector<Treasure>& saved) override;
+    void OpenEndStory(bool clear) override;
+
+    TaxPopup& Tax() { return *tax_; }
+    SelectTreasurePopup& TreasureOffer() { return *treasure_; }
+    SelectItemPopup& ItemOffer() { return *item_; }
+    // Some popup of the run is showing (the player answers it before the next spin).
+    bool AnyOpen() const;
+
+private:
+    StageGameManager& game_;
+    Hooks hooks_;
+    TaxPopup* tax_ = nullptr;
+    SelectTreasurePopup* treasure_ = nullptr;
+    SelectItemPopup* item_ = nullptr;
+};

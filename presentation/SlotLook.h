@@ -1,0 +1,24 @@
+#pragma once
+// How an item or treasure looks on the machine: cream tiles edged in the rarity colour of the
+// catalogue, and the small counters in the tile's corners.
+
+#include "catalogue/Enums.h"
+#include "engine/media/Color.h"
+#include "engine/media/Geometry.h"
+
+namespace SlotLook {
+
+constexpr float kTileSize = 184.0f;  // a slot is 200 units from the next; the rest is the gap
+constexpr float kTileRadius = 30.0f;
+constexpr float kRareEdgeWidth = 7.0f;
+constexpr float kCounterSize = 38.0f;
+// The colour emoji's strike is 136 x 128 pixels with mip levels of a half and a quarter. Pictures
+// sized to it are copied 1:1 at the reference width (and from a level at half or quarter of it),
+// which the software renderer does many times faster than a scaled copy.
+constexpr engine::Vec2 kPictureSize{136.0f, 128.0f};
+constexpr engine::Vec2 kSmallPictureSize{68.0f, 64.0f};
+
+// The catalogue's rarity colour as an edge (the lowest rarity's black as a soft tan line).
+engine::Color RareEdge(ItemRare rare);
+
+}  // namespace SlotLook

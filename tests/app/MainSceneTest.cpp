@@ -1,0 +1,245 @@
+// The run screen of the real game, offscreen: the reels drawn where the rules move them, spins
+// started by the button and by Space, the heads-up display, the gold counted into the counter,
+// and the game playing itself.
+
+#include "app/AutoPlayer.h"
+#include "app/Game.h"
+#include "presentation/GoldText.h"
+#include "presentation/GoldUIManager.h"
+#include "presentation/MainScene.h"
+#include "presentation/MainUI.h"
+#include "presentation/SlotView.h"
+#include "presentation/UIManager.h"
+#include "run/StageGameData.h"
+#include "run/StageGameManager.h"
+#include "run/StageItemData.h"
+#include "slot/Slot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+// Saves the frame under $REELDEBT_SCREENSHOT_DIR when it is set (how docs/ gets its pictures).
+void MaybeSave(engine::Application& app, const char* name) {
+    const char* dir = std::getenv("REELDEBT_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    std::string error;
+    EXPECT_TRUE(app.GetMedia().SaveScreenshot((std::filesystem::path(dir) / name).string(), error)) << error;
+}
+
+engine::Vec2 CentreOf(const engine::Node& node) {
+    return node.ToScreen().Apply(node.LocalRect().Center());
+}
+
+void Click(engine::Application& app, const engine::Node& node) {
+    app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
+    app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
+    app.RunFrame();
+}
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StageGameManager::AccessGameData().Reset();
+        LaunchOptions options;
+        options.offscreen = true;
+        options.seed = 11;
+        game = CreateGame(options);
+        game->RunFrame();
+        Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+        game->RunFrame();
+        scene = dynamic_cast<MainScene*>(game->Scenes().Current());
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->Game(), nullptr);
+        // The greeting of a new run: take the start money, then close the first announcement.
+        engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
+        ASSERT_NE(tax, nullptr);
+        for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
+        game->RunFrame();
+        ASSERT_TRUE(scene->CanSpin());
+    }
+    void TearDown() override {
+        game.reset();
+        StageGameManager::AccessGameData().Reset();
+    }
+
+    SlotMachine& Machine() { return scene->Game()->SlotMachine; }
+    // Runs frames until the spin and the popup after it are reached (at most `limit`).
+    int RunSpin(int limit = 2000) {
+        int frames = 0;
+        while (Machine().GetNowSpinFlag() && frames < limit) {
+            game->RunFrame();
+            ++frames;
+        }
+        return frames;
+    }
+    // Every slot view stands where its slot is (plus its shake) and shows what it shows.
+    void ExpectViewsFollowModel() {
+        for (SlotView* view : scene->AllSlotViews()) {
+            const Slot& slot = view->Model();
+            EXPECT_FLOAT_EQ(view->Rect().anchoredPosition.y, slot.PositionY + slot.ShakeOffset.y);
+            const auto* image = dynamic_cast<const engine::Image*>(view->Body().Find("Image"));
+            ASSERT_NE(image, nullptr);
+            const bool picture = slot.imageVisible && !slot.image.IsNone();
+            EXPECT_EQ(image->IsActive(), picture);
+            if (picture) {
+                EXPECT_EQ(image->SpriteName(), slot.image.text);
+            }
+        }
+    }
+
+    std::unique_ptr<engine::Application> game;
+    MainScene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainSceneTest, TheReelsAreDrawnWhereTheRulesMoveThemFrameByFrame) {
+    MaybeSave(*game, "main-before-spin.png");
+    const std::vector<std::shared_ptr<StageItemData>> owned = StageGameManager::AccessGameData().HaveItems;
+    ASSERT_FALSE(owned.empty());
+
+    Click(*game, *scene->Root().Find("SpinButton"));
+    ASSERT_TRUE(Machine().GetNowSpinFlag());
+    std::set<float> positionsSeen;
+    bool sawRolling = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        game->RunFrame();
+        ExpectViewsFollowModel();
+        sawRolling = sawRolling || Machine().Reels[2].spin;
+        positionsSeen.insert(Machine().Reels[2].Slots[0].PositionY);
+    }
+    // The strip really rolled: one slot passed through many heights, not one jump at the end.
+    EXPECT_TRUE(sawRolling);
+    EXPECT_GT(positionsSeen.size(), 20u);
+
+    RunSpin();
+    ASSERT_FALSE(Machine().GetNowSpinFlag());
+    // At rest every visible slot sits on its row and its view shows its item's picture.
+    for (int x = 0; x < SlotMachine::Machine_X_Size; ++x) {
+        for (int y = 0; y < SlotMachine::Machine_Y_Size; ++y) {
+            const Slot* slot = Machine().GetSlot(x, y);
+            ASSERT_NE(slot, nullptr);
+            EXPECT_FLOAT_EQ(slot->PositionY, Machine().Reels[x].SlotPosition_Y[y + 1]);
+            const SlotView* view = scene->ViewOf(*slot);
+            ASSERT_NE(view, nullptr);
+            // Rows are 200 units apart on screen: row 0 at the top.
+            const engine::Vec2 centre = CentreOf(*view);
+            const engine::Vec2 below = CentreOf(*scene->ViewOf(*Machine().GetSlot(x, std::min(y + 1, 3))));
+            if (y < 3) {
+                EXPECT_NEAR(below.y - centre.y, 200.0f * game->CanvasScale(), 0.5f);
+            }
+        }
+    }
+    ExpectViewsFollowModel();
+}
+
+TEST_F(MainSceneTest, SpaceSpinsAndNothingSpinsOverAPopupOrASpin) {
+    game->Inject({engine::InputEventType::Confirm, {}});
+    game->RunFrame();
+    EXPECT_TRUE(Machine().GetNowSpinFlag());
+    EXPECT_EQ(StageGameManager::AccessGameData().ExperienceCount[ExperienceAct::Spin], 1);
+    // The options stay shut while the reels spin, and a second press is no second spin.
+    Click(*game, *scene->Root().Find("TopBar/OptionButton"));
+    EXPECT_TRUE(scene->Ui()->OpenPopups.empty());
+    game->Inject({engine::InputEventType::Confirm, {}});
+    game->RunFrame();
+    EXPECT_EQ(StageGameManager::AccessGameData().ExperienceCount[ExperienceAct::Spin], 1);
+
+    RunSpin();
+    // The item offer is open now: Space does nothing until it is answered.
+    ASSERT_FALSE(scene->Ui()->OpenPopups.empty());
+    EXPECT_FALSE(scene->CanSpin());
+    game->Inject({engine::InputEventType::Confirm, {}});
+    game->RunFrame();
+    EXPECT_FALSE(Machine().GetNowSpinFlag());
+}
+
+TEST_F(MainSceneTest, TheSpinsGoldFliesIntoTheCounterWhichEndsOnTheRunsGold) {
+    StageGameData& run = StageGameManager::AccessGameData();
+    // A fuller grid with several amounts, so the labels come in several groups.
+    const Item more[] = {Item::Coin, Item::Slime, Item::Fairy, Item::Meat,  Item::Beer,  Item::Pig,
+                         Item::Egg,  Item::Apple, Item::Herb,  Item::Guard, Item::Phoenix, Item::Maid};
+    for (size_t i = 0; i < std::size(more); ++i) {
+        auto item = std::make_shared<StageItemData>(more[i]);
+        item->EternalPlusGold = int32_t(i % 3);
+        run.AddHaveItem(std::move(item));
+    }
+    const int32_t before = run.GameMoney;
+    Click(*game, *scene->Root().Find("SpinButton"));
+    bool saved = false;
+    int framesWithLabels = 0;
+    while (Machine().GetNowSpinFlag()) {
+        game->RunFrame();
+        int flying = 0;
+        for (const GoldText* label : scene->Gold()->TextList) flying += label->IsActive() ? 1 : 0;
+        framesWithLabels += flying > 0 ? 1 : 0;
+        if (flying > 0 && !saved && framesWithLabels == 26) {  // on the way to the counter
+            MaybeSave(*game, "main-gold-in-flight.png");
+            saved = true;
+        }
+    }
+    for (int i = 0; i < 60; ++i) game->RunFrame();  // the last count-up
+    // The start items always pay (the coin pays 1 every spin).
+    EXPECT_GT(framesWithLabels, 0);
+    EXPECT_GT(run.GameMoney, before);
+    const auto* counter =
+        dynamic_cast<const engine::Label*>(scene->Root().Find("TopBar/GoldCounter/MainGoldText"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->Text(), std::string(GoldUIManager::SpriteCoinStr) + std::to_string(run.GameMoney));
+}
+
+TEST_F(MainSceneTest, TheHeadsUpDisplayCountsDownToTheInstalmentAndShowsTheRemoveButton) {
+    const auto* last = dynamic_cast<const engine::Label*>(scene->Root().Find("Marquee/LastText"));
+    ASSERT_NE(last, nullptr);
+    const int32_t turns = scene->Game()->GetLastTaxTurn();
+    EXPECT_EQ(last->Text(), "지급 까지 " + std::to_string(turns) + "턴");
+    Click(*game, *scene->Root().Find("SpinButton"));
+    RunSpin();
+    game->RunFrame();
+    EXPECT_EQ(last->Text(), "지급 까지 " + std::to_string(turns - 1) + "턴");
+
+    // No tokens: the button appears with its advertisement badge once 12 spins have passed.
+    StageGameData& run = StageGameManager::AccessGameData();
+    engine::Node* remove = scene->Root().Find("RemoveObj");
+    ASSERT_NE(remove, nullptr);
+    run.Remove_Item = 0;
+    run.AdsRemoveItemCount = 11;
+    game->RunFrame();
+    EXPECT_FALSE(remove->IsActive());
+    run.AdsRemoveItemCount = 12;
+    game->RunFrame();
+    EXPECT_TRUE(remove->IsActive());
+    EXPECT_TRUE(remove->Find("Remove_Ads_On")->IsActive());
+    EXPECT_FALSE(remove->Find("Remove_Ads_Off")->IsActive());
+    // With a token the count shows instead of the badge.
+    run.Remove_Item = 2;
+    game->RunFrame();
+    EXPECT_FALSE(remove->Find("Remove_Ads_On")->IsActive());
+    const auto* tokens = dynamic_cast<const engine::Label*>(remove->Find("Remove_Ads_Off/RemoveItemText"));
+    ASSERT_NE(tokens, nullptr);
+    EXPECT_EQ(tokens->Text(), std::string(MainUI::RemoveImageStr) + "2");
+}
+
+TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {
+    StageGameManager::AccessGameData().Reset();
+    LaunchOptions options;
+    options.offscreen = true;
+    options.seed = 3;
+    auto game = CreateGame(options);
+    AutoPlayer player(*game);
+    game->Loop().OnUpdate([&player](const engine::FrameTime&) { player.Tick(); });
+    game->Run(900);
+    const StageGameData& run = StageGameManager::AccessGameData();
+    EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
+    EXPECT_GE(run.SpinCount, 3);
+    // It took an item from the offers: the run owns more than its start items.
+    EXPECT_GT(run.HaveItems.size(), 5u);
+    EXPECT_GT(run.GameMoney, 5);  // more than the start money: the spins paid
+    game.reset();
+    StageGameManager::AccessGameData().Reset();
+}

@@ -1,0 +1,99 @@
+// A whole run of the real game, offscreen, played by the autoplayer from the title's start
+// button: on a debt it can pay to the clear screen, on one it cannot to the game-over screen,
+// and from either back to the title. The content is the shipped one with the debt changed.
+
+#include "app/AutoPlayer.h"
+#include "app/Game.h"
+#include "catalogue/ContentLoader.h"
+#include "catalogue/JsonValue.h"
+#include "presentation/MainScene.h"
+#include "presentation/TaxPopup.h"
+#include "presentation/UIManager.h"
+#include "run/StageGameData.h"
+#include "run/StageGameManager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped content in a folder of its own, with the Easy debt and its periods replaced.
+class DebtContent {
+public:
+    DebtContent(const std::string& name, const Json& turns, const Json& instalments) {
+        folder_ = fs::temp_directory_path() / ("reeldebt-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::copy(ContentLoader::DefaultFolder(), folder_, fs::copy_options::recursive);
+        Json balance;
+        {
+            std::ifstream in(folder_ / "balance.json");
+            balance = Json::parse(in);
+        }
+        balance["Stage_Turn_List"] = turns;
+        balance["DifficultyData"]["Easy"]["Stage_Tax_GoldList"] = instalments;
+        std::ofstream(folder_ / "balance.json") << balance.dump(2);
+    }
+    ~DebtContent() { fs::remove_all(folder_); }
+    std::string Folder() const { return folder_.string(); }
+
+private:
+    fs::path folder_;
+};
+
+// Plays from the title until the run has ended and the title is back; the tax screens seen.
+std::set<TaxStep> PlayOneRun(const std::string& content) {
+    StageGameManager::AccessGameData().Reset();
+    LaunchOptions options;
+    options.offscreen = true;
+    options.seed = 5;
+    options.content = content;
+    auto game = CreateGame(options);
+    AutoPlayer player(*game);
+    std::set<TaxStep> seen;
+    bool inRun = false;
+    for (int frame = 0; frame < 6000; ++frame) {
+        game->RunFrame();
+        player.Tick();
+        auto* main = dynamic_cast<MainScene*>(game->Scenes().Current());
+        if (main && main->Ui() && main->Ui()->TaxPopup) {
+            inRun = true;
+            auto* tax = dynamic_cast<TaxPopup*>(main->Ui()->TaxPopup);
+            if (tax && tax->IsOpen()) seen.insert(tax->Desk().Step());
+        }
+        if (inRun && game->Scenes().CurrentName() == "IntroScene") break;
+    }
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    game.reset();
+    return seen;
+}
+
+}  // namespace
+
+TEST(WholeRunTest, ADebtThatCanBePaidEndsOnTheClearScreen) {
+    const DebtContent content("clear", Json::array({1, 1}), Json::array({1, 2}));  // two spins, 3 gold
+    const std::set<TaxStep> seen = PlayOneRun(content.Folder());
+    EXPECT_TRUE(seen.count(TaxStep::Greeting));
+    EXPECT_TRUE(seen.count(TaxStep::Due));
+    EXPECT_TRUE(seen.count(TaxStep::Clear));
+    EXPECT_FALSE(seen.count(TaxStep::Over));
+    // The ended run starts afresh next time.
+    EXPECT_EQ(StageGameManager::AccessGameData().SpinCount, 0);
+    StageGameManager::AccessGameData().Reset();
+}
+
+TEST(WholeRunTest, ADebtThatCannotBePaidEndsOnTheGameOverScreen) {
+    const DebtContent content("over", Json::array({1}), Json::array({100000}));
+    const std::set<TaxStep> seen = PlayOneRun(content.Folder());
+    EXPECT_TRUE(seen.count(TaxStep::Due));
+    EXPECT_TRUE(seen.count(TaxStep::Over));
+    EXPECT_FALSE(seen.count(TaxStep::Clear));
+    EXPECT_EQ(StageGameManager::AccessGameData().SpinCount, 0);
+    StageGameManager::AccessGameData().Reset();
+}

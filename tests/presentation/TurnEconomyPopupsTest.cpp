@@ -1,0 +1,365 @@
+// The popups between spins on the screen: the item offer, the treasure offer and the tax popup,
+// over a real run controller and the shipped content, offscreen at the phone's 540 x 960. Their
+// pictures (select-item-popup.png, select-treasure-popup.png, tax-popup.png,
+// tax-popup-announcement.png) are kept in the test folder of the build to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/ContentLoader.h"
+#include "catalogue/GameContent.h"
+#include "engine/core/FastForwardClock.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/ui/Application.h"
+#include "presentation/InlineSprites.h"
+#include "presentation/NoAdsPopup.h"
+#include "presentation/RunPopups.h"
+#include "presentation/SelectItemPopup.h"
+#include "presentation/SelectTreasurePopup.h"
+#include "presentation/TaxPopup.h"
+#include "presentation/UIManager.h"
+#include "presentation/YesNoPopup.h"
+#include "run/DescriptionBuilder.h"
+#include "run/ScopedRandomSources.h"
+#include "run/StageGameManager.h"
+#include "slot/HeadlessSlotViews.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    int Brightness() const { return r + g + b; }
+};
+
+Rgb PixelAt(SDL_Surface& surface, int x, int y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+    const uint32_t argb = row[x];
+    return {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)};
+}
+
+// The run controller's popups, pointed at the screen's popups once those exist.
+struct ForwardPopups final : IRunPopups {
+    IRunPopups* to = nullptr;
+    std::vector<bool> endings;
+    void OpenIntroScene() override { to->OpenIntroScene(); }
+    void PlayBGM(BGM music) override { to->PlayBGM(music); }
+    void OpenStartStory(const JobData& job) override { to->OpenStartStory(job); }
+    void OpenTaxGreeting(const JobData& job) override { to->OpenTaxGreeting(job); }
+    void OpenTaxPopup(bool last) override { to->OpenTaxPopup(last); }
+    void OpenSelectItem() override { to->OpenSelectItem(); }
+    void OpenSelectItem(const std::vector<Item>& saved) override { to->OpenSelectItem(saved); }
+    void OpenSelectTreasure() override { to->OpenSelectTreasure(); }
+    void OpenSelectTreasure(const std::vector<Treasure>& saved) override { to->OpenSelectTreasure(saved); }
+    void OpenEndStory(bool clear) override {
+        endings.push_back(clear);
+        to->OpenEndStory(clear);
+    }
+};
+
+std::shared_ptr<GameContent> ShippedContent() {
+    const char* folder = std::getenv("REELDEBT_CONTENT");
+    ContentLoadResult loaded =
+        ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder());
+    EXPECT_TRUE(loaded.errors.empty());
+    return std::move(loaded.content);
+}
+
+class TurnEconomyPopupsTest : public ::testing::Test {
+protected:
+    TurnEconomyPopupsTest() : loop(clock), app(Config()), ui(loop.Tasks()), content(ShippedContent()) {
+        previous = GameContent::Installed();
+        GameContent::Install(content);
+        InstallDescriptionBuilder();
+        FillInlineSprites(app.InlineSprites(), *content);
+        app.Text().SpritesChanged();
+        StageGameManager::AccessGameData() = StageGameData();
+
+        AddGameStandIn(app.GetCanvas());
+        ui.MainCanvas = &app.GetCanvas();
+        ui.NoAdsPopup = &app.GetCanvas().AddChild<NoAdsPopup>("NoAdsPopup");
+        ::SlotViews slotViews = views.Views();
+        slotViews.popups = &forward;
+        game = std::make_unique<StageGameManager>(loop.Tasks(), slotViews);
+        RunPopups::Hooks hooks;
+        hooks.openIntroScene = [this] { ++introScenes; };
+        hooks.playBGM = [this](BGM played) { music.push_back(played); };
+        popups = std::make_unique<RunPopups>(app.GetCanvas(), *game, hooks);
+        forward.to = popups.get();
+        game->BuildDrawPools();
+    }
+
+    ~TurnEconomyPopupsTest() override {
+        popups.reset();
+        StageGameManager::AccessGameData() = StageGameData();
+        GameContent::Install(previous);
+    }
+
+    static engine::MediaConfig Config() {
+        engine::MediaConfig config;
+        config.offscreen = true;
+        config.windowSize = {540, 960};
+        config.audio = false;
+        return config;
+    }
+
+    // A night sky with a lit grid, so the dimming behind a popup shows.
+    static void AddGameStandIn(engine::Node& root) {
+        engine::Image& sky = root.AddChild<engine::Image>("Sky");
+        sky.SetRect(engine::RectTransform::Stretched());
+        sky.SetGradient(engine::Color::Hex(0x4A3A7A), engine::Color::Hex(0x1C1530));
+        for (int x = 0; x < 5; ++x) {
+            for (int y = 0; y < 4; ++y) {
+                engine::Image& slot = root.AddChild<engine::Image>("Slot");
+                slot.SetRect(engine::RectTransform::Pinned(
+                    {0.5f, 0.5f}, {(x - 2) * 200.0f, 200.0f - y * 200.0f}, {184.0f, 184.0f}));
+                slot.SetRoundedFill(24.0f);
+                slot.SetColor(engine::Color::Hex((x + y) % 2 ? 0xE8D8B8 : 0xD9C49A));
+            }
+        }
+    }
+
+    StageGameData& Data() { return StageGameManager::AccessGameData(); }
+
+    // Offscreen frames are exactly 1/60 s long.
+    void Seconds(double seconds) {
+        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+        for (int i = 0; i < frames; ++i) app.RunFrame();
+    }
+
+    static engine::Vec2 CentreOf(const engine::Node& node) {
+        return node.ToScreen().Apply(node.LocalRect().Center());
+    }
+
+    // A frame first, so a popup that has just opened is laid out where the press lands.
+    void Click(const engine::Node& node) {
+        app.RunFrame();
+        app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
+        app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
+        app.RunFrame();
+    }
+
+    engine::SurfacePtr Shoot(const std::string& file) {
+        app.RequestScreenshot(file);
+        app.RunFrame();
+        EXPECT_FALSE(app.ScreenshotError().has_value()) << *app.ScreenshotError();
+        return app.GetMedia().GetRenderer().ReadPixels();
+    }
+
+    // Descriptions to show: the shipped records carry none yet.
+    void Describe() {
+        ItemData& slime = content->Items.ItemDatas[Item::Slime];
+        slime.Near_Description = "인접한 [Item_Slime] 하나마다 [Gold] 1개를 더 줍니다";
+        ItemData& cub = content->Items.ItemDatas[Item::Dragon_Cub];
+        cub.Description = "10턴 뒤 [Item_Phoenix](으)로 자랍니다";
+        cub.Deathrattle_Description = "[Gold] 10개를 남깁니다";
+        ItemData& lord = content->Items.ItemDatas[Item::Lord];
+        lord.Near_Description = "인접한 [Item_Guard] 하나마다 [Gold] 3개";
+        lord.Destroy_Description = "[Item_Knight_Champion] 옆에 있으면 파괴됩니다";
+        content->Treasures.TreasureDatas[Treasure::Lucky_Coin].Description =
+            "매 스핀 [Item_Coin] 하나마다 [Gold] 1개를 더 줍니다";
+        content->Treasures.TreasureDatas[Treasure::Stone_Statues].Description =
+            "[Item_Guard]이(가) 파괴될 때마다 다음 입금액이 [Gold] 2개 줄어듭니다";
+        content->Treasures.TreasureDatas[Treasure::Dragon_Knight].Description =
+            "아이템 선택지가 둘로 줄어드는 대신@[Rare_Epic] 아이템이 나올 확률이 오릅니다";
+    }
+
+    engine::FastForwardClock clock;
+    engine::FrameLoop loop;
+    engine::Application app;  // after the loop: the popups' tasks stop while it still runs
+    UIManager ui;
+    std::shared_ptr<GameContent> content;
+    std::shared_ptr<const GameContent> previous;
+    ScopedRandomSources random = ScopedRandomSources::Seeded(3);
+    HeadlessSlotViews views;
+    ForwardPopups forward;
+    std::unique_ptr<StageGameManager> game;
+    std::unique_ptr<RunPopups> popups;
+    int introScenes = 0;
+    std::vector<BGM> music;
+};
+
+TEST_F(TurnEconomyPopupsTest, TheThreeOffersAndTheTaxDrawOverTheGame) {
+    Describe();
+    app.RunFrame();
+    const engine::SurfacePtr before = app.GetMedia().GetRenderer().ReadPixels();
+    const int cornerBefore = PixelAt(*before, 10, 10).Brightness();
+
+    Data().Spin_Item = 2;
+    popups->ItemOffer().Open({Item::Slime, Item::Dragon_Cub, Item::Lord});
+    const engine::SurfacePtr items = Shoot("select-item-popup.png");
+    EXPECT_LT(PixelAt(*items, 10, 10).Brightness(), cornerBefore * 0.7);
+    EXPECT_TRUE(popups->ItemOffer().SpinObj->IsActive());
+    popups->ItemOffer().Out();
+
+    popups->TreasureOffer().Open({Treasure::Lucky_Coin, Treasure::Stone_Statues, Treasure::Dragon_Knight});
+    const engine::SurfacePtr treasures = Shoot("select-treasure-popup.png");
+    EXPECT_LT(PixelAt(*treasures, 10, 10).Brightness(), cornerBefore * 0.7);
+    popups->TreasureOffer().PopupBase::Close();
+    popups->ItemOffer().PopupBase::Close();
+
+    // Instalment 2 (65) due after spin 13 with 60 gold: short, the retry still unused.
+    Data().SpinCount = 13;
+    Data().GameMoney = 60;
+    popups->OpenTaxPopup(false);
+    Seconds(1.1);
+    const engine::SurfacePtr tax = Shoot("tax-popup.png");
+    EXPECT_LT(PixelAt(*tax, 10, 10).Brightness(), cornerBefore * 0.7);
+    EXPECT_TRUE(popups->Tax().btn->IsActive());
+    EXPECT_TRUE(popups->Tax().AdsBtn->IsActive());
+    EXPECT_FALSE(popups->Tax().Money_On_Obj->IsActive());
+}
+
+TEST_F(TurnEconomyPopupsTest, TheAnnouncementAfterAnOddPeriodShowsTheGifts) {
+    Data().SpinCount = 10;  // instalment 1 paid: period 1
+    popups->Tax().NextTaxOpen();
+    Shoot("tax-popup-announcement.png");
+    EXPECT_NE(popups->Tax().MainText->Text().find("힘내시라고"), std::string::npos);
+    EXPECT_EQ(popups->Tax().LastText->Text(), "납부 횟수 1 / 6");
+    // The back key closes an announcement.
+    app.Inject({engine::InputEventType::Back, {}});
+    app.RunFrame();
+    ui.Update(app.Input());
+    EXPECT_FALSE(popups->Tax().IsOpen());
+}
+
+// Skip 0.3 s after opening asks first; from 0.5 s it closes at once. Both leave the offer saved.
+TEST_F(TurnEconomyPopupsTest, AnEarlySkipAsksFirst) {
+    SelectItemPopup& offer = popups->ItemOffer();
+    offer.Open({Item::Slime, Item::Coin, Item::Pig});
+    Seconds(0.3);
+    Click(offer.SkipButton());
+    EXPECT_TRUE(offer.SkipConfirm().IsOpen());
+    EXPECT_TRUE(offer.IsOpen());
+    Click(*offer.SkipConfirm().btn);
+    EXPECT_FALSE(offer.IsOpen());
+    EXPECT_EQ(Data().State, GameState::SelectItem);
+
+    offer.Open({Item::Slime, Item::Coin, Item::Pig});
+    Seconds(0.55);
+    Click(offer.SkipButton());
+    EXPECT_FALSE(offer.SkipConfirm().IsOpen());
+    EXPECT_FALSE(offer.IsOpen());
+    EXPECT_TRUE(Data().HaveItems.empty());
+}
+
+TEST_F(TurnEconomyPopupsTest, SkippingTheTreasuresStillLeadsToTheItemOffer) {
+    Data().SpinCount = 10;  // a tax turn: the item offer after it is the tax draw
+    SelectTreasurePopup& treasures = popups->TreasureOffer();
+    treasures.Open();
+    ASSERT_EQ(treasures.Offer().Treasures().size(), 3u);
+    Seconds(0.3);
+    Click(treasures.SkipButton());
+    ASSERT_TRUE(treasures.SkipConfirm().IsOpen());
+    Click(*treasures.SkipConfirm().btn);
+    EXPECT_FALSE(treasures.IsOpen());
+    EXPECT_TRUE(popups->ItemOffer().IsOpen());
+    EXPECT_TRUE(Data().HaveTreasures.empty());
+    EXPECT_EQ(Data().State, GameState::SelectItem);
+}
+
+TEST_F(TurnEconomyPopupsTest, TheRedrawAreaFollowsTheTokens) {
+    SelectItemPopup& offer = popups->ItemOffer();
+    Data().AdsSpinItemCount = 11;
+    offer.Open({Item::Slime, Item::Coin, Item::Pig});
+    app.RunFrame();
+    EXPECT_FALSE(offer.SpinObj->IsActive());
+    Data().AdsSpinItemCount = 12;
+    app.RunFrame();
+    ASSERT_TRUE(offer.SpinObj->IsActive());
+    EXPECT_TRUE(offer.Spin_Ads_On->IsActive());
+    // No advertisement can be shown: the notice, and nothing else changes.
+    Click(*offer.SpinObj);
+    EXPECT_TRUE(ui.NoAdsPopup->IsOpen());
+    EXPECT_EQ(Data().Spin_Item, 0);
+    ui.NoAdsPopup->Close();
+
+    Data().Spin_Item = 1;
+    app.RunFrame();
+    EXPECT_TRUE(offer.Spin_Ads_Off->IsActive());
+    EXPECT_EQ(offer.SpinText->Text(), "<size=70%><sprite name=\"10000_SpinItem\"></size> 1");
+    Click(*offer.SpinObj);
+    EXPECT_EQ(Data().Spin_Item, 0);
+    EXPECT_EQ(Data().LogData.Game_RemoveItems[Item::SpinItem], 1);
+    EXPECT_EQ(Data().StateData.Select_Item, offer.Offer().Items());
+    EXPECT_TRUE(offer.IsOpen());
+}
+
+// Without an advertisement the game-over button still comes after 1 s; the back key does not
+// let a due instalment go.
+TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
+    Data().SpinCount = 13;
+    Data().GameMoney = 3;
+    popups->OpenTaxPopup(false);
+    TaxPopup& tax = popups->Tax();
+    app.RunFrame();
+    EXPECT_FALSE(tax.btn->IsActive());
+    Click(*tax.AdsBtn);
+    EXPECT_TRUE(ui.NoAdsPopup->IsOpen());
+    EXPECT_TRUE(tax.IsOpen());
+    ui.NoAdsPopup->Close();
+    app.Inject({engine::InputEventType::Back, {}});
+    app.RunFrame();
+    ui.Update(app.Input());
+    EXPECT_TRUE(tax.IsOpen());
+    Seconds(1.0);
+    ASSERT_TRUE(tax.btn->IsActive());
+
+    Click(*tax.btn);
+    EXPECT_EQ(tax.Desk().Step(), TaxStep::Over);
+    EXPECT_EQ(tax.MainText->Text(), TaxDesk::No_TaxStr);
+    EXPECT_EQ(music, (std::vector<BGM>{BGM::GameOver}));
+    Click(*tax.btn);
+    EXPECT_EQ(forward.endings, (std::vector<bool>{false}));
+    EXPECT_EQ(introScenes, 1);
+    EXPECT_EQ(Data().SpinCount, 0);  // the run starts afresh next time
+}
+
+// The whole loop by the popups' buttons: greeting, spins, the instalments with their treasure
+// and item offers, up to the clear.
+TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
+    content->Items.ItemDatas[Item::Coin].SpinGold = 50;
+    Data().NowJob = Job::Adventurer;
+    Data().NowStageDifficulty = StageDifficulty::Easy;
+    game->Start();
+    TaxPopup& tax = popups->Tax();
+    ASSERT_EQ(tax.Desk().Step(), TaxStep::Greeting);
+    Click(*tax.btn);  // the start money
+    EXPECT_EQ(Data().GameMoney, 5);
+    Click(*tax.btn);  // the announcement
+    EXPECT_FALSE(tax.IsOpen());
+
+    const int32_t instalments = content->Balance.BalanceData.GetStageCount(StageDifficulty::Easy);
+    int32_t paid = 0;
+    for (int spin = 0; spin < 200 && forward.endings.empty(); ++spin) {
+        game->PressSpinBtn();
+        ASSERT_TRUE(loop.RunUntilDone(game->SlotMachine.SpinTask(), 100000));
+        app.RunFrame();
+        if (tax.IsOpen() && tax.Desk().Step() == TaxStep::Due) {
+            ASSERT_EQ(tax.Desk().Screen().Action, TaxAction::Pay) << "spin " << spin;
+            Click(*tax.btn);
+            ++paid;
+            ASSERT_TRUE(popups->TreasureOffer().IsOpen());
+            Click(*popups->TreasureOffer().Box_0->btn);
+            ASSERT_TRUE(popups->ItemOffer().IsOpen());
+        }
+        if (popups->ItemOffer().IsOpen()) Click(*popups->ItemOffer().Boxes[0]->btn);
+        if (tax.IsOpen() && tax.Desk().Step() == TaxStep::Announcement) Click(*tax.btn);
+        if (tax.IsOpen() && tax.Desk().Step() == TaxStep::Clear) {
+            EXPECT_EQ(tax.LastText->Text(), TaxDesk::PaymentCounter(instalments, instalments));
+            Click(*tax.btn);
+        }
+        ASSERT_FALSE(popups->AnyOpen()) << "spin " << spin;
+    }
+    EXPECT_EQ(paid, instalments);
+    EXPECT_EQ(forward.endings, (std::vector<bool>{true}));
+    EXPECT_EQ(music.back(), BGM::GameClear);
+    EXPECT_EQ(introScenes, 1);
+}
+
+}  // namespace
