@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "effects/ItemChange.h"
-#include "effects/SlotShows.h"
 #include "run/RandomSources.h"
 #include "run/StageGameManager.h"
+#include "run/StageItemData.h"
 #include "slot/EffectWait.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 #include "treasures/TreasureRules.h"
 
@@ -22,7 +23,7 @@ void SpinEvent_Change_Percent_Near_Item::VisitFields(FieldVisitor& fields) {
 engine::Task SpinEvent_Change_Percent_Near_Item::Event(SpinEventCall call) const {
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!SlotShowsOneOf(*neighbour, NearItems)) continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         if (RandomSources::Engine().Value() > Percent / 100) continue;
         // The instance that won the roll is the one that changes.
         const std::shared_ptr<StageItemData> changing = neighbour->StageItem;

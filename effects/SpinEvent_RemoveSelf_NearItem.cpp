@@ -14,7 +14,7 @@ void SpinEvent_RemoveSelf_NearItem::VisitFields(FieldVisitor& fields) {
 engine::Task SpinEvent_RemoveSelf_NearItem::Event(SpinEventCall call) const {
     const SlotList near = call.machine.GetNearSlot(call.slot);
     for (Slot* neighbour : near) {
-        if (!SpinEvent_Remove_NearItem::ShowsOneOf(*neighbour, NearItems)) continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
         // Whatever stands on the acting slot now: after the first step normally nothing, unless
         // last words have put a new item there.

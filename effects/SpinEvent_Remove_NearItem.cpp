@@ -1,7 +1,5 @@
 #include "effects/SpinEvent_Remove_NearItem.h"
 
-#include <algorithm>
-
 #include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
@@ -13,10 +11,6 @@ void SpinEvent_Remove_NearItem::VisitFields(FieldVisitor& fields) {
     fields.Field("RemoveItems", RemoveItems);
     fields.Field("TargetEffect", TargetEffect);
     fields.Field("RemoveSelf", RemoveSelf);
-}
-
-bool SpinEvent_Remove_NearItem::ShowsOneOf(const Slot& slot, const std::vector<Item>& items) {
-    return slot.StageItem && std::find(items.begin(), items.end(), slot.StageItem->item) != items.end();
 }
 
 engine::Task SpinEvent_Remove_NearItem::ShowCatch(SpinEventCall call, const Slot& caught, Effect selfEffect,
@@ -40,7 +34,7 @@ engine::Task SpinEvent_Remove_NearItem::RemoveNearItems(SpinEventCall call, Effe
     // earlier catch may have put a new item there.
     const SlotList near = call.machine.GetNearSlot(call.slot);
     for (Slot* neighbour : near) {
-        if (!ShowsOneOf(*neighbour, removeItems)) continue;
+        if (!neighbour->ShowsOneOf(removeItems)) continue;
         co_await ShowCatch(call, *neighbour, selfEffect, targetEffect);
         call.game.DestroyItem(neighbour->StageItem, true);
         if (removeSelf && call.slot.StageItem) {

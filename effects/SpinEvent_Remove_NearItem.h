@@ -31,7 +31,4 @@ public:
     // the caught slot start together, then the step waits for the longer one.
     static engine::Task ShowCatch(SpinEventCall call, const Slot& caught, Effect selfEffect,
                                   Effect targetEffect);
-
-    // Whether the slot shows one of the items, now.
-    static bool ShowsOneOf(const Slot& slot, const std::vector<Item>& items);
 };

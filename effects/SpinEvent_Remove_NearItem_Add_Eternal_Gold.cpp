@@ -17,7 +17,7 @@ void SpinEvent_Remove_NearItem_Add_Eternal_Gold::VisitFields(FieldVisitor& field
 engine::Task SpinEvent_Remove_NearItem_Add_Eternal_Gold::Event(SpinEventCall call) const {
     const SlotList near = call.machine.GetNearSlot(call.slot);
     for (Slot* neighbour : near) {
-        if (!SpinEvent_Remove_NearItem::ShowsOneOf(*neighbour, RemoveItems)) continue;
+        if (!neighbour->ShowsOneOf(RemoveItems)) continue;
         co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
         call.game.DestroyItem(neighbour->StageItem, true);
         // The instance that acted gains; it keeps the gold for the rest of the run.

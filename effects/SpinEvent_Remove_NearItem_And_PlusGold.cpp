@@ -16,7 +16,7 @@ void SpinEvent_Remove_NearItem_And_PlusGold::VisitFields(FieldVisitor& fields) {
 engine::Task SpinEvent_Remove_NearItem_And_PlusGold::Event(SpinEventCall call) const {
     const SlotList near = call.machine.GetNearSlot(call.slot);
     for (Slot* neighbour : near) {
-        if (!SpinEvent_Remove_NearItem::ShowsOneOf(*neighbour, RemoveItems)) continue;
+        if (!neighbour->ShowsOneOf(RemoveItems)) continue;
         co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
         call.game.DestroyItem(neighbour->StageItem, true);
         call.slot.Gold = AddGoldSaturated(call.slot.Gold, Gold);

@@ -1,10 +1,10 @@
 #include "effects/SpinEvent_Remove_NearItem_And_PlusItem.h"
 
 #include "effects/ItemGift.h"
-#include "effects/SlotShows.h"
 #include "run/RandomSources.h"
 #include "run/StageGameManager.h"
 #include "slot/EffectWait.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_And_PlusItem::VisitFields(FieldVisitor& fields) {
@@ -24,7 +24,7 @@ void SpinEvent_Remove_NearItem_And_PlusItem::VisitFields(FieldVisitor& fields) {
 engine::Task SpinEvent_Remove_NearItem_And_PlusItem::Event(SpinEventCall call) const {
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!SlotShowsOneOf(*neighbour, RemoveItems)) continue;
+        if (!neighbour->ShowsOneOf(RemoveItems)) continue;
         wait.Reset();
         // Both chances are drawn whenever their flags ask for them, consume first, so a
         // replayed script lines up whatever Remove_Flag says.

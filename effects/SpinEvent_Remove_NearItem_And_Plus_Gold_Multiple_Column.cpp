@@ -20,7 +20,7 @@ engine::Task SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column::Event(Spin
     const SlotList column = call.machine.GetColumnSlot(call.slot);
     Slot* caught = nullptr;
     for (Slot* neighbour : near) {
-        if (SpinEvent_Remove_NearItem::ShowsOneOf(*neighbour, RemoveItems)) {
+        if (neighbour->ShowsOneOf(RemoveItems)) {
             caught = neighbour;
             break;
         }

@@ -1,10 +1,10 @@
 #include "effects/SpinEvent_Remove_NearItem_And_Random_Item.h"
 
 #include "effects/ItemGift.h"
-#include "effects/SlotShows.h"
 #include "run/MathSystem.h"
 #include "run/StageGameManager.h"
 #include "slot/EffectWait.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_And_Random_Item::VisitFields(FieldVisitor& fields) {
@@ -24,7 +24,7 @@ engine::Task SpinEvent_Remove_NearItem_And_Random_Item::Event(SpinEventCall call
 
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!SlotShowsOneOf(*neighbour, RemoveItems)) continue;
+        if (!neighbour->ShowsOneOf(RemoveItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         wait.Play(RemoveEffect, *neighbour);

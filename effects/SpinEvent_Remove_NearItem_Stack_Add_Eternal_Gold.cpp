@@ -1,9 +1,10 @@
 #include "effects/SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold.h"
 
-#include "effects/SlotShows.h"
 #include "run/StageGameManager.h"
+#include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold::VisitFields(FieldVisitor& fields) {
@@ -19,7 +20,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold::Event(SpinEventCa
     StageItemData& data = *call.item;
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!SlotShowsOneOf(*neighbour, RemoveItems)) continue;
+        if (!neighbour->ShowsOneOf(RemoveItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);

@@ -1,9 +1,10 @@
 #include "effects/SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold.h"
 
-#include "effects/SlotShows.h"
 #include "run/StageGameManager.h"
+#include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold::VisitFields(FieldVisitor& fields) {
@@ -20,7 +21,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold::Event(SpinEven
     EffectWait wait(call.Effects());
     const SlotList neighbours = call.machine.GetNearSlot(call.slot);
     for (Slot* neighbour : neighbours) {
-        if (!SlotShowsOneOf(*neighbour, NearRemoveItems)) continue;
+        if (!neighbour->ShowsOneOf(NearRemoveItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);
@@ -32,7 +33,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold::Event(SpinEven
     // The second pass reads every neighbour again: the consumed ones are gone, and an item that a
     // destroy effect has just put next to the source can be paid.
     for (Slot* neighbour : neighbours) {
-        if (data.Stack <= 0 || !SlotShowsOneOf(*neighbour, NearPlusGoldItems)) continue;
+        if (data.Stack <= 0 || !neighbour->ShowsOneOf(NearPlusGoldItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         wait.Play(GoldEffect, *neighbour);

@@ -1,9 +1,10 @@
 #include "effects/SpinEvent_Remove_NearItem_Stack_PlusGold.h"
 
-#include "effects/SlotShows.h"
 #include "run/StageGameManager.h"
+#include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_Stack_PlusGold::VisitFields(FieldVisitor& fields) {
@@ -20,7 +21,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_PlusGold::Event(SpinEventCall call)
     StageItemData& data = *call.item;
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!SlotShowsOneOf(*neighbour, NearItems)) continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);

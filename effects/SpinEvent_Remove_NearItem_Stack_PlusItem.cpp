@@ -1,8 +1,9 @@
 #include "effects/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
 
-#include "effects/SlotShows.h"
 #include "run/StageGameManager.h"
+#include "run/StageItemData.h"
 #include "slot/EffectWait.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NearItem_Stack_PlusItem::VisitFields(FieldVisitor& fields) {
@@ -21,7 +22,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_PlusItem::Event(SpinEventCall call)
     StageItemData& data = *call.item;
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!SlotShowsOneOf(*neighbour, NearItems)) continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         if (Remove_NearItem_Flag) call.game.DestroyItem(neighbour->StageItem, true);

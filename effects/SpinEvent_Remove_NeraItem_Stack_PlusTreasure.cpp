@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "effects/SlotShows.h"
 #include "run/StageGameManager.h"
+#include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
 #include "slot/EffectWait.h"
+#include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
 void SpinEvent_Remove_NeraItem_Stack_PlusTreasure::VisitFields(FieldVisitor& fields) {
@@ -25,7 +26,7 @@ engine::Task SpinEvent_Remove_NeraItem_Stack_PlusTreasure::Event(SpinEventCall c
     StageItemData& data = *call.item;
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!SlotShowsOneOf(*neighbour, NearItems)) continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);

@@ -28,6 +28,19 @@ bool IsToken(Item item) {
     return item == Item::SpinItem || item == Item::RemoveItem || item == Item::SpaceItem;
 }
 
+// The row of a per-period balance table; an empty row past its end.
+template <typename Row>
+Row PeriodRow(const std::vector<Row>& table, int32_t period) {
+    const auto index = static_cast<size_t>(period);
+    return index < table.size() ? table[index] : Row{};
+}
+
+std::vector<Treasure> OwnedTreasures(const StageGameData& run) {
+    std::vector<Treasure> owned;
+    for (const auto& treasure : run.HaveTreasures) owned.push_back(treasure->treasure);
+    return owned;
+}
+
 template <typename Pools, typename Record>
 void AddToPool(Pools& pools, const Record& record, auto identifier, Job job) {
     std::vector<decltype(identifier)>& pool = pools[record.Rare];
@@ -147,14 +160,13 @@ Slot* StageGameManager::AddItem(Item item, Slot* slot, bool ExperienceFlag) {
         return nullptr;
     }
     auto data = std::make_shared<StageItemData>(item);
-    const SlotList empty = SlotMachine.GetEmptySlots();
     if (ExperienceFlag) run.AddExperienceCount(ExperienceAct::Item_Add);
     TreasureRules::If_Item_Add_Plus_Gold(*this, item);
 
     Slot* target = nullptr;
     if (slot) {
         if (slot->GetEmptyFlag()) target = slot;
-    } else if (!empty.empty()) {
+    } else if (const SlotList empty = SlotMachine.GetEmptySlots(); !empty.empty()) {
         target =
             empty[static_cast<size_t>(RandomSources::Engine().Range(0, static_cast<int32_t>(empty.size())))];
     }
@@ -283,9 +295,7 @@ Item StageGameManager::GetRandomItem(const std::vector<Item>& items) const {
 
 std::vector<Item> StageGameManager::GetTurn_RandomItems(int32_t count) {
     StageGameData& run = AccessGameData();
-    const auto& table = Balance().Stage_ItemRare_Gacha_Percent;
-    const auto period = static_cast<size_t>(GetTurn());
-    RareWeights weights = period < table.size() ? table[period] : RareWeights{};
+    RareWeights weights = PeriodRow(Balance().Stage_ItemRare_Gacha_Percent, GetTurn());
     for (auto& [rare, weight] : weights) {
         const auto factor = run.MultipleRarePercet.find(rare);
         if (factor != run.MultipleRarePercet.end()) weight *= factor->second;
@@ -298,35 +308,27 @@ std::vector<Item> StageGameManager::GetTurn_RandomItems(int32_t count) {
 
 std::vector<Item> StageGameManager::GetTax_RandomItems(int32_t count) {
     StageGameData& run = AccessGameData();
-    const auto& table = Balance().Tax_Gacha_Rare;
-    const auto period = static_cast<size_t>(GetTurn(run.SpinCount - 1));
-    const std::vector<ItemRare> taxRarities = period < table.size() ? table[period] : std::vector<ItemRare>{};
+    const std::vector<ItemRare> taxRarities = PeriodRow(Balance().Tax_Gacha_Rare, GetTurn(run.SpinCount - 1));
     run.MultipleRarePercet.clear();
     // Guaranteed rarities first; the tax list is read from its start whatever their number.
-    std::vector<ItemRare> rarities(
-        MustRareItem.begin(),
-        MustRareItem.begin() +
-            std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(MustRareItem.size()), std::max(count, 0)));
-    const auto boxes = static_cast<size_t>(std::max(count, 0)) - rarities.size();
+    const auto wanted = static_cast<size_t>(std::max(count, 0));
+    const size_t guaranteed = std::min(wanted, MustRareItem.size());
+    std::vector<ItemRare> rarities(MustRareItem.begin(),
+                                   MustRareItem.begin() + static_cast<std::ptrdiff_t>(guaranteed));
+    const size_t fromTax = std::min(wanted - guaranteed, taxRarities.size());
     rarities.insert(rarities.end(), taxRarities.begin(),
-                    taxRarities.begin() + static_cast<std::ptrdiff_t>(std::min(boxes, taxRarities.size())));
+                    taxRarities.begin() + static_cast<std::ptrdiff_t>(fromTax));
     // MustRareItem stays: a redraw of this offer starts with the same guarantees.
     return OfferDraw::Items(GachaItemDatas, rarities, {}, static_cast<int32_t>(rarities.size()));
 }
 
 std::vector<Treasure> StageGameManager::GetRandomTreasures(int32_t count) {
-    const auto& table = Balance().Stage_TreasureRare_Gacha_Percent;
-    const auto period = static_cast<size_t>(GetTurn());
-    const RareWeights weights = period < table.size() ? table[period] : RareWeights{};
-    std::vector<Treasure> owned;
-    for (const auto& treasure : AccessGameData().HaveTreasures) owned.push_back(treasure->treasure);
-    return OfferDraw::Treasures(GachaTreasureDatas, owned, weights, count);
+    const RareWeights weights = PeriodRow(Balance().Stage_TreasureRare_Gacha_Percent, GetTurn());
+    return OfferDraw::Treasures(GachaTreasureDatas, OwnedTreasures(AccessGameData()), weights, count);
 }
 
 std::vector<Treasure> StageGameManager::GetRandomTreasures(int32_t count, ItemRare rare) {
-    std::vector<Treasure> owned;
-    for (const auto& treasure : AccessGameData().HaveTreasures) owned.push_back(treasure->treasure);
-    return OfferDraw::Treasures(GachaTreasureDatas, owned, rare, count);
+    return OfferDraw::Treasures(GachaTreasureDatas, OwnedTreasures(AccessGameData()), rare, count);
 }
 
 // ---- Descriptions ------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
 #include "progression/PlayerData.h"
+#include "run/DescriptionBuilder.h"
 #include "run/StageGameData.h"
 #include "slot/SlotMachine.h"
 #include "slot/SlotViews.h"
@@ -28,7 +29,7 @@ class Slot;
 
 class StageGameManager {
 public:
-    static constexpr std::string_view SizeUpStr = "<size=100%>";
+    static constexpr std::string_view SizeUpStr = ::SizeUpStr;  // see run/DescriptionBuilder.h
 
     // The views must outlive the controller; the scheduler runs its spins.
     StageGameManager(engine::Scheduler& scheduler, const SlotViews& views);

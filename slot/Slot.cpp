@@ -7,6 +7,7 @@
 #include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/DestroyEventBase.h"
+#include "slot/PictureOrName.h"
 #include "slot/Shake.h"
 #include "slot/SpinEventBase.h"
 #include "treasures/TreasureRules.h"
@@ -21,18 +22,13 @@ void Slot::Setting(std::shared_ptr<StageItemData> data) {
         ClearTexts();
         return;
     }
-    const ItemData& record = *record_;
-    if (!record.Image.IsNone()) {
-        image = record.Image;
-        imageVisible = true;
-        NameText.clear();
-    } else {
-        image = {};
-        imageVisible = false;
-        NameText = record.GetNameStr();
-    }
+    ShowPictureOrName(*this, *record_);
     AddItem.clear();
     SettingCountText();
+}
+
+bool Slot::ShowsOneOf(const std::vector<Item>& items) const {
+    return StageItem && std::find(items.begin(), items.end(), StageItem->item) != items.end();
 }
 
 void Slot::SettingCountText() {

@@ -52,6 +52,8 @@ public:
     void SettingCountText();
     void Before_Spin_Setting();
     bool GetEmptyFlag() const { return StageItem == nullptr; }
+    // Whether the slot shows one of the items right now; an empty slot shows none.
+    bool ShowsOneOf(const std::vector<Item>& items) const;
     // The slot stopped at (x, y): its item spent one more spin on the grid.
     void SpinSetting(int32_t x, int32_t y);
     // Shakes the slots for `shaketime` seconds (treasure effects use it); see slot/Shake.h.

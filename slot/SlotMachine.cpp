@@ -5,7 +5,6 @@
 
 #include "catalogue/GameContent.h"
 #include "catalogue/ItemData.h"
-#include "catalogue/ItemManager.h"
 #include "run/MathSystem.h"
 #include "run/RandomSources.h"
 #include "run/StageGameData.h"
@@ -32,6 +31,26 @@ bool OnGrid(int32_t x, int32_t y) {
     return x >= 0 && x < SlotMachine::Machine_X_Size && y >= 0 && y < SlotMachine::Machine_Y_Size;
 }
 
+// The visible slots that `keep` accepts, in scan order.
+template <typename Keep>
+SlotList VisibleSlots(const SlotMachine& machine, Keep keep) {
+    SlotList slots;
+    for (int32_t x = 0; x < SlotMachine::Machine_X_Size; ++x) {
+        for (int32_t y = 0; y < SlotMachine::Machine_Y_Size; ++y) {
+            Slot* slot = machine.GetSlot(x, y);
+            if (slot && keep(*slot)) slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+// The spin effect of the item the slot shows, when it is of that kind; nullptr otherwise (also
+// for an empty slot).
+const SpinEventBase* SpinEventOfKind(const Slot& slot, SpinEvent kind) {
+    const SpinEventBase* effect = slot.Record() ? slot.Record()->SpinEvent.get() : nullptr;
+    return effect && effect->CheckSameSpinEvent(kind) ? effect : nullptr;
+}
+
 }  // namespace
 
 SlotMachine::SlotMachine(StageGameManager& game, engine::Scheduler& scheduler, const SlotViews& views)
@@ -53,37 +72,18 @@ Slot* SlotMachine::GetSlot(int32_t x, int32_t y) const {
 }
 
 SlotList SlotMachine::GetShowSlots() const {
-    SlotList slots;
-    for (int32_t x = 0; x < Machine_X_Size; ++x) {
-        for (int32_t y = 0; y < Machine_Y_Size; ++y) {
-            Slot* slot = GetSlot(x, y);
-            if (slot && !slot->GetEmptyFlag()) slots.push_back(slot);
-        }
-    }
-    return slots;
+    return VisibleSlots(*this, [](const Slot& slot) { return !slot.GetEmptyFlag(); });
 }
 
 SlotList SlotMachine::GetEmptySlots() const {
-    SlotList slots;
-    for (int32_t x = 0; x < Machine_X_Size; ++x) {
-        for (int32_t y = 0; y < Machine_Y_Size; ++y) {
-            Slot* slot = GetSlot(x, y);
-            if (slot && slot->GetEmptyFlag()) slots.push_back(slot);
-        }
-    }
-    return slots;
+    return VisibleSlots(*this, [](const Slot& slot) { return slot.GetEmptyFlag(); });
 }
 
 SlotList SlotMachine::GetSpinEventSlots(SpinEvent kind) const {
-    SlotList slots;
-    for (Slot* slot : GetShowSlots()) {
-        const SpinEventBase* effect = slot->Record()->SpinEvent.get();
-        if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
-        if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), slot->StageItem->item))
-            continue;
-        slots.push_back(slot);
-    }
-    return slots;
+    const StageGameData& run = StageGameManager::AccessGameData();
+    return VisibleSlots(*this, [&](const Slot& slot) {
+        return SpinEventOfKind(slot, kind) && !TreasureRules::Item_No_SpinEvent(run, slot.StageItem->item);
+    });
 }
 
 Slot* SlotMachine::FindSlotByStageItemData(const StageItemData& data) const {
@@ -248,11 +248,9 @@ engine::Task SlotMachine::RunPhase(SpinEvent kind, PhaseStep step) {
     const SlotList sources = GetSpinEventSlots(kind);
     for (Slot* source : sources) {
         // The item is read again at its turn: an earlier source may have removed or replaced it.
-        std::shared_ptr<StageItemData> item = source->StageItem;
-        if (!item) continue;
-        const SpinEventBase* effect = source->Record()->SpinEvent.get();
-        if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
-        SpinEventCall call{game_, *this, *source, std::move(item)};
+        const SpinEventBase* effect = SpinEventOfKind(*source, kind);
+        if (!effect) continue;
+        SpinEventCall call{game_, *this, *source, source->StageItem};
         if (step == PhaseStep::Event) {
             co_await effect->Event(std::move(call));
         } else {
@@ -263,11 +261,9 @@ engine::Task SlotMachine::RunPhase(SpinEvent kind, PhaseStep step) {
 
 void SlotMachine::RunPhaseNow(SpinEvent kind) {
     for (Slot* source : GetSpinEventSlots(kind)) {
-        std::shared_ptr<StageItemData> item = source->StageItem;
-        if (!item) continue;
-        const SpinEventBase* effect = source->Record()->SpinEvent.get();
-        if (!effect || !effect->CheckSameSpinEvent(kind)) continue;
-        effect->EventNow(SpinEventCall{game_, *this, *source, std::move(item)});
+        if (const SpinEventBase* effect = SpinEventOfKind(*source, kind)) {
+            effect->EventNow(SpinEventCall{game_, *this, *source, source->StageItem});
+        }
     }
 }
 

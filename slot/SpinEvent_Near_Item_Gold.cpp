@@ -1,7 +1,5 @@
 #include "slot/SpinEvent_Near_Item_Gold.h"
 
-#include <algorithm>
-
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
@@ -18,8 +16,7 @@ void SpinEvent_Near_Item_Gold::VisitFields(FieldVisitor& fields) {
 engine::Task SpinEvent_Near_Item_Gold::Event(SpinEventCall call) const {
     SlotList matched;
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!neighbour->StageItem) continue;
-        if (std::find(NearItems.begin(), NearItems.end(), neighbour->StageItem->item) == NearItems.end()) continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         call.item->PlusGold = AddGoldSaturated(call.item->PlusGold, AddGold);
         matched.push_back(neighbour);
     }

@@ -1,7 +1,5 @@
 #include "slot/SpinEvent_Near_Item_Near_Gold.h"
 
-#include <algorithm>
-
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
@@ -17,9 +15,7 @@ void SpinEvent_Near_Item_Near_Gold::VisitFields(FieldVisitor& fields) {
 
 engine::Task SpinEvent_Near_Item_Near_Gold::Event(SpinEventCall call) const {
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!neighbour->StageItem) continue;
-        if (std::find(NearItems.begin(), NearItems.end(), neighbour->StageItem->item) == NearItems.end())
-            continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         StageItemData& target = *neighbour->StageItem;
         target.PlusGold = AddGoldSaturated(target.PlusGold, PlusGold);
         // Each neighbour gets its own beat: source and that neighbour together, then the next.

@@ -1,7 +1,5 @@
 #include "slot/SpinEvent_Near_Item_Near_Gold_Multiple.h"
 
-#include <algorithm>
-
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -19,9 +17,7 @@ engine::Task SpinEvent_Near_Item_Near_Gold_Multiple::Event(SpinEventCall call) c
     // instead of falling back to their own shorter ones.
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
-        if (!neighbour->StageItem) continue;
-        if (std::find(NearItems.begin(), NearItems.end(), neighbour->StageItem->item) == NearItems.end())
-            continue;
+        if (!neighbour->ShowsOneOf(NearItems)) continue;
         wait.Play(SelfEffect, call.slot);
         neighbour->StageItem->Multiple *= GoldMultiple;
         wait.Play(TargetEffect, *neighbour);

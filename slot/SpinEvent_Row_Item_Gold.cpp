@@ -1,7 +1,5 @@
 #include "slot/SpinEvent_Row_Item_Gold.h"
 
-#include <algorithm>
-
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
@@ -17,8 +15,7 @@ void SpinEvent_Row_Item_Gold::VisitFields(FieldVisitor& fields) {
 
 engine::Task SpinEvent_Row_Item_Gold::Event(SpinEventCall call) const {
     for (Slot* other : call.machine.GetRowSlot(call.slot)) {
-        if (!other->StageItem) continue;
-        if (std::find(Items.begin(), Items.end(), other->StageItem->item) == Items.end()) continue;
+        if (!other->ShowsOneOf(Items)) continue;
         call.item->PlusGold = AddGoldSaturated(call.item->PlusGold, AddGold);
         EffectWait wait(call.Effects());
         wait.Play(SelfEffect, call.slot);

@@ -4,22 +4,14 @@
 
 #include "catalogue/TreasureManager.h"
 #include "run/StageTreasureData.h"
+#include "slot/PictureOrName.h"
 #include "slot/Shake.h"
 #include "treasures/TreasureSpinEventBase.h"
 
 void TreasureSlot::Setting(std::shared_ptr<StageTreasureData> data) {
     StageTreasure = std::move(data);
     if (!StageTreasure) return;
-    const TreasureData& record = TreasureManager::Instance().GetTreasureData(StageTreasure->treasure);
-    if (!record.Image.IsNone()) {
-        image = record.Image;
-        imageVisible = true;
-        NameText.clear();
-    } else {
-        image = {};
-        imageVisible = false;
-        NameText = record.GetNameStr();
-    }
+    ShowPictureOrName(*this, TreasureManager::Instance().GetTreasureData(StageTreasure->treasure));
     SettingCountText();
 }
 

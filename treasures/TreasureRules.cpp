@@ -79,7 +79,8 @@ void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameM
 
 void TreasureRules::Item_Add_DestroyGold(StageGameManager& /*game*/, Slot& /*slot*/, Item /*item*/) {}
 void TreasureRules::If_Item_Removed_Plus_Item(StageGameManager& /*game*/, Item /*item*/) {}
-void TreasureRules::Item_Add_DestroyGold_Multiple(StageGameManager& /*game*/, Slot& /*slot*/, Item /*item*/) {}
+void TreasureRules::Item_Add_DestroyGold_Multiple(StageGameManager& /*game*/, Slot& /*slot*/, Item /*item*/) {
+}
 
 // --- Treasures acquired and destroyed ---
 

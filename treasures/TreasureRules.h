@@ -98,7 +98,8 @@ public:
     // The gain action of a treasure of kind Add_Item, before it joins the owned treasures.
     static void Add_Item(StageGameManager& game, StageTreasureData& treasure);
     // The treasure's destroy effect, waited for before the treasure leaves the run.
-    static engine::Task DestroyTreasureEvent(StageGameManager& game, std::shared_ptr<StageTreasureData> treasure);
+    static engine::Task DestroyTreasureEvent(StageGameManager& game,
+                                             std::shared_ptr<StageTreasureData> treasure);
 
     // --- An instalment falls due (TaxDesk) ---
 

@@ -29,7 +29,7 @@ TEST_F(NearItemGoldTest, EveryListedNeighbourAddsGoldAndLightsUpWithTheSource) {
     At(Item::Slime, 1, 0);  // diagonal
     At(Item::Slime, 2, 2);  // the same item twice counts twice
     At(Item::Key, 3, 2);
-    At(Item::Coin, 3, 1);   // not listed
+    At(Item::Coin, 3, 1);  // not listed
     ASSERT_TRUE(Spin());
     // The box: 1 + 3 x 2; the other four pay 1 each.
     EXPECT_EQ(SlotAt(2, 1).Gold, 7);

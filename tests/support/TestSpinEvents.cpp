@@ -24,7 +24,8 @@ engine::Task SpinEvent_Test::TurnEvent(SpinEventCall call) const {
 
 void DestroyEvent_Test::Event(DestroyEventCall call) const {
     if (log) {
-        log->push_back({"Destroy", ToInt(kind), call.item->item, call.slot.Show_X, call.slot.Show_Y, call.multiple});
+        log->push_back(
+            {"Destroy", ToInt(kind), call.item->item, call.slot.Show_X, call.slot.Show_Y, call.multiple});
     }
     if (action) action(call);
 }

@@ -18,7 +18,7 @@ struct EffectCall {
     Item item;         // the instance the call was for
     int32_t x;         // the slot's recorded coordinate
     int32_t y;
-    float multiple;    // destroy calls: the instance's Multiple when it was destroyed
+    float multiple;  // destroy calls: the instance's Multiple when it was destroyed
 };
 
 class SpinEvent_Test final : public SpinEventBase {
