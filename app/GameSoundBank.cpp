@@ -16,11 +16,19 @@ enum Voice { Pad, Pluck, Bass, Bell, Brass, Coin };
 
 std::vector<Instrument> Instruments() {
     std::vector<Instrument> v(6);
-    v[Pad] = {{1.0f, 0.45f, 0.25f, 0.12f, 0.06f}, Envelope{0.25f, 0.4f, 0.6f, 0.8f}, 0.0f, 4.5f, 0.05f, 0.16f};
-    v[Pluck] = {{1.0f, 0.6f, 0.35f, 0.2f, 0.12f, 0.07f}, Envelope{0.005f, 0.35f, 0.0f, 0.15f}, 1.8f, 0, 0, 0.2f};
+    v[Pad] = {
+        {1.0f, 0.45f, 0.25f, 0.12f, 0.06f}, Envelope{0.25f, 0.4f, 0.6f, 0.8f}, 0.0f, 4.5f, 0.05f, 0.16f};
+    v[Pluck] = {
+        {1.0f, 0.6f, 0.35f, 0.2f, 0.12f, 0.07f}, Envelope{0.005f, 0.35f, 0.0f, 0.15f}, 1.8f, 0, 0, 0.2f};
     v[Bass] = {{1.0f, 0.5f, 0.15f}, Envelope{0.01f, 0.2f, 0.7f, 0.12f}, 0.6f, 0, 0, 0.34f};
-    v[Bell] = {{1.0f, 0.0f, 0.35f, 0.0f, 0.15f, 0.0f, 0.06f}, Envelope{0.005f, 0.6f, 0.25f, 0.4f}, 1.2f, 5.0f, 0.08f, 0.3f};
-    v[Brass] = {{1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.2f}, Envelope{0.04f, 0.2f, 0.75f, 0.25f}, 0.4f, 5.5f, 0.04f, 0.16f};
+    v[Bell] = {{1.0f, 0.0f, 0.35f, 0.0f, 0.15f, 0.0f, 0.06f},
+               Envelope{0.005f, 0.6f, 0.25f, 0.4f},
+               1.2f,
+               5.0f,
+               0.08f,
+               0.3f};
+    v[Brass] = {
+        {1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.2f}, Envelope{0.04f, 0.2f, 0.75f, 0.25f}, 0.4f, 5.5f, 0.04f, 0.16f};
     v[Coin] = {{1.0f, 0.3f, 0.5f, 0.1f}, Envelope{0.002f, 0.25f, 0.0f, 0.1f}, 3.0f, 0, 0, 0.6f};
     return v;
 }
@@ -34,16 +42,19 @@ public:
         notes_.push_back(Note{beat * secondsPerBeat_, beats * secondsPerBeat_ * 0.95,
                               Synth::MidiToHz(float(midi)), velocity, voice});
     }
-    void Chord(Voice voice, double beat, double beats, std::initializer_list<int> midis, float velocity = 1.0f) {
+    void Chord(Voice voice, double beat, double beats, std::initializer_list<int> midis,
+               float velocity = 1.0f) {
         for (const int m : midis) Add(voice, beat, beats, m, velocity);
     }
     // One bar of eighth notes walking up and down the chord.
     void Arpeggio(int bar, std::array<int, 3> chord, float velocity) {
-        const int pattern[8] = {chord[0], chord[1], chord[2], chord[0] + 12, chord[2], chord[1], chord[2], chord[1]};
+        const int pattern[8] = {chord[0], chord[1], chord[2], chord[0] + 12,
+                                chord[2], chord[1], chord[2], chord[1]};
         for (int i = 0; i < 8; ++i) Add(Pluck, bar * 4 + i * 0.5, 0.5, pattern[i], velocity);
     }
     // A melody as (midi, beats) pairs from `beat` on; midi 0 is a rest.
-    void Melody(Voice voice, double beat, std::initializer_list<std::pair<int, double>> line, float velocity = 1.0f) {
+    void Melody(Voice voice, double beat, std::initializer_list<std::pair<int, double>> line,
+                float velocity = 1.0f) {
         for (const auto& [midi, beats] : line) {
             if (midi > 0) Add(voice, beat, beats, midi, velocity);
             beat += beats;
@@ -81,9 +92,9 @@ std::vector<float> Intro(int rate) {
     Score s(92, 8);
     const std::array<int, 3> bars[8] = {C4, Am4, F4, G4, C4, Am4, F4, G4};
     for (int b = 0; b < 8; ++b) Harmony(s, b, bars[b], 0.55f);
-    s.Melody(Bell, 0, {{76, 1}, {79, 1}, {84, 1}, {83, 1}, {81, 2}, {76, 2}, {77, 1}, {81, 1}, {84, 1}, {81, 1},
-                       {79, 2}, {74, 2}, {76, 1}, {79, 1}, {84, 1}, {88, 1}, {86, 1}, {84, 1}, {81, 2},
-                       {77, 1}, {81, 1}, {79, 1}, {77, 1}, {74, 3}, {0, 1}},
+    s.Melody(Bell, 0, {{76, 1}, {79, 1}, {84, 1}, {83, 1}, {81, 2}, {76, 2}, {77, 1}, {81, 1}, {84, 1},
+                       {81, 1}, {79, 2}, {74, 2}, {76, 1}, {79, 1}, {84, 1}, {88, 1}, {86, 1}, {84, 1},
+                       {81, 2}, {77, 1}, {81, 1}, {79, 1}, {77, 1}, {74, 3}, {0, 1}},
              0.8f);
     return s.Render(rate, 0.75f);
 }
@@ -96,11 +107,13 @@ std::vector<float> Main(int rate) {
         const std::array<int, 3> chord = bars[b];
         s.Chord(Pad, b * 4, 4, {chord[0], chord[1], chord[2]}, 0.6f);
         s.Arpeggio(b, {chord[0] + 12, chord[1] + 12, chord[2] + 12}, 0.5f);
-        for (int i = 0; i < 8; ++i) s.Add(Bass, b * 4 + i * 0.5, 0.45, chord[0] - 24 + (i % 2 ? 12 : 0), i % 2 ? 0.6f : 1.0f);
+        for (int i = 0; i < 8; ++i)
+            s.Add(Bass, b * 4 + i * 0.5, 0.45, chord[0] - 24 + (i % 2 ? 12 : 0), i % 2 ? 0.6f : 1.0f);
     }
-    s.Melody(Bell, 0, {{79, 1.5}, {83, 0.5}, {86, 1}, {83, 1}, {84, 1.5}, {83, 0.5}, {79, 2}, {76, 1.5}, {79, 0.5},
-                       {84, 1}, {83, 1}, {81, 3}, {0, 1}, {79, 1.5}, {83, 0.5}, {86, 1}, {88, 1}, {86, 1.5},
-                       {84, 0.5}, {83, 2}, {84, 1}, {83, 1}, {81, 1}, {78, 1}, {79, 3}, {0, 1}},
+    s.Melody(Bell, 0,
+             {{79, 1.5}, {83, 0.5}, {86, 1}, {83, 1}, {84, 1.5}, {83, 0.5}, {79, 2}, {76, 1.5}, {79, 0.5},
+              {84, 1},   {83, 1},   {81, 3}, {0, 1},  {79, 1.5}, {83, 0.5}, {86, 1}, {88, 1},   {86, 1.5},
+              {84, 0.5}, {83, 2},   {84, 1}, {83, 1}, {81, 1},   {78, 1},   {79, 3}, {0, 1}},
              0.75f);
     return s.Render(rate, 0.5f);
 }
@@ -113,7 +126,8 @@ std::vector<float> GameOver(int rate) {
         s.Chord(Pad, b * 4, 4, {bars[b][0], bars[b][1], bars[b][2]}, 0.9f);
         s.Add(Bass, b * 4, 4, bars[b][0] - 24, 0.8f);
     }
-    s.Melody(Bell, 0, {{76, 2}, {74, 1}, {72, 1}, {72, 2}, {69, 2}, {74, 2}, {72, 1}, {69, 1}, {68, 3}, {0, 1}}, 0.7f);
+    s.Melody(Bell, 0,
+             {{76, 2}, {74, 1}, {72, 1}, {72, 2}, {69, 2}, {74, 2}, {72, 1}, {69, 1}, {68, 3}, {0, 1}}, 0.7f);
     return s.Render(rate, 1.0f);
 }
 
@@ -124,12 +138,27 @@ std::vector<float> GameClear(int rate) {
     for (int b = 0; b < 4; ++b) {
         const std::array<int, 3> chord = bars[b];
         for (int beat = 0; beat < 4; ++beat)
-            s.Chord(Brass, b * 4 + beat, beat == 0 ? 1.0 : 0.5, {chord[0], chord[1], chord[2]}, beat == 0 ? 1.0f : 0.6f);
+            s.Chord(Brass, b * 4 + beat, beat == 0 ? 1.0 : 0.5, {chord[0], chord[1], chord[2]},
+                    beat == 0 ? 1.0f : 0.6f);
         s.Arpeggio(b, {chord[0] + 12, chord[1] + 12, chord[2] + 12}, 0.5f);
         s.Add(Bass, b * 4, 4, chord[0] - 24);
     }
-    s.Melody(Bell, 0, {{67, 0.5}, {72, 0.5}, {76, 0.5}, {79, 1.5}, {76, 0.5}, {79, 0.5}, {77, 1}, {81, 1}, {84, 2},
-                       {83, 1}, {81, 0.5}, {79, 0.5}, {74, 2}, {84, 3}, {0, 1}},
+    s.Melody(Bell, 0,
+             {{67, 0.5},
+              {72, 0.5},
+              {76, 0.5},
+              {79, 1.5},
+              {76, 0.5},
+              {79, 0.5},
+              {77, 1},
+              {81, 1},
+              {84, 2},
+              {83, 1},
+              {81, 0.5},
+              {79, 0.5},
+              {74, 2},
+              {84, 3},
+              {0, 1}},
              0.85f);
     return s.Render(rate, 0.75f);
 }
@@ -160,10 +189,14 @@ std::vector<float> ComposeGameSound(const std::string& name, int sampleRate) {
     const auto bgm = ParseEnum<BGM>(name);
     if (!bgm) return {};
     switch (*bgm) {
-        case BGM::Intro: return Intro(sampleRate);
-        case BGM::Main: return Main(sampleRate);
-        case BGM::GameOver: return GameOver(sampleRate);
-        case BGM::GameClear: return GameClear(sampleRate);
+        case BGM::Intro:
+            return Intro(sampleRate);
+        case BGM::Main:
+            return Main(sampleRate);
+        case BGM::GameOver:
+            return GameOver(sampleRate);
+        case BGM::GameClear:
+            return GameClear(sampleRate);
     }
     return {};
 }

@@ -28,8 +28,10 @@ struct Decoration {
 
 // Coins spilling in from the edges of the screen.
 constexpr Decoration kCoins[] = {
-    {"emoji:🪙", {0.0f, 1.0f}, {40, -120}, 170, 18, 1.0f},   {"emoji:💰", {1.0f, 1.0f}, {-70, -150}, 190, -14, 1.0f},
-    {"emoji:🪙", {1.0f, 0.0f}, {-40, 250}, 150, -24, 1.0f},  {"emoji:🪙", {0.0f, 0.0f}, {60, 140}, 130, 30, 1.0f},
+    {"emoji:🪙", {0.0f, 1.0f}, {40, -120}, 170, 18, 1.0f},
+    {"emoji:💰", {1.0f, 1.0f}, {-70, -150}, 190, -14, 1.0f},
+    {"emoji:🪙", {1.0f, 0.0f}, {-40, 250}, 150, -24, 1.0f},
+    {"emoji:🪙", {0.0f, 0.0f}, {60, 140}, 130, 30, 1.0f},
     {"emoji:💎", {0.0f, 0.0f}, {190, 40}, 100, -16, 1.0f},
 };
 
@@ -42,12 +44,14 @@ struct Star {
 
 // Twinkles in the night sky.
 constexpr Star kStars[] = {
-    {{0.5f, 1.0f}, {-330, -110}, 40, 0.5f}, {{0.5f, 1.0f}, {300, -90}, 28, 0.4f},  {{0.5f, 1.0f}, {420, -560}, 34, 0.35f},
-    {{0.5f, 1.0f}, {-450, -600}, 30, 0.3f}, {{0.5f, 0.0f}, {-380, 500}, 36, 0.3f}, {{0.5f, 0.0f}, {420, 560}, 30, 0.35f},
+    {{0.5f, 1.0f}, {-330, -110}, 40, 0.5f}, {{0.5f, 1.0f}, {300, -90}, 28, 0.4f},
+    {{0.5f, 1.0f}, {420, -560}, 34, 0.35f}, {{0.5f, 1.0f}, {-450, -600}, 30, 0.3f},
+    {{0.5f, 0.0f}, {-380, 500}, 36, 0.3f},  {{0.5f, 0.0f}, {420, 560}, 30, 0.35f},
     {{0.5f, 0.0f}, {300, 120}, 44, 0.45f},  {{0.5f, 0.0f}, {-170, 230}, 26, 0.3f},
 };
 
-constexpr std::array<const char*, 5> kReelPictures = {"emoji:🐖", "emoji:🍺", "emoji:🪙", "emoji:🗝️", "emoji:🐉"};
+constexpr std::array<const char*, 5> kReelPictures = {"emoji:🐖", "emoji:🍺", "emoji:🪙", "emoji:🗝️",
+                                                      "emoji:🐉"};
 
 void AddDecorations(engine::Node& root) {
     for (const Star& star : kStars) {
@@ -78,7 +82,8 @@ void AddTitle(engine::Node& root) {
     title.Style().shadowOffset = {0, -14};
     title.Style().shadowColor = engine::Color::Hex(0x0B0620, 200);
 
-    auto& subtitle = AddLabel(root, "Subtitle", "슬롯을 돌려 골드를 모으고, 빚을 갚으세요", 44, palette::kTextMuted);
+    auto& subtitle =
+        AddLabel(root, "Subtitle", "슬롯을 돌려 골드를 모으고, 빚을 갚으세요", 44, palette::kTextMuted);
     subtitle.SetRect(RectTransform::Pinned(kTop, {0, -560}, {1000, 70}));
 }
 
@@ -131,7 +136,8 @@ void AddMachine(engine::Node& root) {
     // Pointers at both ends of the pay line.
     for (const bool left : {true, false}) {
         auto& pointer = AddLabel(machine, "PayLine", left ? "▶" : "◀", 44, palette::kRuby);
-        pointer.SetRect(RectTransform::Pinned({left ? 0.0f : 1.0f, 0.5f}, {left ? 2.0f : -2.0f, -22}, {40, 60}));
+        pointer.SetRect(
+            RectTransform::Pinned({left ? 0.0f : 1.0f, 0.5f}, {left ? 2.0f : -2.0f, -22}, {40, 60}));
     }
 
     auto& plate = AddPanel(root, "Marquee", RectTransform::Pinned(kCentre, {0, 262}, {380, 96}), 48);
@@ -156,9 +162,11 @@ void IntroScene::Load(engine::Application& app) {
     AddTitle(root);
     AddMachine(root);
 
-    auto& start = AddGoldButton(root, "StartButton", "게임 시작", RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
+    auto& start = AddGoldButton(root, "StartButton", "게임 시작",
+                                RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
     start.onClick.AddListener([&app] {
-        if (const engine::SoundClip* coin = app.GetAudio().Clip("Coin_1")) app.GetAudio().Effects().Play(*coin);
+        if (const engine::SoundClip* coin = app.GetAudio().Clip("Coin_1"))
+            app.GetAudio().Effects().Play(*coin);
         StartNewRun();
         app.Scenes().Load(MainScene::kName);
     });

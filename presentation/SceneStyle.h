@@ -30,7 +30,8 @@ constexpr engine::Color kOutline = engine::Color::Hex(0x1B0F3A);
 engine::Image& AddBackground(engine::Node& root);
 
 // A rounded panel with a darker edge.
-engine::Image& AddPanel(engine::Node& parent, std::string name, const engine::RectTransform& rect, float radius);
+engine::Image& AddPanel(engine::Node& parent, std::string name, const engine::RectTransform& rect,
+                        float radius);
 
 // A gold pill button with a raised edge and a bold label.
 engine::Button& AddGoldButton(engine::Node& parent, std::string name, const std::string& text,

@@ -425,7 +425,8 @@ Policy ReadPolicy(const Json& json, const std::string& key, std::string_view fir
     const std::string name = Text(json[key], key);
     if (name == first) return firstValue;
     if (name == second) return secondValue;
-    Fail(key, "\"" + name + "\" is neither \"" + std::string(first) + "\" nor \"" + std::string(second) + "\"");
+    Fail(key,
+         "\"" + name + "\" is neither \"" + std::string(first) + "\" nor \"" + std::string(second) + "\"");
 }
 
 Scenario Read(const Json& json) {
@@ -555,7 +556,8 @@ Json Play(Scenario& scenario) {
             const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
             if (!report.contains("opened")) report["opened"] = KindName(opened.kind);
             DescribePopup(opened, run.Game(), report);
-            if (opened.kind == HeadlessRunPopups::Kind::PayTax) outcome = opened.outcome.value_or(Outcome::Stopped);
+            if (opened.kind == HeadlessRunPopups::Kind::PayTax)
+                outcome = opened.outcome.value_or(Outcome::Stopped);
         }
         spins.push_back(std::move(report));
         // A skip treasure plays its destroy effect before the run goes on.

@@ -7,7 +7,7 @@ namespace engine {
 class AudioDevice {
 public:
     static constexpr int kSampleRate = 44100;
-    static constexpr int kChannels = 16;  // mixer channels: 0 is the music, the rest sound effects
+    static constexpr int kChannels = 16;    // mixer channels: 0 is the music, the rest sound effects
     static constexpr int kEffectGroup = 1;  // the mixer group of the sound-effect channels
 
     // `enabled` false never touches the audio system (tools, benchmarks).

@@ -21,9 +21,7 @@ struct Color {
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, ToByte(alpha * 255.0f)}; }
     constexpr Color ScaledAlpha(float factor) const { return {r, g, b, ToByte(a * factor)}; }
-    constexpr Color operator*(Color o) const {
-        return {Mul(r, o.r), Mul(g, o.g), Mul(b, o.b), Mul(a, o.a)};
-    }
+    constexpr Color operator*(Color o) const { return {Mul(r, o.r), Mul(g, o.g), Mul(b, o.b), Mul(a, o.a)}; }
     // Multiplies the colour channels only (a pressed or disabled look), alpha stays.
     constexpr Color Shaded(float factor) const {
         return {ToByte(r * factor), ToByte(g * factor), ToByte(b * factor), a};

@@ -9,12 +9,22 @@ Font::Font(FontPtr font, int pixelSize, int outline)
     TTF_SetFontOutline(font_.get(), outline_);
 }
 
-int Font::Ascent() const { return TTF_FontAscent(font_.get()); }
-int Font::Descent() const { return -TTF_FontDescent(font_.get()); }
-int Font::LineSkip() const { return TTF_FontLineSkip(font_.get()); }
-int Font::Height() const { return TTF_FontHeight(font_.get()); }
+int Font::Ascent() const {
+    return TTF_FontAscent(font_.get());
+}
+int Font::Descent() const {
+    return -TTF_FontDescent(font_.get());
+}
+int Font::LineSkip() const {
+    return TTF_FontLineSkip(font_.get());
+}
+int Font::Height() const {
+    return TTF_FontHeight(font_.get());
+}
 
-bool Font::HasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(font_.get(), Uint32(cp)) != 0; }
+bool Font::HasGlyph(char32_t cp) const {
+    return TTF_GlyphIsProvided32(font_.get(), Uint32(cp)) != 0;
+}
 
 std::optional<GlyphMetrics> Font::Glyph(char32_t cp) const {
     GlyphMetrics m;
@@ -32,7 +42,8 @@ int Font::Advance(std::string_view utf8) const {
 
 SurfacePtr Font::Render(std::string_view utf8) const {
     if (utf8.empty()) return nullptr;
-    SurfacePtr rendered(TTF_RenderUTF8_Blended(font_.get(), std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr rendered(
+        TTF_RenderUTF8_Blended(font_.get(), std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255}));
     if (!rendered) return nullptr;
     if (rendered->format->format == SDL_PIXELFORMAT_ARGB8888) return rendered;
     return SurfacePtr(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));

@@ -22,7 +22,8 @@ FontLibrary::Bytes FontLibrary::ReadFile(const std::string& path) {
     if (size <= 0) throw FontMissingError("font file " + path + " is empty");
     Bytes bytes(static_cast<size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw FontMissingError("cannot read font file " + path);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw FontMissingError("cannot read font file " + path);
     return bytes;
 }
 
@@ -53,7 +54,9 @@ int FontLibrary::EmojiAdvance(std::string_view emoji, int pixelSize) const {
     return int(std::lround(emoji_->Advance(emoji) * EmojiAt(pixelSize).scale));
 }
 
-SurfacePtr FontLibrary::RenderEmojiStrike(std::string_view emoji) const { return emoji_->Render(emoji); }
+SurfacePtr FontLibrary::RenderEmojiStrike(std::string_view emoji) const {
+    return emoji_->Render(emoji);
+}
 
 SurfacePtr FontLibrary::RenderEmoji(std::string_view emoji, int pixelSize) const {
     SurfacePtr strike = RenderEmojiStrike(emoji);

@@ -9,18 +9,24 @@ namespace {
 
 const char* RelativePath(FontFace face) {
     switch (face) {
-        case FontFace::Regular: return "fonts/truetype/nanum/NanumGothic.ttf";
-        case FontFace::Bold: return "fonts/truetype/nanum/NanumGothicBold.ttf";
-        case FontFace::Emoji: return "fonts/truetype/noto/NotoColorEmoji.ttf";
+        case FontFace::Regular:
+            return "fonts/truetype/nanum/NanumGothic.ttf";
+        case FontFace::Bold:
+            return "fonts/truetype/nanum/NanumGothicBold.ttf";
+        case FontFace::Emoji:
+            return "fonts/truetype/noto/NotoColorEmoji.ttf";
     }
     return "";
 }
 
 const std::string& Chosen(const FontPaths& paths, FontFace face) {
     switch (face) {
-        case FontFace::Regular: return paths.regular;
-        case FontFace::Bold: return paths.bold;
-        case FontFace::Emoji: break;
+        case FontFace::Regular:
+            return paths.regular;
+        case FontFace::Bold:
+            return paths.bold;
+        case FontFace::Emoji:
+            break;
     }
     return paths.emoji;
 }
@@ -59,9 +65,12 @@ const char* FontLocator::PackageFor(FontFace face) {
 
 const char* FontLocator::SettingFor(FontFace face) {
     switch (face) {
-        case FontFace::Regular: return "font-regular";
-        case FontFace::Bold: return "font-bold";
-        case FontFace::Emoji: break;
+        case FontFace::Regular:
+            return "font-regular";
+        case FontFace::Bold:
+            return "font-bold";
+        case FontFace::Emoji:
+            break;
     }
     return "font-emoji";
 }
@@ -79,9 +88,9 @@ std::string FontLocator::Find(FontFace face) const {
         looked += (looked.empty() ? "" : ", ") + path;
     }
     const std::string file = std::filesystem::path(RelativePath(face)).filename().string();
-    throw FontMissingError("font " + file + " not found (looked at " + looked + "); install the Debian package " +
-                           PackageFor(face) + " (apt-get install " + PackageFor(face) + ") or set " +
-                           SettingFor(face) + " to the font file");
+    throw FontMissingError("font " + file + " not found (looked at " + looked +
+                           "); install the Debian package " + PackageFor(face) + " (apt-get install " +
+                           PackageFor(face) + ") or set " + SettingFor(face) + " to the font file");
 }
 
 }  // namespace engine

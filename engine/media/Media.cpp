@@ -20,7 +20,9 @@ Media::Libraries::Libraries() {
     if (SDL_Init(0) != 0 || TTF_Init() != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
 }
 
-Media::Libraries::~Libraries() { TTF_Quit(); }
+Media::Libraries::~Libraries() {
+    TTF_Quit();
+}
 
 Media::Media(const MediaConfig& config)
     : fonts_(FontLocator(config.fonts)),

@@ -23,7 +23,9 @@ void MusicPlayer::Stop() {
     if (device_.IsOpen()) Mix_HaltChannel(kMusicChannel);
 }
 
-bool MusicPlayer::IsPlaying() const { return device_.IsOpen() && Mix_Playing(kMusicChannel) != 0; }
+bool MusicPlayer::IsPlaying() const {
+    return device_.IsOpen() && Mix_Playing(kMusicChannel) != 0;
+}
 
 void MusicPlayer::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);

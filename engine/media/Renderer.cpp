@@ -13,11 +13,17 @@ namespace {
 constexpr float kAlignEpsilon = 0.01f;
 constexpr int kSmallestMip = 8;
 
-SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color ToSdl(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
-bool Near(float a, float b) { return std::fabs(a - b) < kAlignEpsilon; }
+bool Near(float a, float b) {
+    return std::fabs(a - b) < kAlignEpsilon;
+}
 
-int RoundPixel(float v) { return int(std::lround(v)); }
+int RoundPixel(float v) {
+    return int(std::lround(v));
+}
 
 // Signed distance from p to a box centred at c with half extent h and corner radius r.
 float RoundedBoxDistance(Vec2 p, Vec2 c, float h, float r) {
@@ -32,8 +38,8 @@ float RoundedBoxDistance(Vec2 p, Vec2 c, float h, float r) {
 
 std::optional<RectI> AxisAlignedPixels(const Quad& quad) {
     const Vec2* p = quad.corners;
-    const bool aligned = Near(p[0].y, p[1].y) && Near(p[1].x, p[2].x) && Near(p[2].y, p[3].y) &&
-                         Near(p[3].x, p[0].x);
+    const bool aligned =
+        Near(p[0].y, p[1].y) && Near(p[1].x, p[2].x) && Near(p[2].y, p[3].y) && Near(p[3].x, p[0].x);
     if (!aligned || p[1].x <= p[0].x || p[3].y <= p[0].y) return std::nullopt;
     const int x0 = RoundPixel(p[0].x);
     const int y0 = RoundPixel(p[0].y);
@@ -56,8 +62,9 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::FillRect(const RectF& pixels, Color color) {
-    FillQuad(Quad{{pixels.Min(), {pixels.x + pixels.w, pixels.y}, pixels.Max(), {pixels.x, pixels.y + pixels.h}}},
-             color);
+    FillQuad(
+        Quad{{pixels.Min(), {pixels.x + pixels.w, pixels.y}, pixels.Max(), {pixels.x, pixels.y + pixels.h}}},
+        color);
 }
 
 void Renderer::UseDrawColor(Color color) {
@@ -80,7 +87,8 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
         return;
     }
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, ToSdl(color), {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, ToSdl(color), {0, 0}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_.get(), nullptr, v, 4, indices, 6);
 }
@@ -180,7 +188,8 @@ void Renderer::SetClip(const std::optional<RectI>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &r);
 }
 
-std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& pixels, TextureFilter filter, bool mipmaps) const {
+std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& pixels, TextureFilter filter,
+                                                 bool mipmaps) const {
     std::vector<Texture::Level> levels;
     levels.push_back({Upload(pixels, filter), {pixels.w, pixels.h}});
     if (mipmaps) {
@@ -198,7 +207,8 @@ TexturePtr Renderer::Upload(SDL_Surface& pixels, TextureFilter filter) const {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), &pixels));
     if (!texture) throw std::runtime_error(std::string("cannot create texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture.get(),
+                            filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
 }
 
@@ -225,7 +235,8 @@ SurfacePtr Renderer::ReadPixels() const {
     const Vec2i size = OutputSize();
     SurfacePtr surface = MakeArgbSurface(size.x, size.y);
     if (!surface) return nullptr;
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0)
         return nullptr;
     return surface;
 }

@@ -39,7 +39,8 @@ public:
     void SetClip(const std::optional<RectI>& clip);
 
     // Uploads a picture. Pictures drawn at many sizes (sprites) want mip levels; text drawn 1:1 does not.
-    std::shared_ptr<Texture> CreateTexture(SDL_Surface& pixels, TextureFilter filter, bool mipmaps = false) const;
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface& pixels, TextureFilter filter,
+                                           bool mipmaps = false) const;
     // A white square of side 2 * radius + 2 whose corners are anti-aliased quarter circles of
     // `radius` pixels: cut in nine, it fills any rounded rectangle with that corner radius.
     const Texture& RoundedBox(int radius);

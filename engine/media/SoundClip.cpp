@@ -16,7 +16,9 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(v >> 8));
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 // A 16-bit mono WAV image: the mixer converts it to whatever the device plays.
 std::vector<uint8_t> EncodeWav(std::span<const float> samples, int sampleRate) {

@@ -24,7 +24,9 @@ bool EndsWithPng(std::string_view name) {
 SpriteLibrary::SpriteLibrary(Renderer& renderer, FontLibrary& fonts, std::string contentRoot)
     : renderer_(renderer), fonts_(fonts), contentRoot_(std::move(contentRoot)) {}
 
-const Sprite* SpriteLibrary::Find(std::string_view name) { return Resolve(std::string(name), 0); }
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+    return Resolve(std::string(name), 0);
+}
 
 const Sprite* SpriteLibrary::Resolve(const std::string& name, int depth) {
     auto it = cache_.find(name);
@@ -40,7 +42,9 @@ void SpriteLibrary::Define(std::string name, std::string source, std::optional<R
     definitions_[std::move(name)] = Definition{std::move(source), region};
 }
 
-void SpriteLibrary::Add(std::string name, Sprite sprite) { cache_[std::move(name)] = std::move(sprite); }
+void SpriteLibrary::Add(std::string name, Sprite sprite) {
+    cache_[std::move(name)] = std::move(sprite);
+}
 
 std::optional<Sprite> SpriteLibrary::Load(const std::string& name, int depth) {
     if (depth > kMaxDefinitionDepth) return Fail("sprite definitions loop at \"" + name + "\"");

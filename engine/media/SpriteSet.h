@@ -10,8 +10,8 @@
 namespace engine {
 
 struct SpriteGlyph {
-    std::string source;      // sprite name: "emoji:🪙", "pictures/gold.png", ...
-    float scale = 1.0f;      // extra scale on top of the metrics
+    std::string source;  // sprite name: "emoji:🪙", "pictures/gold.png", ...
+    float scale = 1.0f;  // extra scale on top of the metrics
     float width = 32.0f;
     float height = 32.0f;
     float bearingX = 0.0f;   // from the pen position to the picture's left edge

@@ -43,7 +43,9 @@ uint32_t Pack(const Premultiplied& p) {
     return (a << 24) | (channel(p.r) << 16) | (channel(p.g) << 8) | channel(p.b);
 }
 
-uint32_t* Row(SDL_Surface& s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + y * s.pitch); }
+uint32_t* Row(SDL_Surface& s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + y * s.pitch);
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ SurfacePtr ResizeSurface(SDL_Surface& source, int w, int h) {
             Premultiplied sum;
             for (const Tap& t : columns[x]) {
                 const Premultiplied p = Unpack(in[t.index]);
-                sum = {sum.r + p.r * t.weight, sum.g + p.g * t.weight, sum.b + p.b * t.weight, sum.a + p.a * t.weight};
+                sum = {sum.r + p.r * t.weight, sum.g + p.g * t.weight, sum.b + p.b * t.weight,
+                       sum.a + p.a * t.weight};
             }
             narrow[size_t(y) * w + x] = sum;
         }
@@ -76,7 +79,8 @@ SurfacePtr ResizeSurface(SDL_Surface& source, int w, int h) {
             Premultiplied sum;
             for (const Tap& t : rows[y]) {
                 const Premultiplied& p = narrow[size_t(t.index) * w + x];
-                sum = {sum.r + p.r * t.weight, sum.g + p.g * t.weight, sum.b + p.b * t.weight, sum.a + p.a * t.weight};
+                sum = {sum.r + p.r * t.weight, sum.g + p.g * t.weight, sum.b + p.b * t.weight,
+                       sum.a + p.a * t.weight};
             }
             out[x] = Pack(sum);
         }

@@ -46,12 +46,14 @@ void Synth::RenderNote(const Instrument& inst, const Note& note, std::vector<flo
     const size_t first = size_t(std::llround(note.start * sampleRate_));
     // Harmonics near half the sample rate would fold back as noise.
     size_t harmonics = 0;
-    while (harmonics < inst.harmonics.size() && note.frequency * (harmonics + 1) < sampleRate_ * 0.45f) ++harmonics;
+    while (harmonics < inst.harmonics.size() && note.frequency * (harmonics + 1) < sampleRate_ * 0.45f)
+        ++harmonics;
     if (harmonics == 0) return;
     // Each harmonic's damping is a per-sample factor; its level is multiplied down as time goes on.
     std::vector<float> level(inst.harmonics.begin(), inst.harmonics.begin() + long(harmonics));
     std::vector<float> damping(harmonics);
-    for (size_t h = 0; h < harmonics; ++h) damping[h] = std::exp(-inst.harmonicDamping * float(h + 1) / sampleRate_);
+    for (size_t h = 0; h < harmonics; ++h)
+        damping[h] = std::exp(-inst.harmonicDamping * float(h + 1) / sampleRate_);
     const bool vibrato = inst.vibratoSemitones != 0.0f && inst.vibratoHz > 0.0f;
     // The fundamental is a unit phasor turned by a fixed rotation each sample (no sin per sample).
     double re = 1.0, im = 0.0;  // cos and sin of the phase
@@ -60,7 +62,8 @@ void Synth::RenderNote(const Instrument& inst, const Note& note, std::vector<flo
         if (i % kVibratoStride == 0) {
             const float t = float(i) / sampleRate_;
             double hz = note.frequency;
-            if (vibrato) hz *= std::exp2(inst.vibratoSemitones * std::sin(float(kTwoPi) * inst.vibratoHz * t) / 12.0f);
+            if (vibrato)
+                hz *= std::exp2(inst.vibratoSemitones * std::sin(float(kTwoPi) * inst.vibratoHz * t) / 12.0f);
             stepRe = std::cos(kTwoPi * hz / sampleRate_);
             stepIm = std::sin(kTwoPi * hz / sampleRate_);
             const double norm = 1.0 / std::sqrt(re * re + im * im);  // keep it on the unit circle
@@ -116,6 +119,8 @@ void Synth::Normalize(std::vector<float>& samples, float peak) {
     for (float& s : samples) s *= gain;
 }
 
-float Synth::MidiToHz(float midiNote) { return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f); }
+float Synth::MidiToHz(float midiNote) {
+    return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f);
+}
 
 }  // namespace engine

@@ -8,10 +8,10 @@
 namespace engine {
 
 struct Envelope {
-    float attack = 0.01f;   // seconds to full level
-    float decay = 0.1f;     // seconds from full to sustain level
-    float sustain = 0.7f;   // level held while the note is held
-    float release = 0.2f;   // seconds from the level at note-off to silence
+    float attack = 0.01f;  // seconds to full level
+    float decay = 0.1f;    // seconds from full to sustain level
+    float sustain = 0.7f;  // level held while the note is held
+    float release = 0.2f;  // seconds from the level at note-off to silence
 
     // Level at `t` seconds after the note started, for a note held `held` seconds.
     float At(float t, float held) const;
@@ -27,11 +27,11 @@ struct Instrument {
 };
 
 struct Note {
-    double start = 0.0;   // seconds
-    double length = 0.25; // seconds held; the release follows
+    double start = 0.0;    // seconds
+    double length = 0.25;  // seconds held; the release follows
     float frequency = 440.0f;
     float velocity = 1.0f;
-    int instrument = 0;   // index into the instrument list
+    int instrument = 0;  // index into the instrument list
 };
 
 class Synth {

@@ -30,7 +30,9 @@ bool InRanges(char32_t cp) {
                        [cp](const Range& r) { return cp >= r.first && cp <= r.last; });
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -70,11 +72,13 @@ char32_t DecodeUtf8(std::string_view text, size_t& pos) {
     return cp;
 }
 
-bool IsEmojiCodepoint(char32_t cp) { return (cp >= 0x1F000 && cp <= 0x1FAFF) || InRanges(cp); }
+bool IsEmojiCodepoint(char32_t cp) {
+    return (cp >= 0x1F000 && cp <= 0x1FAFF) || InRanges(cp);
+}
 
 bool IsEmojiModifier(char32_t cp) {
-    return cp == kPresentationSelector || cp == 0x200D /* zero-width joiner */ ||
-           cp == 0x20E3 /* keycap */ || (cp >= 0x1F3FB && cp <= 0x1F3FF) /* skin tones */ ||
+    return cp == kPresentationSelector || cp == 0x200D /* zero-width joiner */ || cp == 0x20E3 /* keycap */ ||
+           (cp >= 0x1F3FB && cp <= 0x1F3FF) /* skin tones */ ||
            (cp >= 0xE0020 && cp <= 0xE007F) /* tag sequences (flags of regions) */;
 }
 

@@ -16,13 +16,18 @@ WindowPtr OpenWindow(const std::string& title, Vec2i size) {
 }
 
 RendererPtr OpenRenderer(SDL_Window* window) {
-    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    RendererPtr renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     return renderer;
 }
 
-bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
-bool IsConfirmKey(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+bool IsBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+bool IsConfirmKey(SDL_Keycode key) {
+    return key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER;
+}
 
 }  // namespace
 
@@ -56,7 +61,9 @@ WindowScreen::VideoInit::VideoInit() {
     LogDebug(std::string("window: video driver ") + (driver ? driver : "?"));
 }
 
-WindowScreen::VideoInit::~VideoInit() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+WindowScreen::VideoInit::~VideoInit() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 WindowScreen::WindowScreen(const std::string& title, Vec2i size)
     : window_(OpenWindow(title, size)), renderer_(OpenRenderer(window_.get())) {}
@@ -123,6 +130,8 @@ void WindowScreen::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     }
 }
 
-void WindowScreen::Present() { SDL_RenderPresent(renderer_.Raw()); }
+void WindowScreen::Present() {
+    SDL_RenderPresent(renderer_.Raw());
+}
 
 }  // namespace engine

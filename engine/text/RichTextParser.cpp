@@ -68,10 +68,10 @@ std::optional<uint8_t> ParseHexByte(std::string_view two) {
 // line is written "<color=red>").
 std::optional<Color> NamedColor(std::string_view name) {
     static constexpr std::pair<std::string_view, Color> kNames[] = {
-        {"black", Color{0, 0, 0, 255}},        {"white", Color{255, 255, 255, 255}},
-        {"red", Color{255, 0, 0, 255}},        {"green", Color{0, 255, 0, 255}},
-        {"blue", Color{0, 0, 255, 255}},       {"yellow", Color{255, 255, 0, 255}},
-        {"orange", Color{255, 128, 0, 255}},   {"purple", Color{160, 32, 240, 255}},
+        {"black", Color{0, 0, 0, 255}},      {"white", Color{255, 255, 255, 255}},
+        {"red", Color{255, 0, 0, 255}},      {"green", Color{0, 255, 0, 255}},
+        {"blue", Color{0, 0, 255, 255}},     {"yellow", Color{255, 255, 0, 255}},
+        {"orange", Color{255, 128, 0, 255}}, {"purple", Color{160, 32, 240, 255}},
     };
     for (const auto& [known, color] : kNames) {
         if (EqualsIgnoreCase(name, known)) return color;

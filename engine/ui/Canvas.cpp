@@ -7,7 +7,9 @@ Canvas::Canvas() : Node("Canvas") {
     Fit({int(kReferenceSize.x), int(kReferenceSize.y)});
 }
 
-void Canvas::Fit(Vec2i output) { letterbox_ = FitLetterbox(output, kReferenceSize); }
+void Canvas::Fit(Vec2i output) {
+    letterbox_ = FitLetterbox(output, kReferenceSize);
+}
 
 void Canvas::Layout() {
     // Canvas units have y up around the centre; output pixels have y down from the top-left.
@@ -15,7 +17,8 @@ void Canvas::Layout() {
     const float s = letterbox_.scale;
     // The canvas's top-left corner sits exactly on the viewport's; its size may differ from the
     // whole-pixel viewport by a fraction of a pixel at the far edges.
-    const Affine2 canvasToScreen{s, 0, 0, -s, v.x + kReferenceSize.x * 0.5f * s, v.y + kReferenceSize.y * 0.5f * s};
+    const Affine2 canvasToScreen{
+        s, 0, 0, -s, v.x + kReferenceSize.x * 0.5f * s, v.y + kReferenceSize.y * 0.5f * s};
     Rect() = RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, kReferenceSize);
     LayoutTree(RectF{-kReferenceSize.x * 0.5f, -kReferenceSize.y * 0.5f, kReferenceSize.x, kReferenceSize.y},
                canvasToScreen);

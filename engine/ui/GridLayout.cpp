@@ -14,10 +14,13 @@ float GridLayout::HeightFor(int count) const {
 }
 
 int GridLayout::ShownChildCount() const {
-    return int(std::count_if(Children().begin(), Children().end(), [](const auto& c) { return c->IsActive(); }));
+    return int(
+        std::count_if(Children().begin(), Children().end(), [](const auto& c) { return c->IsActive(); }));
 }
 
-float GridLayout::RowTop(int row) const { return padding.top + row * (cellSize.y + spacing.y); }
+float GridLayout::RowTop(int row) const {
+    return padding.top + row * (cellSize.y + spacing.y);
+}
 
 void GridLayout::PrepareLayout() {
     // With both vertical anchors equal (as a scroll list's content has them) sizeDelta.y is the height.

@@ -13,7 +13,9 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-Image::Image(std::string name) : Node(std::move(name)) { SetRaycastTarget(true); }
+Image::Image(std::string name) : Node(std::move(name)) {
+    SetRaycastTarget(true);
+}
 
 void Image::SetSprite(std::string name) {
     if (name == spriteName_) return;
@@ -64,19 +66,26 @@ void Image::Draw(DrawContext& dc) {
             const RectF& r = LocalRect();
             if (shadowColor_.a > 0) {
                 const RectF moved{r.x + shadowOffset_.x, r.y + shadowOffset_.y, r.w, r.h};
-                DrawRounded(dc, moved, radius_, shadowColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
+                DrawRounded(dc, moved, radius_,
+                            shadowColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
             }
             if (outlineWidth_ > 0 && outlineColor_.a > 0) {
-                DrawRounded(dc, r, radius_, outlineColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
+                DrawRounded(dc, r, radius_,
+                            outlineColor_.Shaded(shade).ScaledAlpha(dc.alpha * color_.a / 255.0f));
                 const float w = outlineWidth_;
-                DrawRounded(dc, RectF{r.x + w, r.y + w, r.w - 2 * w, r.h - 2 * w}, std::max(radius_ - w, 0.0f), tint);
+                DrawRounded(dc, RectF{r.x + w, r.y + w, r.w - 2 * w, r.h - 2 * w},
+                            std::max(radius_ - w, 0.0f), tint);
             } else {
                 DrawRounded(dc, r, radius_, tint);
             }
             break;
         }
-        case Fill::Gradient: DrawGradient(dc, tint); break;
-        case Fill::Plain: dc.renderer.FillQuad(ScreenQuad(LocalRect()), tint); break;
+        case Fill::Gradient:
+            DrawGradient(dc, tint);
+            break;
+        case Fill::Plain:
+            dc.renderer.FillQuad(ScreenQuad(LocalRect()), tint);
+            break;
     }
 }
 
@@ -114,9 +123,11 @@ void Image::DrawGradient(DrawContext& dc, Color tint) {
         // One texel per output pixel: drawing it is a plain copy, not a per-pixel blend of a stretch.
         SurfacePtr surface = MakeArgbSurface(pixels.x, pixels.y);
         for (int y = 0; y < pixels.y; ++y) {
-            const Color c = Mix(gradientTop_, gradientBottom_, pixels.y > 1 ? float(y) / (pixels.y - 1) : 0.0f);
+            const Color c =
+                Mix(gradientTop_, gradientBottom_, pixels.y > 1 ? float(y) / (pixels.y - 1) : 0.0f);
             const uint32_t argb = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
             std::fill(row, row + pixels.x, argb);
         }
         gradient_ = dc.renderer.CreateTexture(*surface, TextureFilter::Nearest);

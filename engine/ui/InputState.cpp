@@ -11,9 +11,15 @@ void InputState::BeginFrame() {
 
 void InputState::Apply(const InputEvent& event) {
     switch (event.type) {
-        case InputEventType::Back: backPressed_ = true; break;
-        case InputEventType::Confirm: confirmPressed_ = true; break;
-        case InputEventType::Quit: quitRequested_ = true; break;
+        case InputEventType::Back:
+            backPressed_ = true;
+            break;
+        case InputEventType::Confirm:
+            confirmPressed_ = true;
+            break;
+        case InputEventType::Quit:
+            quitRequested_ = true;
+            break;
         case InputEventType::PointerDown:
             pointerHeld_ = true;
             pointerWentDown_ = true;
@@ -24,7 +30,9 @@ void InputState::Apply(const InputEvent& event) {
             pointerWentUp_ = true;
             pointer_ = event.position;
             break;
-        case InputEventType::PointerMove: pointer_ = event.position; break;
+        case InputEventType::PointerMove:
+            pointer_ = event.position;
+            break;
     }
 }
 

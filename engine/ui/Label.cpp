@@ -17,7 +17,9 @@ Label::Label(std::string name, std::string text)
 
 Label::~Label() = default;
 
-void Label::SetPainter(std::unique_ptr<TextPainter> painter) { painter_ = std::move(painter); }
+void Label::SetPainter(std::unique_ptr<TextPainter> painter) {
+    painter_ = std::move(painter);
+}
 
 void Label::SetPainterFactory(PainterFactory factory) {
     Factory() = factory ? std::move(factory) : [] { return std::make_unique<PlainTextPainter>(); };

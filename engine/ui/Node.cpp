@@ -22,7 +22,8 @@ void Node::Adopt(std::shared_ptr<Node> child, int index) {
 std::shared_ptr<Node> Node::Release() {
     if (!parent_) return shared_from_this();
     auto& siblings = parent_->children_;
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     std::shared_ptr<Node> self = *it;
     siblings.erase(it);
     parent_ = nullptr;
@@ -52,7 +53,7 @@ void Node::SetParent(Node& parent, int index) {
     std::shared_ptr<Node> self = Release();
     self->parent_ = &parent;
     const auto at = index < 0 || index >= int(parent.children_.size()) ? parent.children_.end()
-                                                                        : parent.children_.begin() + index;
+                                                                       : parent.children_.begin() + index;
     parent.children_.insert(at, std::move(self));
     const bool nowShown = IsActiveInTree();
     if (wasShown != nowShown) nowShown ? PropagateShown() : PropagateHidden();
@@ -61,7 +62,8 @@ void Node::SetParent(Node& parent, int index) {
 int Node::SiblingIndex() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     return int(it - siblings.begin());
 }
 
@@ -71,7 +73,7 @@ void Node::SetSiblingIndex(int index) {
     std::shared_ptr<Node> self = Release();
     self->parent_ = &parent;
     const auto at = index < 0 || index >= int(parent.children_.size()) ? parent.children_.end()
-                                                                        : parent.children_.begin() + index;
+                                                                       : parent.children_.begin() + index;
     parent.children_.insert(at, std::move(self));
 }
 
@@ -137,7 +139,8 @@ bool Node::ContainsScreenPoint(Vec2 screen) const {
 
 Quad Node::ScreenQuad(const RectF& local) const {
     // Local y points up: the top edge of the rectangle is at y + h.
-    return Quad{{toScreen_.Apply({local.x, local.y + local.h}), toScreen_.Apply({local.x + local.w, local.y + local.h}),
+    return Quad{{toScreen_.Apply({local.x, local.y + local.h}),
+                 toScreen_.Apply({local.x + local.w, local.y + local.h}),
                  toScreen_.Apply({local.x + local.w, local.y}), toScreen_.Apply({local.x, local.y})}};
 }
 
@@ -151,9 +154,13 @@ RectF Node::ScreenBounds() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-float Node::PixelsPerUnit() const { return std::sqrt(std::fabs(toScreen_.Determinant())); }
+float Node::PixelsPerUnit() const {
+    return std::sqrt(std::fabs(toScreen_.Determinant()));
+}
 
-Vec2 Node::WorldPosition() const { return Root().ScreenToWorld(toScreen_.Apply({0, 0})); }
+Vec2 Node::WorldPosition() const {
+    return Root().ScreenToWorld(toScreen_.Apply({0, 0}));
+}
 
 void Node::SetWorldPosition(Vec2 world) {
     if (!parent_) return;

@@ -113,13 +113,13 @@ public:
     void RemoveDestroyed();
 
 protected:
-    virtual void Update(float) {}            // each frame while shown
-    virtual void Draw(DrawContext&) {}       // this node only; children follow
-    virtual void OnShown() {}                // became visible (shown itself, or a hidden parent shown)
+    virtual void Update(float) {}       // each frame while shown
+    virtual void Draw(DrawContext&) {}  // this node only; children follow
+    virtual void OnShown() {}           // became visible (shown itself, or a hidden parent shown)
     virtual void OnHidden() {}
     virtual bool ClipsChildren() const { return clipChildren_; }
-    virtual void PrepareLayout() {}          // before this node resolves (may size itself)
-    virtual void ArrangeChildren() {}        // before the children resolve (may place them)
+    virtual void PrepareLayout() {}    // before this node resolves (may size itself)
+    virtual void ArrangeChildren() {}  // before the children resolve (may place them)
 
 private:
     void Adopt(std::shared_ptr<Node> child, int index);

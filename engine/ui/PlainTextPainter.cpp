@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-int PixelSize(float fontSize, float layoutScale) { return std::max(1, int(std::lround(fontSize * layoutScale))); }
+int PixelSize(float fontSize, float layoutScale) {
+    return std::max(1, int(std::lround(fontSize * layoutScale)));
+}
 
 int RunWidth(FontLibrary& fonts, Font& font, std::string_view text, int pixelSize) {
     int width = 0;
@@ -67,8 +69,8 @@ void BreakParagraph(FontLibrary& fonts, Font& font, std::string_view paragraph, 
 
 }  // namespace
 
-std::vector<std::string> PlainTextPainter::BreakLines(FontLibrary& fonts, std::string_view text, FontWeight weight,
-                                                      int pixelSize, int maxWidth) {
+std::vector<std::string> PlainTextPainter::BreakLines(FontLibrary& fonts, std::string_view text,
+                                                      FontWeight weight, int pixelSize, int maxWidth) {
     Font& font = fonts.Get(weight, pixelSize);
     std::vector<std::string> lines;
     size_t start = 0;
@@ -98,7 +100,8 @@ void PlainTextPainter::Build(DrawContext& dc, const Key& key) {
     runs_.clear();
     const int pixelSize = PixelSize(key.fontSize, key.layoutScale);
     Font& font = dc.fonts.Get(key.weight, pixelSize);
-    Font* outlineFont = key.outlinePixels > 0 ? &dc.fonts.Get(key.weight, pixelSize, key.outlinePixels) : nullptr;
+    Font* outlineFont =
+        key.outlinePixels > 0 ? &dc.fonts.Get(key.weight, pixelSize, key.outlinePixels) : nullptr;
     const EmojiMetrics emoji = dc.fonts.EmojiAt(pixelSize);
     const auto lines = BreakLines(dc.fonts, key.text, key.weight, pixelSize, key.wrap ? key.boxPixels.x : 0);
     const int lineHeight = int(std::lround(font.LineSkip() * key.lineSpacing));
@@ -135,17 +138,19 @@ void PlainTextPainter::Build(DrawContext& dc, const Key& key) {
     }
 }
 
-void PlainTextPainter::Draw(DrawContext& dc, std::string_view text, const TextStyle& style, const TextBox& box) {
-    const Key key{std::string(text),
-                  style.fontSize,
-                  style.weight,
-                  style.align,
-                  style.verticalAlign,
-                  style.wrap,
-                  style.lineSpacing,
-                  style.outlineWidth > 0 ? std::max(1, int(std::lround(style.outlineWidth * box.layoutScale))) : 0,
-                  {int(std::lround(box.local.w * box.layoutScale)), int(std::lround(box.local.h * box.layoutScale))},
-                  box.layoutScale};
+void PlainTextPainter::Draw(DrawContext& dc, std::string_view text, const TextStyle& style,
+                            const TextBox& box) {
+    const Key key{
+        std::string(text),
+        style.fontSize,
+        style.weight,
+        style.align,
+        style.verticalAlign,
+        style.wrap,
+        style.lineSpacing,
+        style.outlineWidth > 0 ? std::max(1, int(std::lround(style.outlineWidth * box.layoutScale))) : 0,
+        {int(std::lround(box.local.w * box.layoutScale)), int(std::lround(box.local.h * box.layoutScale))},
+        box.layoutScale};
     if (!built_ || !(key == key_)) {
         key_ = key;
         Build(dc, key_);
@@ -185,10 +190,10 @@ void PlainTextPainter::DrawRuns(DrawContext& dc, const TextBox& box, Vec2 shift,
         const auto corner = [&](float px, float py) {
             return m.Apply({topLeft.x + px * unit, topLeft.y - py * unit}) + snap;
         };
-        dc.renderer.DrawTexture(*texture, texture->Bounds(),
-                                Quad{{corner(p.x, p.y), corner(p.x + w, p.y), corner(p.x + w, p.y + h),
-                                      corner(p.x, p.y + h)}},
-                                tint);
+        dc.renderer.DrawTexture(
+            *texture, texture->Bounds(),
+            Quad{{corner(p.x, p.y), corner(p.x + w, p.y), corner(p.x + w, p.y + h), corner(p.x, p.y + h)}},
+            tint);
     }
 }
 

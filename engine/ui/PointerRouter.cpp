@@ -19,14 +19,23 @@ std::shared_ptr<Node> PointerRouter::Live(const std::weak_ptr<Node>& node) {
     return n && n->IsActiveInTree() ? n : nullptr;
 }
 
-PointerEvent PointerRouter::Event(Vec2 at, Vec2 delta) const { return PointerEvent{at, downAt_, delta, held_}; }
+PointerEvent PointerRouter::Event(Vec2 at, Vec2 delta) const {
+    return PointerEvent{at, downAt_, delta, held_};
+}
 
 void PointerRouter::Handle(const InputEvent& event, Node& root) {
     switch (event.type) {
-        case InputEventType::PointerDown: Down(event.position, root); break;
-        case InputEventType::PointerMove: Move(event.position); break;
-        case InputEventType::PointerUp: Up(event.position, root); break;
-        default: break;
+        case InputEventType::PointerDown:
+            Down(event.position, root);
+            break;
+        case InputEventType::PointerMove:
+            Move(event.position);
+            break;
+        case InputEventType::PointerUp:
+            Up(event.position, root);
+            break;
+        default:
+            break;
     }
 }
 
@@ -65,7 +74,8 @@ void PointerRouter::Up(Vec2 at, Node& root) {
     } else if (const auto p = Live(press_)) {
         p->OnPointerUp(Event(at, {0, 0}));
         // The receiver may have hidden or moved things in OnPointerUp; ask the tree again.
-        if (PressReceiver(root.HitTest(at)) == p.get() && p->IsActiveInTree()) p->OnPointerClick(Event(at, {0, 0}));
+        if (PressReceiver(root.HitTest(at)) == p.get() && p->IsActiveInTree())
+            p->OnPointerClick(Event(at, {0, 0}));
     }
     Reset();
 }

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-PressTrigger::PressTrigger(std::string name) : Node(std::move(name)) { SetRaycastTarget(true); }
+PressTrigger::PressTrigger(std::string name) : Node(std::move(name)) {
+    SetRaycastTarget(true);
+}
 
 void PressTrigger::OnPointerDown(const PointerEvent& e) {
     held_ = true;
@@ -21,6 +23,8 @@ void PressTrigger::OnPointerUp(const PointerEvent& e) {
     if (onUp) onUp(e);
 }
 
-void PressTrigger::OnPointerCancel() { OnPointerUp(last_); }
+void PressTrigger::OnPointerCancel() {
+    OnPointerUp(last_);
+}
 
 }  // namespace engine

@@ -9,7 +9,8 @@ RectTransform::Resolved RectTransform::Resolve(const RectF& parent) const {
     const Vec2 size = span + sizeDelta;
     const Vec2 pivotInParent = lo + span * pivot + anchoredPosition;
     const RectF rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    const Affine2 toParent = Affine2::Translate(pivotInParent) * Affine2::Rotate(rotation) * Affine2::Scale(scale);
+    const Affine2 toParent =
+        Affine2::Translate(pivotInParent) * Affine2::Rotate(rotation) * Affine2::Scale(scale);
     return {rect, toParent};
 }
 

@@ -7,9 +7,13 @@ namespace engine {
 SceneManager::SceneManager(Node& sceneLayer, Node& persistentLayer)
     : layer_(sceneLayer), persistent_(persistentLayer) {}
 
-void SceneManager::Register(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void SceneManager::Register(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
 
 void SceneManager::Load(std::string name) {
     if (!IsRegistered(name)) {

@@ -21,14 +21,18 @@ ScrollList::ScrollList(std::string name) : Node(std::move(name)) {
     r.sizeDelta = {0.0f, 0.0f};
 }
 
-float ScrollList::MaxScroll() const { return std::max(0.0f, content_->HeightFor(content_->ShownChildCount()) - LocalRect().h); }
+float ScrollList::MaxScroll() const {
+    return std::max(0.0f, content_->HeightFor(content_->ShownChildCount()) - LocalRect().h);
+}
 
 void ScrollList::SetScrollOffset(float offset) {
     offset_ = std::clamp(offset, 0.0f, MaxScroll());
     velocity_ = 0.0f;
 }
 
-void ScrollList::ScrollToRow(int row) { SetScrollOffset(content_->RowTop(row)); }
+void ScrollList::ScrollToRow(int row) {
+    SetScrollOffset(content_->RowTop(row));
+}
 
 float ScrollList::LocalDeltaY(Vec2 screenDelta) const {
     const auto inverse = ToScreen().Inverse();
@@ -49,7 +53,9 @@ void ScrollList::OnDrag(const PointerEvent& e) {
     offset_ = std::clamp(offset_ + dy, 0.0f, MaxScroll());
 }
 
-void ScrollList::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollList::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollList::Update(float dt) {
     if (dt <= 0.0f) return;

@@ -15,9 +15,9 @@ namespace engine {
 
 // Where the text goes: the label's rectangle in its own units and how those reach the screen.
 struct TextBox {
-    RectF local;          // y up, as Node::LocalRect
-    Affine2 toScreen;     // the label's ToScreen()
-    float layoutScale;    // output pixels per canvas unit to lay glyphs out at (the canvas scale)
+    RectF local;        // y up, as Node::LocalRect
+    Affine2 toScreen;   // the label's ToScreen()
+    float layoutScale;  // output pixels per canvas unit to lay glyphs out at (the canvas scale)
 };
 
 class TextPainter {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 TEST(CommandLineTest, AcceptsTheGamesFlags) {
-    const auto parsed = ParseCommandLine(
-        {"--offscreen", "--frames", "60", "--screenshot", "x.png", "--window", "720x1280", "--seed", "42",
-         "--font-bold=/fonts/Bold.ttf"});
+    const auto parsed =
+        ParseCommandLine({"--offscreen", "--frames", "60", "--screenshot", "x.png", "--window", "720x1280",
+                          "--seed", "42", "--font-bold=/fonts/Bold.ttf"});
     ASSERT_EQ(parsed.error, "");
     const LaunchOptions& o = parsed.options;
     EXPECT_TRUE(o.offscreen);

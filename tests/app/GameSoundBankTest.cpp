@@ -32,8 +32,8 @@ TEST(GameSoundBankTest, EveryNamedSoundExistsAndStaysInRange) {
     for (const std::string& name : names) {
         const std::vector<float> samples = ComposeGameSound(name, kRate);
         ASSERT_FALSE(samples.empty()) << name;
-        const float peak = std::fabs(*std::max_element(samples.begin(), samples.end(),
-                                                       [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
+        const float peak = std::fabs(*std::max_element(
+            samples.begin(), samples.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
         EXPECT_GT(peak, 0.3f) << name;
         EXPECT_LE(peak, 0.71f) << name;  // headroom: never clips
     }

@@ -29,8 +29,8 @@ TEST(SynthTest, EnvelopeRisesDecaysHoldsAndReleases) {
         float t, held, level;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 0.0f},  {0.05f, 1.0f, 0.5f}, {0.1f, 1.0f, 1.0f},  {0.2f, 1.0f, 0.75f},
-        {0.5f, 1.0f, 0.5f},  {1.2f, 1.0f, 0.125f}, {1.4f, 1.0f, 0.0f},  {2.0f, 1.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f},     {0.05f, 1.0f, 0.5f},  {0.1f, 1.0f, 1.0f}, {0.2f, 1.0f, 0.75f},
+        {0.5f, 1.0f, 0.5f},     {1.2f, 1.0f, 0.125f}, {1.4f, 1.0f, 0.0f}, {2.0f, 1.0f, 0.0f},
         {0.05f, 0.05f, 0.5f},  // released during the attack: falls from where it got to
         {0.25f, 0.05f, 0.125f},
     };
@@ -39,8 +39,10 @@ TEST(SynthTest, EnvelopeRisesDecaysHoldsAndReleases) {
 
 TEST(SynthTest, NotesSoundAtTheirPitchAndLoopsWrapTheirTails) {
     const Synth synth(kRate);
-    const std::vector<Instrument> sine = {Instrument{{1.0f}, Envelope{0.001f, 0.0f, 1.0f, 0.2f}, 0, 0, 0, 1.0f}};
-    const std::vector<Note> notes = {Note{0.0, 0.5, 440.0f, 1.0f, 0}, Note{0.5, 0.4, Synth::MidiToHz(81), 1.0f, 0}};
+    const std::vector<Instrument> sine = {
+        Instrument{{1.0f}, Envelope{0.001f, 0.0f, 1.0f, 0.2f}, 0, 0, 0, 1.0f}};
+    const std::vector<Note> notes = {Note{0.0, 0.5, 440.0f, 1.0f, 0},
+                                     Note{0.5, 0.4, Synth::MidiToHz(81), 1.0f, 0}};
     const std::vector<float> once = synth.Render(sine, notes, 0.0, false);
     EXPECT_NEAR(double(once.size()), 1.1 * kRate, 1.0);  // grows to hold the last release
     EXPECT_NEAR(EstimateHz(once, 400, 3600), 440.0, 6.0);

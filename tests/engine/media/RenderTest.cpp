@@ -13,9 +13,13 @@ uint32_t PixelOf(SDL_Surface& s, int x, int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch)[x];
 }
 
-void Fill(SDL_Surface& s, uint32_t argb) { SDL_FillRect(&s, nullptr, argb); }
+void Fill(SDL_Surface& s, uint32_t argb) {
+    SDL_FillRect(&s, nullptr, argb);
+}
 
-Quad QuadOf(RectF r) { return Quad{{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}}; }
+Quad QuadOf(RectF r) {
+    return Quad{{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
+}
 
 class RenderTest : public testing::Test {
 protected:
@@ -41,7 +45,7 @@ TEST_F(RenderTest, FillsAndTintedTextures) {
     R().DrawTexture(*texture, texture->Bounds(), QuadOf({32, 0, 32, 32}), Color::Hex(0xFF8000));
     R().DrawTexture(*texture, texture->Bounds(), QuadOf({32, 32, 32, 32}), Color::Hex(0xFFFFFF, 128));
     EXPECT_EQ(At(10, 10), 0x336699u);
-    EXPECT_EQ(At(40, 10), 0xFF8000u);   // tint multiplies white
+    EXPECT_EQ(At(40, 10), 0xFF8000u);             // tint multiplies white
     EXPECT_NEAR(int(At(40, 40) & 0xFF), 128, 1);  // half alpha over black
 }
 
@@ -155,6 +159,7 @@ TEST_F(RenderTest, MipLevelsFollowTheDrawnSize) {
     };
     const Case cases[] = {{{128, 64}, 0}, {{200, 100}, 0}, {{100, 50}, 0}, {{64, 32}, 1},
                           {{40, 20}, 1},  {{32, 16}, 2},   {{5, 3}, 3}};
-    for (const Case& c : cases) EXPECT_EQ(texture->LevelFor(texture->Bounds(), c.drawn), c.level) << c.drawn.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(texture->LevelFor(texture->Bounds(), c.drawn), c.level) << c.drawn.x;
     EXPECT_EQ(texture->SourceAt({64, 32, 64, 32}, 1), (RectI{32, 16, 32, 16}));
 }

@@ -17,9 +17,11 @@ TEST(Utf8Test, DecodesAndSurvivesMalformedBytes) {
     const Case cases[] = {
         {"A빚", {U'A', U'빚'}},
         {"🐖", {0x1F416}},
-        {"\xC3", {0xFFFD}},                 // cut short
+        {"\xC3", {0xFFFD}},                    // cut short
         {"\xE0\x41\x42", {0xFFFD, 'A', 'B'}},  // bad continuation: one byte replaced, the rest kept
-        {"\xFF" "x", {0xFFFD, 'x'}},
+        {"\xFF"
+         "x",
+         {0xFFFD, 'x'}},
     };
     for (const Case& c : cases) {
         std::vector<char32_t> decoded;
@@ -36,8 +38,8 @@ TEST(Utf8Test, SplitsTextFromEmojiSequences) {
     const Case cases[] = {
         {"골드 🪙 획득", {{"골드 ", false}, {"🪙", true}, {" 획득", false}}},
         {"🐖🍺", {{"🐖🍺", true}}},
-        {"★ 별", {{"★ 별", false}}},              // a text symbol, drawn from the text font
-        {"❤️x", {{"❤️", true}, {"x", false}}},    // the presentation selector makes it a picture
+        {"★ 별", {{"★ 별", false}}},                        // a text symbol, drawn from the text font
+        {"❤️x", {{"❤️", true}, {"x", false}}},      // the presentation selector makes it a picture
         {"👍🏽!", {{"👍🏽", true}, {"!", false}}},  // skin tone belongs to its emoji
         {"👨‍👩‍👧 가족", {{"👨‍👩‍👧", true}, {" 가족", false}}},  // joined family
         {"", {}},
@@ -91,7 +93,8 @@ protected:
 int ColourfulPixels(SDL_Surface& s) {
     int count = 0;
     for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
         for (int x = 0; x < s.w; ++x) {
             const uint32_t p = row[x];
             const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF, a = p >> 24;

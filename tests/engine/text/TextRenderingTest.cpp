@@ -1,8 +1,8 @@
 // The text engine on the game's real fonts, drawn offscreen by the software renderer.
 
 #include <SDL_image.h>
-#include "reeldebt/BuildPaths.h"
 #include <gtest/gtest.h>
+#include "reeldebt/BuildPaths.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -95,10 +95,10 @@ TEST(ApplicationTest, SceneLoadsHappenAtTheEndOfTheFrame) {
     EXPECT_EQ(sceneSeenAfterRequest, "First");  // still the old scene for the rest of the frame
     EXPECT_EQ(app.Scenes().CurrentName(), "Second");
     EXPECT_EQ(unloads, 1);
-    EXPECT_TRUE(firstRoot.expired());            // its nodes are gone with it
+    EXPECT_TRUE(firstRoot.expired());  // its nodes are gone with it
     EXPECT_EQ(app.Scenes().Persistent().Find("SoundManager"), &manager);
 
-    app.Scenes().Load("NoSuchScene");            // reported and ignored
+    app.Scenes().Load("NoSuchScene");  // reported and ignored
     EXPECT_FALSE(app.Scenes().HasPendingLoad());
 }
 

@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(frame);
     }
     Color Pixel(int x, int y) const {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch);
         const uint32_t p = row[x];
         return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), 255};
     }
@@ -93,7 +94,7 @@ TEST_F(DrawTest, ClippingParentsCutTheirChildren) {
     Draw();
     // The window spans pixel rows 430..530, the child 355..455.
     ExpectColor(Pixel(270, 445), Color::Hex(0x00FF00));  // inside the window
-    ExpectColor(Pixel(270, 400), Color::Black());         // the part outside is cut
+    ExpectColor(Pixel(270, 400), Color::Black());        // the part outside is cut
 }
 
 TEST_F(DrawTest, RoundedPanelsHaveSoftCornersAndOutlines) {
@@ -102,9 +103,9 @@ TEST_F(DrawTest, RoundedPanelsHaveSoftCornersAndOutlines) {
     panel.SetOutline(Color::Hex(0xFFC83D), 8);
     Draw();
     // 200 x 100 pixels from (170, 430); corner radius 30 pixels, outline 4 pixels.
-    ExpectColor(Pixel(171, 431), Color::Black());         // outside the curve
-    ExpectColor(Pixel(270, 431), Color::Hex(0xFFC83D));   // the outline along the top edge
-    ExpectColor(Pixel(270, 480), Color::Hex(0x204080));   // the fill
+    ExpectColor(Pixel(171, 431), Color::Black());        // outside the curve
+    ExpectColor(Pixel(270, 431), Color::Hex(0xFFC83D));  // the outline along the top edge
+    ExpectColor(Pixel(270, 480), Color::Hex(0x204080));  // the fill
     ExpectColor(Pixel(190, 480), Color::Hex(0x204080));
     // Anti-aliased: some corner pixels are between background and outline.
     int soft = 0;
@@ -146,7 +147,7 @@ TEST_F(DrawTest, SpritesByNameAndMissingOnes) {
     missing.SetSprite("pictures/does-not-exist.png");
     Draw();
     EXPECT_GT(Count(95, 405, 245, 555).colourful, 2000);  // a pink pig
-    EXPECT_EQ(Count(295, 405, 445, 555).lit, 0);        // a missing picture draws nothing
+    EXPECT_EQ(Count(295, 405, 445, 555).lit, 0);          // a missing picture draws nothing
     EXPECT_NE(app.Sprites().LastError().find("does-not-exist.png"), std::string::npos);
 }
 

@@ -23,12 +23,13 @@ struct ResolveCase {
     const char* name;
     RectTransform transform;
     RectF parent;
-    Vec2 size;            // expected size
-    Vec2 pivotInParent;   // where the pivot lands
+    Vec2 size;              // expected size
+    Vec2 pivotInParent;     // where the pivot lands
     Vec2 topRightInParent;  // where the node's top-right corner lands (rotation and scale applied)
 };
 
-RectTransform Make(Vec2 amin, Vec2 amax, Vec2 pivot, Vec2 pos, Vec2 size, Vec2 scale = {1, 1}, float rot = 0) {
+RectTransform Make(Vec2 amin, Vec2 amax, Vec2 pivot, Vec2 pos, Vec2 size, Vec2 scale = {1, 1},
+                   float rot = 0) {
     RectTransform t;
     t.anchorMin = amin;
     t.anchorMax = amax;
@@ -44,18 +45,73 @@ RectTransform Make(Vec2 amin, Vec2 amax, Vec2 pivot, Vec2 pos, Vec2 size, Vec2 s
 const RectF kParent{-200, -100, 400, 200};
 
 const ResolveCase kResolveCases[] = {
-    {"centred box", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}), kParent, {100, 50}, {0, 0}, {50, 25}},
-    {"moved box", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {30, -20}, {100, 50}), kParent, {100, 50}, {30, -20}, {80, 5}},
-    {"top-left pinned", Make({0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}), kParent, {100, 50}, {-190, 90}, {-90, 90}},
-    {"stretched with margins", Make({0, 0}, {1, 1}, {.5f, .5f}, {5, 0}, {-20, -40}), kParent, {380, 160}, {5, 0}, {195, 80}},
-    {"top edge strip (pivot top)", Make({0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 60}), kParent, {400, 60}, {0, 100}, {200, 100}},
-    {"bottom-right pivot", Make({1, 0}, {1, 0}, {1, 0}, {-10, 10}, {80, 40}), kParent, {80, 40}, {190, -90}, {190, -50}},
-    {"scaled about pivot", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {2, 3}), kParent, {100, 50}, {0, 0}, {100, 75}},
-    {"scaled about a corner pivot", Make({.5f, .5f}, {.5f, .5f}, {0, 0}, {0, 0}, {100, 50}, {2, 2}), kParent, {100, 50}, {0, 0}, {200, 100}},
+    {"centred box",
+     Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}),
+     kParent,
+     {100, 50},
+     {0, 0},
+     {50, 25}},
+    {"moved box",
+     Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {30, -20}, {100, 50}),
+     kParent,
+     {100, 50},
+     {30, -20},
+     {80, 5}},
+    {"top-left pinned",
+     Make({0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}),
+     kParent,
+     {100, 50},
+     {-190, 90},
+     {-90, 90}},
+    {"stretched with margins",
+     Make({0, 0}, {1, 1}, {.5f, .5f}, {5, 0}, {-20, -40}),
+     kParent,
+     {380, 160},
+     {5, 0},
+     {195, 80}},
+    {"top edge strip (pivot top)",
+     Make({0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 60}),
+     kParent,
+     {400, 60},
+     {0, 100},
+     {200, 100}},
+    {"bottom-right pivot",
+     Make({1, 0}, {1, 0}, {1, 0}, {-10, 10}, {80, 40}),
+     kParent,
+     {80, 40},
+     {190, -90},
+     {190, -50}},
+    {"scaled about pivot",
+     Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {2, 3}),
+     kParent,
+     {100, 50},
+     {0, 0},
+     {100, 75}},
+    {"scaled about a corner pivot",
+     Make({.5f, .5f}, {.5f, .5f}, {0, 0}, {0, 0}, {100, 50}, {2, 2}),
+     kParent,
+     {100, 50},
+     {0, 0},
+     {200, 100}},
     // 90 degrees counter-clockwise: the top-right corner (50, 25) turns to (-25, 50).
-    {"rotated a quarter turn", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {1, 1}, 90), kParent, {100, 50}, {0, 0}, {-25, 50}},
-    {"anchors spread horizontally only", Make({.25f, .5f}, {.75f, .5f}, {.5f, .5f}, {0, 0}, {10, 30}), kParent, {210, 30}, {0, 0}, {105, 15}},
-    {"parent off centre", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {10, 10}), RectF{0, 0, 400, 200}, {10, 10}, {200, 100}, {205, 105}},
+    {"rotated a quarter turn",
+     Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {1, 1}, 90),
+     kParent,
+     {100, 50},
+     {0, 0},
+     {-25, 50}},
+    {"anchors spread horizontally only",
+     Make({.25f, .5f}, {.75f, .5f}, {.5f, .5f}, {0, 0}, {10, 30}),
+     kParent,
+     {210, 30},
+     {0, 0},
+     {105, 15}},
+    {"parent off centre",
+     Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {10, 10}),
+     RectF{0, 0, 400, 200},
+     {10, 10},
+     {200, 100},
+     {205, 105}},
 };
 
 }  // namespace
@@ -68,8 +124,8 @@ TEST(RectTransformTest, ResolvesAnchorsPivotScaleAndRotation) {
         ExpectNear(r.toParent.Apply({0, 0}), c.pivotInParent, "pivot");
         ExpectNear(r.toParent.Apply(r.rect.Max()), c.topRightInParent, "top-right corner");
         // The pivot is the origin of the node's own units.
-        ExpectNear({r.rect.x + c.transform.pivot.x * r.rect.w, r.rect.y + c.transform.pivot.y * r.rect.h}, {0, 0},
-                   "pivot at origin");
+        ExpectNear({r.rect.x + c.transform.pivot.x * r.rect.w, r.rect.y + c.transform.pivot.y * r.rect.h},
+                   {0, 0}, "pivot at origin");
     }
 }
 
@@ -88,8 +144,8 @@ struct FitCase {
 
 TEST(CanvasTest, FitsThePortraitCanvasWithBars) {
     const FitCase cases[] = {
-        {{540, 960}, {0, 0, 540, 960}, 0.5f},          // the default window: exact fit
-        {{1080, 1920}, {0, 0, 1080, 1920}, 1.0f},      // a 1080p phone
+        {{540, 960}, {0, 0, 540, 960}, 0.5f},                       // the default window: exact fit
+        {{1080, 1920}, {0, 0, 1080, 1920}, 1.0f},                   // a 1080p phone
         {{1000, 1000}, {218.5f, 0, 562.5f, 1000}, 1000.0f / 1920},  // square: bars left and right
         {{1920, 1080}, {656, 0, 607.5f, 1080}, 1080.0f / 1920},     // landscape desktop
         {{540, 1200}, {0, 120, 540, 960}, 0.5f},                    // a tall phone: bars above and below
@@ -176,16 +232,14 @@ TEST_F(HitTestTest, FindsTheTopmostTargetRespectingTransforms) {
         const char* expected;
     };
     const Case cases[] = {
-        {At(100, 0), "Front"},
-        {At(-250, -250), "Back"},
-        {At(-20, 0), "Back"},         // under the hidden box
-        {At(-100, 0), "Back"},        // under the box that is no target
-        {At(-200, 265), "Diamond"},   // the upper tip, outside the unrotated square
-        {At(-155, 245), "Back"},      // inside the unrotated square's corner, outside the diamond
-        {At(270, -200), "Scaled"},    // beyond the unscaled width, inside the scaled one
-        {At(200, -230), "Back"},      // below the scaled height
-        {At(0, -210), "Child"},       // rotated with its parent: 40 along the parent's x is up
-        {At(40, -250), "Back"},       // where the child would be without the rotation
+        {At(100, 0), "Front"},      {At(-250, -250), "Back"}, {At(-20, 0), "Back"},  // under the hidden box
+        {At(-100, 0), "Back"},       // under the box that is no target
+        {At(-200, 265), "Diamond"},  // the upper tip, outside the unrotated square
+        {At(-155, 245), "Back"},     // inside the unrotated square's corner, outside the diamond
+        {At(270, -200), "Scaled"},   // beyond the unscaled width, inside the scaled one
+        {At(200, -230), "Back"},     // below the scaled height
+        {At(0, -210), "Child"},      // rotated with its parent: 40 along the parent's x is up
+        {At(40, -250), "Back"},      // where the child would be without the rotation
         {At(800, 0), "nothing"},
     };
     for (const Case& c : cases) EXPECT_EQ(HitName(c.point), c.expected) << c.point.x << "," << c.point.y;
@@ -227,11 +281,13 @@ TEST(GridLayoutTest, PlacesShownChildrenRowByRowAndFitsItsHeight) {
         float left, top;  // from the grid's top-left corner, y down
     };
     const Expect expected[] = {{0, 30, 40}, {2, 470, 40}, {4, 30, 150}, {5, 250, 150}, {7, 30, 260}};
-    const Vec2 gridTopLeft = grid.ToScreen().Apply({grid.LocalRect().x, grid.LocalRect().y + grid.LocalRect().h});
+    const Vec2 gridTopLeft =
+        grid.ToScreen().Apply({grid.LocalRect().x, grid.LocalRect().y + grid.LocalRect().h});
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.cell);
         const Node& cell = *cells[e.cell];
-        const Vec2 topLeft = cell.ToScreen().Apply({cell.LocalRect().x, cell.LocalRect().y + cell.LocalRect().h});
+        const Vec2 topLeft =
+            cell.ToScreen().Apply({cell.LocalRect().x, cell.LocalRect().y + cell.LocalRect().h});
         ExpectNear(topLeft - gridTopLeft, {e.left, e.top}, "cell corner");
         ExpectNear(cell.LocalRect().Size(), {200, 100}, "cell size");
     }
@@ -243,7 +299,7 @@ TEST(NodeTest, DestroyedNodesLeaveAtTheEndOfTheFrameAndWeakReferencesNotice) {
     auto& child = panel.AddChild<Node>("Child");
     std::weak_ptr<Node> weakChild = child.Weak();
     panel.Destroy();
-    EXPECT_FALSE(panel.IsActiveInTree());      // gone from sight at once
+    EXPECT_FALSE(panel.IsActiveInTree());           // gone from sight at once
     EXPECT_EQ(canvas.Find("Panel/Child"), &child);  // but still there until the frame ends
     canvas.RemoveDestroyed();
     EXPECT_EQ(canvas.Find("Panel"), nullptr);
@@ -262,14 +318,14 @@ TEST(NodeTest, ShownAndHiddenFollowTheWholeTree) {
     EXPECT_EQ(watch.shown, 1);  // added to a shown tree
     parent.SetActive(false);
     EXPECT_EQ(watch.hidden, 1);
-    watch.SetActive(false);     // already invisible: no news
+    watch.SetActive(false);  // already invisible: no news
     parent.SetActive(true);
     EXPECT_EQ(watch.shown, 1);
     watch.SetActive(true);
     EXPECT_EQ(watch.shown, 2);
     auto& other = canvas.AddChild<Node>("Other");
     other.SetActive(false);
-    watch.SetParent(other);     // moved under a hidden parent
+    watch.SetParent(other);  // moved under a hidden parent
     EXPECT_EQ(watch.hidden, 2);
     EXPECT_EQ(watch.Parent(), &other);
 }

@@ -58,7 +58,7 @@ TEST_F(PointerRoutingTest, ClickNeedsPressAndReleaseOnTheSameButton) {
 
     Send(InputEventType::PointerDown, At(-200, 0));  // pressed on Ok, released on Cancel
     Send(InputEventType::PointerUp, At(200, 0));
-    Send(InputEventType::PointerDown, At(0, 0));     // pressed on nothing, released on Ok
+    Send(InputEventType::PointerDown, At(0, 0));  // pressed on nothing, released on Ok
     Send(InputEventType::PointerUp, At(-200, 0));
 
     EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
