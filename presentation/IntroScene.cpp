@@ -2,6 +2,7 @@
 
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
+#include "presentation/SoundManager.h"
 
 #include "engine/ui/Application.h"
 #include "run/StageGameManager.h"
@@ -165,8 +166,7 @@ void IntroScene::Load(engine::Application& app) {
     auto& start = AddGoldButton(root, "StartButton", "게임 시작",
                                 RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
     start.onClick.AddListener([&app] {
-        if (const engine::SoundClip* coin = app.GetAudio().Clip("Coin_1"))
-            app.GetAudio().Effects().Play(*coin);
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
         StartNewRun();
         app.Scenes().Load(MainScene::kName);
     });
@@ -174,5 +174,5 @@ void IntroScene::Load(engine::Application& app) {
     auto& version = AddLabel(root, "Version", "v" REELDEBT_VERSION, 30, palette::kTextMuted);
     version.SetRect(RectTransform::Pinned(kBottom, {0, 60}, {400, 50}));
 
-    if (const engine::SoundClip* music = app.GetAudio().Clip("Intro")) app.GetAudio().Music().Play(*music);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
 }

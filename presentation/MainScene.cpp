@@ -109,12 +109,8 @@ void MainScene::Load(engine::Application& app) {
 
     RunPopups::Hooks hooks;
     hooks.openIntroScene = [&app] { app.Scenes().Load(IntroScene::kName); };
-    hooks.playBGM = [&app](BGM music) {
-        if (SoundManager* sound = SoundManager::Instance()) {
-            sound->PlayBGM(music);
-        } else if (const engine::SoundClip* clip = app.GetAudio().Clip(std::string(EnumName(music)))) {
-            app.GetAudio().Music().Play(*clip);
-        }
+    hooks.playBGM = [](BGM music) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(music);
     };
     hooks.refreshGold = [this] { gold_->UpdateGoldText(); };
     if (EffectManager* manager = EffectManager::Instance()) {

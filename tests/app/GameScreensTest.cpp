@@ -120,3 +120,20 @@ TEST(GameScreensTest, TheSpinButtonWaitsForARun) {
     Click(*game, *spin);
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
 }
+
+TEST(GameScreensTest, TheTitleMusicFollowsTheMusicOption) {
+    PlayerData& profile = StageGameManager::AccessPlayerData();
+    const bool mutedBefore = profile.BGMMuteFlag;
+    for (const bool muted : {true, false}) {
+        SCOPED_TRACE(muted ? "music off" : "music on");
+        profile.BGMMuteFlag = muted;
+        auto game = CreateGame(Offscreen());
+        game->RunFrame();
+        ASSERT_EQ(game->Scenes().CurrentName(), "IntroScene");
+        engine::Audio& audio = game->GetAudio();
+        ASSERT_NE(audio.Clip("Intro"), nullptr);
+        EXPECT_EQ(audio.Music().Current(), audio.Clip("Intro"));
+        EXPECT_EQ(audio.Music().IsMuted(), muted);
+    }
+    profile.BGMMuteFlag = mutedBefore;
+}
