@@ -11,17 +11,6 @@
 
 namespace {
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-    const auto channel = [t](uint8_t x, uint8_t y) {
-        return uint8_t(std::lround(float(x) + (float(y) - float(x)) * t));
-    };
-    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
-}
-
-engine::Vec2 Mix(engine::Vec2 a, engine::Vec2 b, float t) {
-    return a + (b - a) * t;
-}
-
 engine::Vec2 ToVec(Vector2 v) {
     return {v.x, v.y};
 }
@@ -95,8 +84,8 @@ engine::Task GoldUIManager::GroupAsync(std::vector<UpGoldClass> group) {
         t = Advance(t, co_await engine::NextFixedStep(), UpGoldSpeed);
         for (size_t i = 0; i < group.size(); ++i) {
             const engine::Vec2 start = ToVec(group[i].StartPos);
-            TextList[i]->SetPosition(Mix(start + engine::Vec2{0, Setting_Y_Pos}, start, t));
-            TextList[i]->SetColor(Mix(AlphaColor, kLabelColor, t));
+            TextList[i]->SetPosition(engine::Lerp(start + engine::Vec2{0, Setting_Y_Pos}, start, t));
+            TextList[i]->SetColor(engine::Lerp(AlphaColor, kLabelColor, t));
         }
     }
     co_await engine::Wait(kHoldSeconds);
@@ -106,8 +95,8 @@ engine::Task GoldUIManager::GroupAsync(std::vector<UpGoldClass> group) {
     for (float t = 0; t < 1.0f;) {
         t = Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
         for (size_t i = 0; i < group.size(); ++i) {
-            TextList[i]->SetPosition(Mix(ToVec(group[i].StartPos), counter, t));
-            TextList[i]->SetColor(Mix(kLabelColor, AlphaColor, t));
+            TextList[i]->SetPosition(engine::Lerp(ToVec(group[i].StartPos), counter, t));
+            TextList[i]->SetColor(engine::Lerp(kLabelColor, AlphaColor, t));
         }
     }
 
@@ -133,8 +122,8 @@ engine::Task GoldUIManager::ShowTotalGoldAsync(int32_t totalgold) {
     const engine::Vec2 counter = CounterPosition();
     for (float t = 0; t < 1.0f;) {
         t = Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
-        PlusGoldText->Rect().anchoredPosition = Mix(counter + PlusGoldVec, counter, t);
-        const engine::Color color = Mix(kLabelColor, AlphaColor, t);
+        PlusGoldText->Rect().anchoredPosition = engine::Lerp(counter + PlusGoldVec, counter, t);
+        const engine::Color color = engine::Lerp(kLabelColor, AlphaColor, t);
         PlusGoldText->SetColor(color);
         PlusGoldText->Style().outlineColor = kLabelOutline.WithAlpha(color.a / 255.0f);
     }

@@ -1,22 +1,6 @@
 #include "presentation/ItemUIManager.h"
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-    const auto channel = [t](uint8_t x, uint8_t y) {
-        return uint8_t(std::lround(float(x) + (float(y) - float(x)) * t));
-    };
-    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
-}
-
-engine::Vec2 Mix(engine::Vec2 a, engine::Vec2 b, float t) {
-    return a + (b - a) * t;
-}
-
-}  // namespace
 
 std::vector<std::vector<UpItemClass>> ItemUIManager::GroupByItem(const std::vector<UpItemClass>& upItems) {
     std::vector<std::vector<UpItemClass>> groups;
@@ -55,8 +39,8 @@ engine::Task ItemUIManager::GroupAsync(std::vector<UpItemClass> group) {
                            engine::Color pictureTo, engine::Color nameFrom, engine::Color nameTo) {
         for (size_t i = 0; i < group.size(); ++i) {
             const engine::Vec2 start{group[i].StartPos.x, group[i].StartPos.y};
-            Boxes[i]->Rect().anchoredPosition = Mix(start + offsetFrom, start + offsetTo, t);
-            Boxes[i]->SetColors(Mix(pictureFrom, pictureTo, t), Mix(nameFrom, nameTo, t));
+            Boxes[i]->Rect().anchoredPosition = engine::Lerp(start + offsetFrom, start + offsetTo, t);
+            Boxes[i]->SetColors(engine::Lerp(pictureFrom, pictureTo, t), engine::Lerp(nameFrom, nameTo, t));
         }
     };
     const engine::Vec2 above{0, Setting_Y_Pos};

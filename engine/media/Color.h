@@ -2,6 +2,7 @@
 // 8-bit RGBA colour. Tints multiply: white leaves a picture as it is.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -32,5 +33,13 @@ private:
     static constexpr uint8_t ToByte(float v) { return uint8_t(std::clamp(v + 0.5f, 0.0f, 255.0f)); }
     static constexpr uint8_t Mul(uint8_t x, uint8_t y) { return uint8_t((x * y + 127) / 255); }
 };
+
+// The colour a fraction `t` (0..1) of the way from `a` to `b`, each channel rounded to the nearest.
+inline Color Lerp(Color a, Color b, float t) {
+    const auto channel = [t](uint8_t x, uint8_t y) {
+        return uint8_t(std::lround(float(x) + (float(y) - float(x)) * t));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
 
 }  // namespace engine

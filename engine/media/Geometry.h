@@ -18,6 +18,11 @@ struct Vec2 {
     float Length() const { return std::sqrt(x * x + y * y); }
 };
 
+// The point a fraction `t` of the way from `a` to `b` (t outside 0..1 goes beyond them).
+constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+
 struct Vec2i {
     int x = 0;
     int y = 0;

@@ -4,15 +4,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-Color Mix(Color a, Color b, float t) {
-    const auto lerp = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
-}
-
-}  // namespace
-
 Image::Image(std::string name) : Node(std::move(name)) {
     SetRaycastTarget(true);
 }
@@ -124,7 +115,7 @@ void Image::DrawGradient(DrawContext& dc, Color tint) {
         SurfacePtr surface = MakeArgbSurface(pixels.x, pixels.y);
         for (int y = 0; y < pixels.y; ++y) {
             const Color c =
-                Mix(gradientTop_, gradientBottom_, pixels.y > 1 ? float(y) / (pixels.y - 1) : 0.0f);
+                Lerp(gradientTop_, gradientBottom_, pixels.y > 1 ? float(y) / (pixels.y - 1) : 0.0f);
             const uint32_t argb = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
             auto* row =
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
