@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
 #include "presentation/GoldText.h"
+#include "presentation/SceneStyle.h"
 #include "slot/SlotViews.h"
 
 #include <functional>
@@ -29,8 +30,8 @@ public:
     static constexpr engine::Color AlphaColor{255, 255, 255, 0};
     static constexpr engine::Color kLabelColor{0, 0, 0, 255};
     // Drawn around the black amounts so they read over the dark machine as well as on a tile.
-    static constexpr engine::Color kLabelOutline{255, 244, 214, 255};
-    static constexpr engine::Color kPlateEdge{196, 127, 18, 255};
+    static constexpr engine::Color kLabelOutline = palette::kCream;
+    static constexpr engine::Color kPlateEdge = palette::kGoldDeep;
     static constexpr float Setting_Y_Pos = 100.0f;
     static constexpr float PlusGold_Setting_Y_Pos = -75.0f;
     static constexpr engine::Vec2 PlusGoldVec{0.0f, PlusGold_Setting_Y_Pos};

@@ -40,7 +40,7 @@ TaxPopup::TaxPopup(StageGameManager& game, std::string name) : PopupBase(std::mo
     engine::Image& purse = panel.AddChild<engine::Image>("GoldBox");
     purse.SetRect(FromTop(118, {360, 76}, 250));
     purse.SetRoundedFill(38.0f);
-    purse.SetColor(engine::Color::Hex(0x3B2A55));
+    purse.SetColor(UiTheme::kPanelEdge);
     purse.SetRaycastTarget(false);
     GoldText = &UiTheme::AddText(purse, RectTransform::Stretched(16, 0, 16, 0), "", 46.0f,
                                  engine::Color::Hex(0xFFD86B), true);

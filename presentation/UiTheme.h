@@ -1,9 +1,9 @@
 #pragma once
-// The look shared by every popup: the game's palette (night violet, gold, cream and ruby, as the
-// scenes' SceneStyle) on cream panels: gold for the action the player most likely wants, lavender
-// for the way back, ruby for what cannot be undone. And the few builders
-// that put panels, titles, texts and buttons together the same way everywhere. Sizes are canvas
-// units of the 1080 x 1920 reference canvas.
+// The look shared by every popup: the game's palette (night violet, gold, cream and ruby, taken
+// from the scenes' SceneStyle) on cream panels: gold for the action the player most likely wants,
+// lavender for the way back, ruby for what cannot be undone. And the few builders that put
+// panels, titles, texts and buttons together the same way everywhere. Sizes are canvas units of
+// the 1080 x 1920 reference canvas.
 
 #include "engine/media/Color.h"
 #include "engine/media/Geometry.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
+#include "presentation/SceneStyle.h"
 
 #include <string>
 
@@ -19,18 +20,18 @@ class OnOffUI;
 class UiTheme {
 public:
     static constexpr engine::Color kDim{12, 8, 24, 170};  // behind an open popup
-    static constexpr engine::Color kPanel = engine::Color::Hex(0xFFF4D6);
+    static constexpr engine::Color kPanel = palette::kCream;
     static constexpr engine::Color kPanelEdge = engine::Color::Hex(0x3B2A55);
     static constexpr engine::Color kTitleBand = engine::Color::Hex(0x6A4C9C);
     static constexpr engine::Color kTitleText = engine::Color::Hex(0xFFFFFF);
     static constexpr engine::Color kText = engine::Color::Hex(0x3B2A55);
     static constexpr engine::Color kSubtleText = engine::Color::Hex(0x8A7FA0);
     static constexpr engine::Color kRow = engine::Color::Hex(0xF2E2C0);
-    static constexpr engine::Color kPrimary = engine::Color::Hex(0xFFC83D);
-    static constexpr engine::Color kPrimaryText = engine::Color::Hex(0x3B2200);
+    static constexpr engine::Color kPrimary = palette::kGold;
+    static constexpr engine::Color kPrimaryText = palette::kInk;
     static constexpr engine::Color kSecondary = engine::Color::Hex(0xCFC4E0);
     static constexpr engine::Color kSecondaryText = engine::Color::Hex(0x3B2A55);
-    static constexpr engine::Color kDanger = engine::Color::Hex(0xE5484D);
+    static constexpr engine::Color kDanger = palette::kRuby;
     static constexpr engine::Color kDangerText = engine::Color::Hex(0xFFFFFF);
     static constexpr engine::Color kToggleOn = engine::Color::Hex(0x4CB96B);
     static constexpr engine::Color kToggleOff = engine::Color::Hex(0xB7AFC4);
