@@ -9,6 +9,7 @@
 #include "run/StageItemData.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
+#include "tests/support/WatchedAds.h"
 
 namespace {
 
@@ -121,19 +122,6 @@ TEST_F(ItemOfferTest, OnATaxTurnTheOfferAndEveryRedrawHaveThePeriodsFixedRaritie
     }
     EXPECT_EQ(Data().Spin_Item, 0);
 }
-
-class WatchedAds final : public IRewardedAds {
-public:
-    WatchedAds() : previous_(RewardedAds::Install(this)) {}
-    ~WatchedAds() override { RewardedAds::Install(previous_); }
-    bool ShowRewardAds(std::function<void()> reward) override {
-        reward();
-        return true;
-    }
-
-private:
-    IRewardedAds* previous_;
-};
 
 TEST_F(ItemOfferTest, WithoutATokenTheRedrawButtonAsksForAnAdvertisement) {
     using Result = ItemOffer::SpinBtnResult;
