@@ -350,10 +350,9 @@ void MainScene::BuildPopups(engine::Node& root, engine::Application& app) {
     options_->SetActive(false);
     options_->SpinRunning = [this] { return game_ && game_->SlotMachine.GetNowSpinFlag(); };
     options_->LoadScene = [&app](std::string_view scene) { app.Scenes().Load(std::string(scene)); };
-    options_->OpenFailureEndStory = [&app] {
-        // Until the ending story and the results exist, giving up ends the run at once.
-        StageGameManager::AccessGameData().Reset();
-        app.Scenes().Load(IntroScene::kName);
+    // Giving up is the end of a lost run, the same as an unpaid instalment's.
+    options_->OpenFailureEndStory = [this] {
+        if (popups_) popups_->OpenEndStory(false);
     };
     auto& yesNo = layer.AddChild<YesNoPopup>("YesNoPopup", "확인", "");
     yesNo.SetActive(false);

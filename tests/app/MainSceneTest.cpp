@@ -9,6 +9,7 @@
 #include "presentation/GoldUIManager.h"
 #include "presentation/MainScene.h"
 #include "presentation/MainUI.h"
+#include "presentation/OptionPopup.h"
 #include "presentation/SlotView.h"
 #include "presentation/UIManager.h"
 #include "run/StageGameData.h"
@@ -268,6 +269,21 @@ TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnTheP
     EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1");
     Click(*game, *rowView->Find("PageObj/PrevPage"));
     EXPECT_EQ(row.NowPage, 0);
+}
+
+TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
+    ASSERT_EQ(StageGameManager::AccessGameData().GameMoney, 5);  // the start money
+    Click(*game, *scene->Root().Find("TopBar/OptionButton"));
+    auto* options = dynamic_cast<OptionPopup*>(scene->Root().Find("Popups/OptionPopup"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->IsActive());
+    Click(*game, options->GameQuitButton());
+    ASSERT_TRUE(options->QuitPopup->IsActive());
+    Click(*game, *options->QuitPopup->btn);
+    game->RunFrame();
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 0);
+    EXPECT_TRUE(StageGameManager::AccessGameData().HaveItems.empty());
 }
 
 TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {
