@@ -6,12 +6,11 @@
 #include "run/RandomSources.h"
 #include "run/StageGameData.h"
 #include "run/StageGameManager.h"
+#include "tests/app/ScreenClicks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -28,25 +27,6 @@ std::vector<uint32_t> Pixels(engine::Application& app) {
         std::memcpy(&pixels[size_t(y) * frame->w],
                     static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch, size_t(frame->w) * 4);
     return pixels;
-}
-
-// Saves the frame under $REELDEBT_SCREENSHOT_DIR when it is set (how docs/ gets its pictures).
-void MaybeSave(engine::Application& app, const char* name) {
-    const char* dir = std::getenv("REELDEBT_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    std::string error;
-    EXPECT_TRUE(app.GetMedia().SaveScreenshot((std::filesystem::path(dir) / name).string(), error)) << error;
-}
-
-// The centre of a node, in output pixels.
-engine::Vec2 CentreOf(const engine::Node& node) {
-    return node.ToScreen().Apply(node.LocalRect().Center());
-}
-
-void Click(engine::Application& app, const engine::Node& node) {
-    app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
-    app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
-    app.RunFrame();
 }
 
 }  // namespace

@@ -16,32 +16,13 @@
 #include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/Slot.h"
+#include "tests/app/ScreenClicks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 namespace {
-
-// Saves the frame under $REELDEBT_SCREENSHOT_DIR when it is set (how docs/ gets its pictures).
-void MaybeSave(engine::Application& app, const char* name) {
-    const char* dir = std::getenv("REELDEBT_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    std::string error;
-    EXPECT_TRUE(app.GetMedia().SaveScreenshot((std::filesystem::path(dir) / name).string(), error)) << error;
-}
-
-engine::Vec2 CentreOf(const engine::Node& node) {
-    return node.ToScreen().Apply(node.LocalRect().Center());
-}
-
-void Click(engine::Application& app, const engine::Node& node) {
-    app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
-    app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
-    app.RunFrame();
-}
 
 class MainSceneTest : public ::testing::Test {
 protected:

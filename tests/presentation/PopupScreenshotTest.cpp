@@ -22,53 +22,15 @@
 #include "presentation/UIManager.h"
 #include "presentation/YesNoPopup.h"
 #include "progression/PlayerData.h"
+#include "tests/presentation/PopupBackdrop.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
-
-Rgb PixelAt(SDL_Surface& surface, int x, int y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
-    const uint32_t argb = row[x];
-    return {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)};
-}
-
-// A backdrop that looks like a run: a night sky and a grid of lit slots, so the dimming shows.
-std::vector<engine::Node*> AddGameStandIn(engine::Node& root) {
-    std::vector<engine::Node*> slots;
-    engine::Image& sky = root.AddChild<engine::Image>("Sky");
-    sky.SetRect(engine::RectTransform::Stretched());
-    sky.SetGradient(engine::Color::Hex(0x4A3A7A), engine::Color::Hex(0x1C1530));
-    for (int x = 0; x < 5; ++x) {
-        for (int y = 0; y < 4; ++y) {
-            engine::Image& slot = root.AddChild<engine::Image>("Slot");
-            slot.SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {(x - 2) * 200.0f, 200.0f - y * 200.0f},
-                                                       {184.0f, 184.0f}));
-            slot.SetRoundedFill(24.0f);
-            slot.SetColor(engine::Color::Hex((x + y) % 2 ? 0xE8D8B8 : 0xD9C49A));
-            slots.push_back(&slot);
-        }
-    }
-    return slots;
-}
-
 class PopupScreenshot : public ::testing::Test {
 protected:
-    PopupScreenshot() : app(Config()), loop(clock), ui(loop.Tasks()) {
+    PopupScreenshot() : app(PhoneScreen()), loop(clock), ui(loop.Tasks()) {
         slots = AddGameStandIn(app.GetCanvas());
         ui.MainCanvas = &app.GetCanvas();
-    }
-
-    static engine::MediaConfig Config() {
-        engine::MediaConfig config;
-        config.offscreen = true;
-        config.windowSize = {540, 960};
-        config.audio = false;
-        return config;
     }
 
     engine::SurfacePtr Shoot(const std::string& file) {

@@ -28,20 +28,9 @@
 #include "run/ScopedRandomSources.h"
 #include "run/StageGameManager.h"
 #include "slot/HeadlessSlotViews.h"
+#include "tests/presentation/PopupBackdrop.h"
 
 namespace {
-
-struct Rgb {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
-
-Rgb PixelAt(SDL_Surface& surface, int x, int y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
-    const uint32_t argb = row[x];
-    return {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)};
-}
 
 // The run controller's popups, pointed at the screen's popups once those exist.
 struct ForwardPopups final : IRunPopups {
@@ -72,7 +61,7 @@ std::shared_ptr<GameContent> ShippedContent() {
 
 class TurnEconomyPopupsTest : public ::testing::Test {
 protected:
-    TurnEconomyPopupsTest() : loop(clock), app(Config()), ui(loop.Tasks()), content(ShippedContent()) {
+    TurnEconomyPopupsTest() : loop(clock), app(PhoneScreen()), ui(loop.Tasks()), content(ShippedContent()) {
         previous = GameContent::Installed();
         GameContent::Install(content);
         InstallDescriptionBuilder();
@@ -98,30 +87,6 @@ protected:
         popups.reset();
         StageGameManager::AccessGameData() = StageGameData();
         GameContent::Install(previous);
-    }
-
-    static engine::MediaConfig Config() {
-        engine::MediaConfig config;
-        config.offscreen = true;
-        config.windowSize = {540, 960};
-        config.audio = false;
-        return config;
-    }
-
-    // A night sky with a lit grid, so the dimming behind a popup shows.
-    static void AddGameStandIn(engine::Node& root) {
-        engine::Image& sky = root.AddChild<engine::Image>("Sky");
-        sky.SetRect(engine::RectTransform::Stretched());
-        sky.SetGradient(engine::Color::Hex(0x4A3A7A), engine::Color::Hex(0x1C1530));
-        for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 4; ++y) {
-                engine::Image& slot = root.AddChild<engine::Image>("Slot");
-                slot.SetRect(engine::RectTransform::Pinned(
-                    {0.5f, 0.5f}, {(x - 2) * 200.0f, 200.0f - y * 200.0f}, {184.0f, 184.0f}));
-                slot.SetRoundedFill(24.0f);
-                slot.SetColor(engine::Color::Hex((x + y) % 2 ? 0xE8D8B8 : 0xD9C49A));
-            }
-        }
     }
 
     StageGameData& Data() { return StageGameManager::AccessGameData(); }

@@ -1,0 +1,31 @@
+#pragma once
+// Driving the real game offscreen like a player: a press in the middle of a node, and the frame
+// kept as a picture for docs/ when REELDEBT_SCREENSHOT_DIR is set.
+
+#include "engine/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Saves the frame under $REELDEBT_SCREENSHOT_DIR when it is set (how docs/ gets its pictures).
+inline void MaybeSave(engine::Application& app, const char* name) {
+    const char* dir = std::getenv("REELDEBT_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    std::string error;
+    EXPECT_TRUE(app.GetMedia().SaveScreenshot((std::filesystem::path(dir) / name).string(), error)) << error;
+}
+
+// The centre of a node, in output pixels.
+inline engine::Vec2 CentreOf(const engine::Node& node) {
+    return node.ToScreen().Apply(node.LocalRect().Center());
+}
+
+// A press and release in the middle of `node`, then one frame.
+inline void Click(engine::Application& app, const engine::Node& node) {
+    app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
+    app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
+    app.RunFrame();
+}
