@@ -8,8 +8,8 @@
 namespace {
 
 EffectManager*& ClaimedInstance() {
-    static EffectManager* instance = nullptr;
-    return instance;
+    static EffectManager* _instance = nullptr;
+    return _instance;
 }
 
 constexpr uint32_t kShakeSeed = 0x5EED5EEDu;

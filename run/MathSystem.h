@@ -89,12 +89,15 @@ public:
         return Key{};
     }
 
-    // In place, from the back (shuffle source): while n > 1, k = uniform [0, n), n -= 1, swap k and n.
+    // The shuffle generator, one per process and seeded from the clock (see RandomSources).
+    static RandomSource& rng() { return RandomSources::Shuffle(); }
+
+    // In place, from the back (rng): while n > 1, k = uniform [0, n), n -= 1, swap k and n.
     template <typename T>
     static void Shuffle(std::vector<T>& list) {
         auto n = static_cast<int32_t>(list.size());
         while (n > 1) {
-            const int32_t k = RandomSources::Shuffle().Range(0, n);
+            const int32_t k = rng().Range(0, n);
             --n;
             std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
         }

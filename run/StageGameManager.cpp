@@ -55,13 +55,13 @@ StageGameManager::StageGameManager(engine::Scheduler& scheduler, const SlotViews
     : SlotMachine(*this, scheduler, views), scheduler_(scheduler), views_(views) {}
 
 StageGameData& StageGameManager::AccessGameData() {
-    static StageGameData run;
-    return run;
+    static StageGameData stageGameData;
+    return stageGameData;
 }
 
 PlayerData& StageGameManager::AccessPlayerData() {
-    static PlayerData profile;
-    return profile;
+    static PlayerData playerData;
+    return playerData;
 }
 
 const std::map<Job, JobData>& StageGameManager::JobDatas() {

@@ -150,6 +150,21 @@ TEST(ItemData, RarityTextsAndColours) {
     EXPECT_EQ(ItemData::GetRareColor(ItemRare::Rare), (RgbColor{0, 128, 229}));
 }
 
+TEST(ItemData, EveryFamilyShowsItsOwnWord) {
+    const struct {
+        ItemKind kind;
+        const char* text;
+    } cases[] = {
+        {ItemKind::Alchemist, "연금술"}, {ItemKind::Angel, "천사"},       {ItemKind::Bless, "축복"},
+        {ItemKind::Box, "상자"},         {ItemKind::Character, "캐릭터"}, {ItemKind::Curse, "저주"},
+        {ItemKind::Devil, "악마"},       {ItemKind::Dragon, "용"},        {ItemKind::Elf, "엘프"},
+        {ItemKind::Food, "음식"},        {ItemKind::Kingdom, "왕국"},     {ItemKind::Machine, "기계"},
+        {ItemKind::Magic, "마법"},       {ItemKind::Potion, "포션"},      {ItemKind::Sea, "바다"},
+        {ItemKind::Undead, "언데드"},    {ItemKind::Wood, "숲"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ItemData::GetKindStr(c.kind), c.text) << EnumName(c.kind);
+}
+
 TEST(ItemData, FamilyTextsAndIcons) {
     EXPECT_EQ(ItemData::GetKindStr(ItemKind::Alchemist), "연금술");
     EXPECT_EQ(ItemData::GetKindStr(ItemKind::Dragon), "용");

@@ -6,8 +6,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalogue/Enums.h"
 #include "catalogue/JobData.h"
 #include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
@@ -350,5 +352,76 @@ TEST_F(TaxDeskTest, ThePayPolicyPlaysARunToItsEnd) {
     EXPECT_EQ(Data().HaveTreasures.size(), 1u);  // taken after the payment
     EXPECT_EQ(OpenedKinds(), (std::vector<Kind>{Kind::PayTax, Kind::NoAds, Kind::EndStory}));
 }
+
+// The lender's lines are the popup's visible words; a changed letter would go unnoticed by the
+// tests above, which compare with the same constants.
+TEST(TaxDeskTexts, TheLenderSpeaksTheAuthoredLines) {
+    const struct {
+        const char* field;
+        std::string_view text;
+        const char* expected;
+    } cases[] = {
+        {"TaxStr", TaxDesk::TaxStr, "안녕하세요. 고객님 오늘 입금날이십니다.\n돈은 준비 되셨나요?"},
+        {"No_TaxStr", TaxDesk::No_TaxStr, "돈을 못 갚는다니\n어떻게든 갚게 만들어 드리지"},
+        {"AdsStr", TaxDesk::AdsStr, "한번 더 돌릴 수 있는 기회가 있긴한데.."},
+        {"TreasureStr", TaxDesk::TreasureStr, "아이고 귀족님이시라면 한번 봐드릴 수 있습니다"},
+        {"No_MoneyStr", TaxDesk::No_MoneyStr, "돈이 부족한데.."},
+        {"End_Str", TaxDesk::End_Str, "엔딩 보기"},
+        {"LastTaxSTr", TaxDesk::LastTaxSTr, "납부 횟수 {0} / {1}"},
+        {"clear", TaxDesk::ClearStr, "정말로 돈을 다 갚으시다니 고생 많으셨습니다"},
+        {"SpriteCoinStr", TaxDesk::SpriteCoinStr, kGold},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.field;
+}
+
+// Every job and every difficulty names its own end-of-run events; three runs cover all six names.
+struct RunEventCase {
+    Job job;
+    StageDifficulty difficulty;
+    std::vector<std::string> clear;
+    std::vector<std::string> over;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunEventCase& c) {
+    return out << EnumName(c.job) << "_" << EnumName(c.difficulty);
+}
+
+class TaxRunEventTest : public TaxDeskTest, public ::testing::WithParamInterface<RunEventCase> {
+protected:
+    TaxRunEventTest() {
+        auto& difficulties = content.Get().Balance.BalanceData.DifficultyData;
+        difficulties[StageDifficulty::Normal] = difficulties[StageDifficulty::Easy];
+        difficulties[StageDifficulty::Hard] = difficulties[StageDifficulty::Easy];
+        Data().NowJob = GetParam().job;
+        Data().NowStageDifficulty = GetParam().difficulty;
+        Data().SpinCount = 10;
+    }
+};
+
+TEST_P(TaxRunEventTest, ClearAndGameOverReportTheJobAndTheDifficulty) {
+    desk.GameClear();
+    EXPECT_EQ(events, GetParam().clear);
+    events.clear();
+    desk.GameOver();
+    EXPECT_EQ(events, GetParam().over);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TaxRunEventTest,
+                         ::testing::Values(RunEventCase{Job::Adventurer,
+                                                        StageDifficulty::Easy,
+                                                        {"Adventurer_Clear", "Clear_Easy"},
+                                                        {"Adventurer_Fail Turn=2", "Fail_Easy Turn=2"}},
+                                           RunEventCase{Job::Priest,
+                                                        StageDifficulty::Normal,
+                                                        {"Priest_Clear", "Clear_Normal"},
+                                                        {"Priest_Fail Turn=2", "Fail_Normal Turn=2"}},
+                                           RunEventCase{Job::Magician,
+                                                        StageDifficulty::Hard,
+                                                        {"Magician_Clear", "Clear_Hard"},
+                                                        {"Magician_Fail Turn=2", "Fail_Hard Turn=2"}}),
+                         [](const ::testing::TestParamInfo<RunEventCase>& info) {
+                             return std::string(EnumName(info.param.job)) + "_" +
+                                    std::string(EnumName(info.param.difficulty));
+                         });
 
 }  // namespace

@@ -239,6 +239,37 @@ TEST_F(StageGameManagerTest, ANewRunPlaysTheMusicAndReportsItsJobThenItsDifficul
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Priest_Start", "Start_Normal"}));
 }
 
+// Three new runs name all three jobs and all three difficulties in their start events.
+struct StartEventCase {
+    Job job;
+    StageDifficulty difficulty;
+    std::vector<std::string> events;
+};
+
+std::ostream& operator<<(std::ostream& out, const StartEventCase& c) {
+    return out << EnumName(c.job) << "_" << EnumName(c.difficulty);
+}
+
+class StartEventTest : public StageGameManagerTest, public ::testing::WithParamInterface<StartEventCase> {};
+
+TEST_P(StartEventTest, ANewRunReportsItsJobAndItsDifficulty) {
+    AnalyticsRecorder analytics;
+    Data().NowJob = GetParam().job;
+    Data().NowStageDifficulty = GetParam().difficulty;
+    Game().Start();
+    EXPECT_EQ(analytics.events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StartEventTest,
+    ::testing::Values(
+        StartEventCase{Job::Adventurer, StageDifficulty::Easy, {"Adventurer_Start", "Start_Easy"}},
+        StartEventCase{Job::Priest, StageDifficulty::Normal, {"Priest_Start", "Start_Normal"}},
+        StartEventCase{Job::Magician, StageDifficulty::Hard, {"Magician_Start", "Start_Hard"}}),
+    [](const ::testing::TestParamInfo<StartEventCase>& info) {
+        return std::string(EnumName(info.param.job)) + "_" + std::string(EnumName(info.param.difficulty));
+    });
+
 TEST_F(StageGameManagerTest, AResumedRunReportsNoStartAndRefreshesTheGoldCounter) {
     AnalyticsRecorder analytics;
     Data().SpinCount = 3;
