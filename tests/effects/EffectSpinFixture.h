@@ -100,6 +100,15 @@ protected:
     void SetDurations(std::initializer_list<std::pair<Effect, float>> durations) {
         for (const auto& [effect, seconds] : durations) Views().effects.SetDuration(effect, seconds);
     }
+    // How much longer the spin of `build`'s grid takes when the self effect (Heart) lasts 0.1 s,
+    // the target effect (Blade) 0.2 s and the added effect (Shake) 0.5 s than when all are instant:
+    // the waits the effect's pacing adds, whatever the frames around them cost.
+    double SecondsWaited(const std::function<void()>& build) {
+        SetDurations({{Effect::Heart, 0}, {Effect::Blade, 0}, {Effect::Shake, 0}});
+        const double instant = SpinSeconds(build);
+        SetDurations({{Effect::Heart, 0.1f}, {Effect::Blade, 0.2f}, {Effect::Shake, 0.5f}});
+        return SpinSeconds(build) - instant;
+    }
 
     std::vector<EffectCall> lastWords;
 

@@ -402,11 +402,7 @@ TEST_F(StackTest, EachStackWaitsForItsOwnSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.give();
-        SetDurations({{Effect::Heart, 0}, {Effect::Blade, 0}, {Effect::Shake, 0}});
-        const double instant = SpinSeconds(grid);
-        SetDurations({{Effect::Heart, 0.1f}, {Effect::Blade, 0.2f}, {Effect::Shake, 0.5f}});
-        const double timed = SpinSeconds(grid);
-        EXPECT_NEAR(timed - instant, c.waited, 3.0 / 60);
+        EXPECT_NEAR(SecondsWaited(grid), c.waited, 3.0 / 60);
     }
 }
 

@@ -266,11 +266,7 @@ TEST_F(ChangeNearTest, ASecondStepPerNeighbourWaitsForTheLongestOfBoth) {
     // Self 0.1 s, target 0.2 s, add 0.5 s: per neighbour 0.2 s, then 0.5 s (the count is not set
     // to 0 between the two steps).
     change.Percent = 100;
-    SetDurations({{Effect::Heart, 0}, {Effect::Blade, 0}, {Effect::Shake, 0}});
-    const double instant = SpinSeconds([this] { ThreeSlimes(); });
-    SetDurations({{Effect::Heart, 0.1f}, {Effect::Blade, 0.2f}, {Effect::Shake, 0.5f}});
-    const double timed = SpinSeconds([this] { ThreeSlimes(); });
-    EXPECT_NEAR(timed - instant, 3 * (0.2 + 0.5), 4.0 / 60);
+    EXPECT_NEAR(SecondsWaited([this] { ThreeSlimes(); }), 3 * (0.2 + 0.5), 4.0 / 60);
 }
 
 }  // namespace
