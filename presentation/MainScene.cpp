@@ -63,21 +63,6 @@ engine::Image& AddIcon(engine::Node& parent, const char* name, const std::string
 
 }  // namespace
 
-// The run controller's popups, forwarded to the popups made after it.
-struct MainScene::ForwardRunPopups final : IRunPopups {
-    IRunPopups* to = nullptr;
-    void OpenIntroScene() override { to->OpenIntroScene(); }
-    void PlayBGM(BGM music) override { to->PlayBGM(music); }
-    void OpenStartStory(const JobData& job) override { to->OpenStartStory(job); }
-    void OpenTaxGreeting(const JobData& job) override { to->OpenTaxGreeting(job); }
-    void OpenTaxPopup(bool last) override { to->OpenTaxPopup(last); }
-    void OpenSelectItem() override { to->OpenSelectItem(); }
-    void OpenSelectItem(const std::vector<Item>& saved) override { to->OpenSelectItem(saved); }
-    void OpenSelectTreasure() override { to->OpenSelectTreasure(); }
-    void OpenSelectTreasure(const std::vector<Treasure>& saved) override { to->OpenSelectTreasure(saved); }
-    void OpenEndStory(bool clear) override { to->OpenEndStory(clear); }
-};
-
 MainScene::MainScene() = default;
 
 MainScene::~MainScene() {

@@ -66,7 +66,6 @@ private:
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
     std::unique_ptr<IEffectPlayer> effects_;
-    struct ForwardRunPopups;
     std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
     HeadlessRunSaver saver_;                  // the run is not written to disk yet: saves are only counted

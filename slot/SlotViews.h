@@ -70,6 +70,22 @@ struct IRunPopups {
     virtual void OpenEndStory(bool clear) = 0;
 };
 
+// Forwards every popup to `to`: the run controller is made before the popups that answer it, so
+// it is handed one of these and `to` is set once the popups exist.
+struct ForwardRunPopups : IRunPopups {
+    IRunPopups* to = nullptr;
+    void OpenIntroScene() override { to->OpenIntroScene(); }
+    void PlayBGM(BGM music) override { to->PlayBGM(music); }
+    void OpenStartStory(const JobData& job) override { to->OpenStartStory(job); }
+    void OpenTaxGreeting(const JobData& job) override { to->OpenTaxGreeting(job); }
+    void OpenTaxPopup(bool last) override { to->OpenTaxPopup(last); }
+    void OpenSelectItem() override { to->OpenSelectItem(); }
+    void OpenSelectItem(const std::vector<Item>& saved) override { to->OpenSelectItem(saved); }
+    void OpenSelectTreasure() override { to->OpenSelectTreasure(); }
+    void OpenSelectTreasure(const std::vector<Treasure>& saved) override { to->OpenSelectTreasure(saved); }
+    void OpenEndStory(bool clear) override { to->OpenEndStory(clear); }
+};
+
 // Writes the run to the local save whenever a rule says the run is saved.
 struct IRunSaver {
     virtual ~IRunSaver() = default;

@@ -32,22 +32,13 @@
 
 namespace {
 
-// The run controller's popups, pointed at the screen's popups once those exist.
-struct ForwardPopups final : IRunPopups {
-    IRunPopups* to = nullptr;
+// The run controller's popups, pointed at the screen's popups once those exist; the endings are
+// written down.
+struct ForwardPopups final : ForwardRunPopups {
     std::vector<bool> endings;
-    void OpenIntroScene() override { to->OpenIntroScene(); }
-    void PlayBGM(BGM music) override { to->PlayBGM(music); }
-    void OpenStartStory(const JobData& job) override { to->OpenStartStory(job); }
-    void OpenTaxGreeting(const JobData& job) override { to->OpenTaxGreeting(job); }
-    void OpenTaxPopup(bool last) override { to->OpenTaxPopup(last); }
-    void OpenSelectItem() override { to->OpenSelectItem(); }
-    void OpenSelectItem(const std::vector<Item>& saved) override { to->OpenSelectItem(saved); }
-    void OpenSelectTreasure() override { to->OpenSelectTreasure(); }
-    void OpenSelectTreasure(const std::vector<Treasure>& saved) override { to->OpenSelectTreasure(saved); }
     void OpenEndStory(bool clear) override {
         endings.push_back(clear);
-        to->OpenEndStory(clear);
+        ForwardRunPopups::OpenEndStory(clear);
     }
 };
 
