@@ -6,6 +6,7 @@
 #include "engine/media/Media.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
+#include "tests/support/SurfacePixels.h"
 
 #include <SDL.h>
 
@@ -18,9 +19,7 @@ struct Rgb {
 };
 
 inline Rgb PixelAt(SDL_Surface& surface, int x, int y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
-    const uint32_t argb = row[x];
+    const uint32_t argb = ArgbAt(surface, x, y);
     return {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)};
 }
 

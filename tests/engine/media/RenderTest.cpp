@@ -2,16 +2,13 @@
 
 #include "engine/media/OffscreenScreen.h"
 #include "engine/media/SurfaceScaler.h"
+#include "tests/support/SurfacePixels.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
-
-uint32_t PixelOf(SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch)[x];
-}
 
 void Fill(SDL_Surface& s, uint32_t argb) {
     SDL_FillRect(&s, nullptr, argb);
@@ -27,7 +24,7 @@ protected:
     Renderer& R() { return screen.GetRenderer(); }
     uint32_t At(int x, int y) {
         frame = R().ReadPixels();
-        return PixelOf(*frame, x, y) & 0xFFFFFF;
+        return ArgbAt(*frame, x, y) & 0xFFFFFF;
     }
 
     OffscreenScreen screen;
@@ -82,7 +79,7 @@ TEST_F(RenderTest, RoundedBoxesAreOpaqueInsideAndClearAtTheCorners) {
     int partial = 0;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
-            const uint32_t v = PixelOf(*frame, x, y) & 0xFF;
+            const uint32_t v = ArgbAt(*frame, x, y) & 0xFF;
             if (v > 0 && v < 255) ++partial;
         }
     EXPECT_GE(partial, 8);
@@ -95,14 +92,14 @@ TEST_F(RenderTest, RoundedFillsCoverEachPixelOnceAndStayInsideTheirRect) {
     R().Clear(Color::Black());
     R().FillRoundedQuad(QuadOf({4, 4, 40, 30}), 8, half);
     frame = R().ReadPixels();
-    const uint32_t inside = PixelOf(*frame, 24, 19) & 0xFF;
+    const uint32_t inside = ArgbAt(*frame, 24, 19) & 0xFF;
     EXPECT_GT(inside, 100u);
     EXPECT_LT(inside, 160u);
     for (int y = 4; y < 34; ++y)
         for (int x = 4; x < 44; ++x) {
             const bool inCorner = (x < 12 || x >= 36) && (y < 12 || y >= 26);
             if (inCorner) continue;
-            ASSERT_EQ(PixelOf(*frame, x, y) & 0xFF, inside) << x << "," << y;
+            ASSERT_EQ(ArgbAt(*frame, x, y) & 0xFF, inside) << x << "," << y;
         }
     EXPECT_EQ(At(4, 4), 0u);  // outside the curve
     EXPECT_EQ(At(43, 33), 0u);
@@ -135,8 +132,8 @@ TEST(SurfaceScalerTest, AveragesWithAlphaAndKeepsColourAtTransparentEdges) {
     p[stride] = 0xFFFFFFFF;
     p[stride + 1] = 0xFF000000;
     SurfacePtr grey = ResizeSurface(*checker, 1, 1);
-    EXPECT_NEAR(int(PixelOf(*grey, 0, 0) & 0xFF), 128, 1);
-    EXPECT_EQ(PixelOf(*grey, 0, 0) >> 24, 255u);
+    EXPECT_NEAR(int(ArgbAt(*grey, 0, 0) & 0xFF), 128, 1);
+    EXPECT_EQ(ArgbAt(*grey, 0, 0) >> 24, 255u);
 
     // Opaque red beside fully transparent black: half-transparent red, not dark red.
     SurfacePtr edge = MakeArgbSurface(2, 1);
@@ -144,8 +141,8 @@ TEST(SurfaceScalerTest, AveragesWithAlphaAndKeepsColourAtTransparentEdges) {
     p[0] = 0xFFFF0000;
     p[1] = 0x00000000;
     SurfacePtr half = ResizeSurface(*edge, 1, 1);
-    EXPECT_NEAR(int(PixelOf(*half, 0, 0) >> 24), 128, 1);
-    EXPECT_EQ(PixelOf(*half, 0, 0) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NEAR(int(ArgbAt(*half, 0, 0) >> 24), 128, 1);
+    EXPECT_EQ(ArgbAt(*half, 0, 0) & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST_F(RenderTest, MipLevelsFollowTheDrawnSize) {

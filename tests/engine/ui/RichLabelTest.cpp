@@ -6,6 +6,7 @@
 #include "engine/ui/Application.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextPainter.h"
+#include "tests/support/SurfacePixels.h"
 
 using namespace engine;
 
@@ -42,9 +43,7 @@ protected:
         ASSERT_TRUE(frame);
     }
     Color Pixel(int x, int y) const {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch);
-        const uint32_t p = row[x];
+        const uint32_t p = ArgbAt(*frame, x, y);
         return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), 255};
     }
     // The reddest pixel of the label's first word.
