@@ -1,4 +1,4 @@
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,15 +7,15 @@
 #include "catalogue/GameContent.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/TreasureManager.h"
-#include "economy/OfferDraw.h"
 #include "online/AnalysticManager.h"
+#include "rulecore/RandomSources.h"
+#include "rulecore/TreasureRules.h"
+#include "rulecore/TreasureSpinEventBase.h"
 #include "run/DescriptionBuilder.h"
 #include "run/MathSystem.h"
-#include "run/RandomSources.h"
+#include "run/OfferDraw.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
-#include "treasures/TreasureRules.h"
-#include "treasures/TreasureSpinEventBase.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
 #include "catalogue/JobData.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
 #include "progression/PlayerData.h"
+#include "rulecore/Enums.h"
 #include "run/DescriptionBuilder.h"
 #include "run/StageGameData.h"
 #include "slot/SlotMachine.h"

@@ -1,8 +1,8 @@
-#include "slot/HeadlessGoldPresenter.h"
+#include "headless/HeadlessGoldPresenter.h"
 
 #include <utility>
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 
 // Credited before the task is even awaited: with no animation there is nothing to wait for.
 engine::Task HeadlessGoldPresenter::UpGoldAsync(std::vector<UpGoldClass> golds) {

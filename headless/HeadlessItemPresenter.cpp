@@ -1,4 +1,4 @@
-#include "slot/HeadlessItemPresenter.h"
+#include "headless/HeadlessItemPresenter.h"
 
 #include <utility>
 

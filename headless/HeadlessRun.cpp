@@ -1,4 +1,4 @@
-#include "slot/HeadlessRun.h"
+#include "headless/HeadlessRun.h"
 
 HeadlessRun::HeadlessRun() : loop_(clock_), game_(loop_.Tasks(), views_.Views()) {
     views_.Attach(game_);

@@ -7,10 +7,10 @@
 //     run.Game().BuildDrawPools();
 //     run.Spin();
 
+#include "controller/StageGameManager.h"
 #include "engine/core/FastForwardClock.h"
 #include "engine/core/FrameLoop.h"
-#include "run/StageGameManager.h"
-#include "slot/HeadlessSlotViews.h"
+#include "headless/HeadlessSlotViews.h"
 
 class HeadlessRun {
 public:

@@ -1,11 +1,11 @@
-#include "slot/HeadlessRunPopups.h"
+#include "headless/HeadlessRunPopups.h"
 
 #include <utility>
 
+#include "controller/StageGameManager.h"
 #include "economy/ItemOffer.h"
 #include "economy/TaxDesk.h"
 #include "economy/TreasureOffer.h"
-#include "run/StageGameManager.h"
 
 HeadlessRunPopups::HeadlessRunPopups(OfferPolicy policy) : policy_(policy) {}
 

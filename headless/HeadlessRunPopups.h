@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "slot/SlotViews.h"
 
 class StageGameManager;

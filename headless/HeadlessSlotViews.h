@@ -5,20 +5,20 @@
 //     StageGameManager game(loop.Tasks(), views.Views());
 //     views.Attach(game);
 
-#include "slot/HeadlessEffectPlayer.h"
-#include "slot/HeadlessGoldPresenter.h"
-#include "slot/HeadlessItemPresenter.h"
-#include "slot/HeadlessRunPopups.h"
-#include "slot/HeadlessRunSaver.h"
+#include "headless/HeadlessGoldPresenter.h"
+#include "headless/HeadlessItemPresenter.h"
+#include "headless/HeadlessRunPopups.h"
+#include "slot/CountingRunSaver.h"
+#include "slot/SilentEffectPlayer.h"
 #include "slot/SlotViews.h"
 
 class HeadlessSlotViews {
 public:
-    HeadlessEffectPlayer effects;
+    SilentEffectPlayer effects;
     HeadlessGoldPresenter gold;
     HeadlessItemPresenter items;
     HeadlessRunPopups popups;
-    HeadlessRunSaver saver;
+    CountingRunSaver saver;
 
     SlotViews Views() { return {&effects, &gold, &items, &popups, &saver}; }
     void Attach(StageGameManager& game) { popups.Attach(game); }

@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class PlayerData {
 public:

@@ -1,4 +1,4 @@
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
 
 #include "slot/SlotMachine.h"
 

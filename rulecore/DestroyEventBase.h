@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "catalogue/EffectObject.h"
-#include "catalogue/Enums.h"
+#include "rulecore/EffectObject.h"
+#include "rulecore/Enums.h"
 
 class Slot;
 class SlotMachine;

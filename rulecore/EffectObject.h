@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "catalogue/FieldVisitor.h"
+#include "rulecore/FieldVisitor.h"
 
 class EffectObject {
 public:

@@ -1,9 +1,4 @@
-#include "catalogue/EffectRegistry.h"
-
-#include "effects/AddRemoveEffects.h"
-#include "effects/ExchangeStackEffects.h"
-#include "slot/DestroyEffects.h"
-#include "slot/GoldEffects.h"
+#include "rulecore/EffectRegistry.h"
 
 #include <stdexcept>
 
@@ -19,19 +14,6 @@ std::string_view EffectFamilyText(EffectFamily family) {
             return "treasure destroy effect";
     }
     return "effect";
-}
-
-const EffectRegistry& EffectRegistry::Default() {
-    static const EffectRegistry registry = [] {
-        EffectRegistry all;
-        // One line per subsystem that defines effect classes.
-        RegisterGoldEffects(all);
-        RegisterDestroyEffects(all);
-        RegisterAddRemoveEffects(all);
-        RegisterExchangeStackEffects(all);
-        return all;
-    }();
-    return registry;
 }
 
 void EffectRegistry::Add(EffectFamily family, std::string_view className, Factory factory) {

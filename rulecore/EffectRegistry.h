@@ -2,9 +2,9 @@
 // Effect classes by class name, so content can say {"class": "SpinEvent_Near_Item_Gold", ...}.
 //
 // Registration is explicit: a static library drops object files that nothing references, so
-// self-registering static initialisers would silently lose effects. Each subsystem provides one
-// function, e.g. `void RegisterGoldEffects(EffectRegistry&)`, that calls Add<Class>() for each of
-// its classes, and EffectRegistry::Default() calls all of those functions.
+// self-registering static initialisers would silently lose effects. Each effects folder provides
+// one function, e.g. `void RegisterGoldEffects(EffectRegistry&)`, that calls Add<Class>() for each
+// of its classes; GameEffects() (effects/GameEffects.h) calls all of those functions.
 
 #include <map>
 #include <memory>
@@ -14,19 +14,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "catalogue/EffectFamily.h"
-#include "catalogue/EffectObject.h"
-#include "slot/DestroyEventBase.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureDestroyEventBase.h"
-#include "treasures/TreasureSpinEventBase.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/EffectFamily.h"
+#include "rulecore/EffectObject.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureDestroyEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 
 class EffectRegistry {
 public:
     using Factory = std::shared_ptr<EffectObject> (*)();
-
-    // Every effect class of the game.
-    static const EffectRegistry& Default();
 
     // Registers T under T().ClassName(); its family follows from its base class. A class name may
     // be registered once (throws std::logic_error otherwise: two classes answering to one name

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 struct EnumCodec {
     std::string_view typeName;

@@ -1,6 +1,6 @@
-#include "catalogue/FieldVisitor.h"
+#include "rulecore/FieldVisitor.h"
 
-#include "run/MinMaxClass.h"
+#include "rulecore/MinMaxClass.h"
 
 void FieldVisitor::Field(std::string_view name, MinMaxClass& range) {
     VisitRange(name, range.min, range.max);

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/EnumCodec.h"
+#include "rulecore/EnumCodec.h"
 
 class MinMaxClass;
 

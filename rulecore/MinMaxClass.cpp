@@ -1,8 +1,8 @@
-#include "run/MinMaxClass.h"
+#include "rulecore/MinMaxClass.h"
 
 #include <cmath>
 
-#include "run/RandomSources.h"
+#include "rulecore/RandomSources.h"
 
 bool MinMaxClass::GetBetweenValue(float value) const {
     return min <= value && value <= max;

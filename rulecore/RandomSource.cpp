@@ -1,4 +1,4 @@
-#include "run/RandomSource.h"
+#include "rulecore/RandomSource.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "run/Vector.h"
+#include "rulecore/Vector.h"
 
 class RandomSource {
 public:

@@ -1,9 +1,9 @@
-#include "run/RandomSources.h"
+#include "rulecore/RandomSources.h"
 
 #include <chrono>
 #include <memory>
 
-#include "run/SeededRandom.h"
+#include "rulecore/SeededRandom.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "run/RandomSource.h"
+#include "rulecore/RandomSource.h"
 
 class RandomSources {
 public:

@@ -1,10 +1,10 @@
-#include "run/ScopedRandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
 
 #include <utility>
 
-#include "run/RandomSources.h"
-#include "run/ScriptedRandom.h"
-#include "run/SeededRandom.h"
+#include "rulecore/RandomSources.h"
+#include "rulecore/ScriptedRandom.h"
+#include "rulecore/SeededRandom.h"
 
 ScopedRandomSources::ScopedRandomSources(RandomSource& engine, RandomSource& shuffle)
     : previousEngine_(RandomSources::installedEngine), previousShuffle_(RandomSources::installedShuffle) {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "run/RandomSource.h"
+#include "rulecore/RandomSource.h"
 
 class ScopedRandomSources {
 public:

@@ -1,4 +1,4 @@
-#include "run/ScriptedRandom.h"
+#include "rulecore/ScriptedRandom.h"
 
 #include <algorithm>
 #include <cmath>

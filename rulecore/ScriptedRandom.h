@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "run/RandomSource.h"
-#include "run/SeededRandom.h"
+#include "rulecore/RandomSource.h"
+#include "rulecore/SeededRandom.h"
 
 class ScriptedRandom final : public RandomSource {
 public:

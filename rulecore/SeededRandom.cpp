@@ -1,4 +1,4 @@
-#include "run/SeededRandom.h"
+#include "rulecore/SeededRandom.h"
 
 #include <cmath>
 #include <numbers>

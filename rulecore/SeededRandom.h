@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "run/RandomSource.h"
+#include "rulecore/RandomSource.h"
 
 class SeededRandom final : public RandomSource {
 public:

@@ -1,4 +1,4 @@
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 #include "slot/SlotMachine.h"
 

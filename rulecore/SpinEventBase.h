@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "catalogue/EffectObject.h"
-#include "catalogue/Enums.h"
 #include "engine/core/Task.h"
+#include "rulecore/EffectObject.h"
+#include "rulecore/Enums.h"
 
 class Slot;
 class SlotMachine;

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the effects a treasure plays when it is destroyed.
 
-#include "catalogue/EffectObject.h"
-#include "catalogue/Enums.h"
+#include "rulecore/EffectObject.h"
+#include "rulecore/Enums.h"
 
 class TreasureDestroyEventBase : public EffectObject {
 public:

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "catalogue/Enums.h"
 #include "engine/core/Task.h"
+#include "rulecore/Enums.h"
 
 class Slot;
 class SlotList;

@@ -2,8 +2,8 @@
 // Base of every treasure effect. The kind names the hook at which the treasure acts; the
 // counters it uses live on the owned treasure, never here.
 
-#include "catalogue/EffectObject.h"
-#include "catalogue/Enums.h"
+#include "rulecore/EffectObject.h"
+#include "rulecore/Enums.h"
 
 class TreasureSpinEventBase : public EffectObject {
 public:

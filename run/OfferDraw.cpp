@@ -1,4 +1,4 @@
-#include "economy/OfferDraw.h"
+#include "run/OfferDraw.h"
 
 #include <algorithm>
 

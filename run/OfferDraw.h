@@ -15,8 +15,8 @@
 #include <map>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/RareWeights.h"
+#include "rulecore/Enums.h"
 
 class OfferDraw {
 public:

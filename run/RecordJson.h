@@ -29,7 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 template <typename T>

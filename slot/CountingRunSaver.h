@@ -5,7 +5,7 @@
 
 #include "slot/SlotViews.h"
 
-class HeadlessRunSaver final : public IRunSaver {
+class CountingRunSaver final : public IRunSaver {
 public:
     void SaveRun(const StageGameData& /*run*/) override { ++saves_; }
     int32_t saves() const { return saves_; }

@@ -8,7 +8,7 @@
 
 #include "slot/SlotViews.h"
 
-class HeadlessEffectPlayer final : public IEffectPlayer {
+class SilentEffectPlayer final : public IEffectPlayer {
 public:
     struct Played {
         Effect kind;

@@ -1,15 +1,15 @@
-#include "effects/AddRemoveEffects.h"
+#include "effects/addremove/AddRemoveEffects.h"
 
-#include "catalogue/EffectRegistry.h"
-#include "effects/SpinEvent_AddItem.h"
-#include "effects/SpinEvent_AddItem_Turn_RemoveSelf.h"
-#include "effects/SpinEvent_Add_Percent_Item.h"
-#include "effects/SpinEvent_RemoveSelf_NearItem.h"
-#include "effects/SpinEvent_Remove_NearItem.h"
-#include "effects/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
-#include "effects/SpinEvent_Remove_NearItem_And_PlusGold.h"
-#include "effects/SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column.h"
-#include "effects/SpinEvent_Remove_NearItem_Turn_PlusItem.h"
+#include "effects/addremove/SpinEvent_AddItem.h"
+#include "effects/addremove/SpinEvent_AddItem_Turn_RemoveSelf.h"
+#include "effects/addremove/SpinEvent_Add_Percent_Item.h"
+#include "effects/addremove/SpinEvent_RemoveSelf_NearItem.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_And_PlusGold.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_Turn_PlusItem.h"
+#include "rulecore/EffectRegistry.h"
 
 void RegisterAddRemoveEffects(EffectRegistry& registry) {
     registry.Add<SpinEvent_AddItem>();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class EffectWait;
 

@@ -1,7 +1,7 @@
-#include "effects/SpinEvent_AddItem_Turn_RemoveSelf.h"
+#include "effects/addremove/SpinEvent_AddItem_Turn_RemoveSelf.h"
 
-#include "effects/SpinEvent_AddItem.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/addremove/SpinEvent_AddItem.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_AddItem_Turn_RemoveSelf final : public SpinEventBase {
 public:

@@ -1,8 +1,8 @@
-#include "effects/SpinEvent_Add_Percent_Item.h"
+#include "effects/addremove/SpinEvent_Add_Percent_Item.h"
 
-#include "effects/SpinEvent_AddItem.h"
+#include "effects/addremove/SpinEvent_AddItem.h"
+#include "rulecore/RandomSources.h"
 #include "run/MathSystem.h"
-#include "run/RandomSources.h"
 #include "slot/EffectWait.h"
 
 void SpinEvent_Add_Percent_Item::VisitFields(FieldVisitor& fields) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Add_Percent_Item final : public SpinEventBase {
 public:

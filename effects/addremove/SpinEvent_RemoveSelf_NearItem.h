@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_RemoveSelf_NearItem final : public SpinEventBase {
 public:

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem final : public SpinEventBase {
 public:

@@ -1,7 +1,7 @@
-#include "effects/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
 
-#include "effects/SpinEvent_Remove_NearItem.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem.h"
 #include "run/StageItemData.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"

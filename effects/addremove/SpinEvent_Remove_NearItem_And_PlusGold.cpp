@@ -1,7 +1,7 @@
-#include "effects/SpinEvent_Remove_NearItem_And_PlusGold.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_And_PlusGold.h"
 
-#include "effects/SpinEvent_Remove_NearItem.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem_And_PlusGold final : public SpinEventBase {
 public:

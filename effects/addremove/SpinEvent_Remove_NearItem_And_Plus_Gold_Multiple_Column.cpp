@@ -1,7 +1,7 @@
-#include "effects/SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column.h"
 
-#include "effects/SpinEvent_Remove_NearItem.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"

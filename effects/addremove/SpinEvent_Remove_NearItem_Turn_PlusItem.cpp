@@ -1,7 +1,7 @@
-#include "effects/SpinEvent_Remove_NearItem_Turn_PlusItem.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_Turn_PlusItem.h"
 
-#include "effects/SpinEvent_AddItem.h"
-#include "effects/SpinEvent_Remove_NearItem.h"
+#include "effects/addremove/SpinEvent_AddItem.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"

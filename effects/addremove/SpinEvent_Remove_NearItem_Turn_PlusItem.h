@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem_Turn_PlusItem final : public SpinEventBase {
 public:

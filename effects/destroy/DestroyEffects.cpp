@@ -1,14 +1,14 @@
-#include "slot/DestroyEffects.h"
+#include "effects/destroy/DestroyEffects.h"
 
-#include "catalogue/EffectRegistry.h"
-#include "slot/DestroyEvent_Add_Gold.h"
-#include "slot/DestroyEvent_Add_Gold_Per_Spin.h"
-#include "slot/DestroyEvent_Add_Item.h"
-#include "slot/DestroyEvent_Add_Random_Item.h"
-#include "slot/DestroyEvent_Add_Random_Relic.h"
-#include "slot/DestroyEvent_Add_Relic.h"
-#include "slot/DestroyEvent_Near_Slot_Gold_Multiple.h"
-#include "slot/DestroyEvent_Next_Add_Must_Rare.h"
+#include "effects/destroy/DestroyEvent_Add_Gold.h"
+#include "effects/destroy/DestroyEvent_Add_Gold_Per_Spin.h"
+#include "effects/destroy/DestroyEvent_Add_Item.h"
+#include "effects/destroy/DestroyEvent_Add_Random_Item.h"
+#include "effects/destroy/DestroyEvent_Add_Random_Relic.h"
+#include "effects/destroy/DestroyEvent_Add_Relic.h"
+#include "effects/destroy/DestroyEvent_Near_Slot_Gold_Multiple.h"
+#include "effects/destroy/DestroyEvent_Next_Add_Must_Rare.h"
+#include "rulecore/EffectRegistry.h"
 
 void RegisterDestroyEffects(EffectRegistry& registry) {
     registry.Add<DestroyEvent_Add_Gold>();

@@ -1,4 +1,4 @@
-#include "slot/DestroyEvent_Add_Gold.h"
+#include "effects/destroy/DestroyEvent_Add_Gold.h"
 
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"

@@ -2,8 +2,8 @@
 // Leaves a whole amount drawn from Gold (both ends included) on the item's slot, times the
 // multiplier the item had when it was destroyed.
 
-#include "run/MinMaxClass.h"
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/MinMaxClass.h"
 
 class DestroyEvent_Add_Gold final : public DestroyEventBase {
 public:

@@ -1,4 +1,4 @@
-#include "slot/DestroyEvent_Add_Gold_Per_Spin.h"
+#include "effects/destroy/DestroyEvent_Add_Gold_Per_Spin.h"
 
 #include "run/StageItemData.h"
 #include "slot/GoldArithmetic.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
 
 class DestroyEvent_Add_Gold_Per_Spin final : public DestroyEventBase {
 public:

@@ -1,6 +1,6 @@
-#include "slot/DestroyEvent_Add_Item.h"
+#include "effects/destroy/DestroyEvent_Add_Item.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 

@@ -1,7 +1,7 @@
-#include "slot/DestroyEvent_Add_Random_Item.h"
+#include "effects/destroy/DestroyEvent_Add_Random_Item.h"
 
-#include "run/StageGameManager.h"
-#include "slot/DestroyEvent_Add_Item.h"
+#include "controller/StageGameManager.h"
+#include "effects/destroy/DestroyEvent_Add_Item.h"
 
 void DestroyEvent_Add_Random_Item::VisitFields(FieldVisitor& fields) {
     fields.Field("AddEffect", AddEffect);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
 
 class DestroyEvent_Add_Random_Item final : public DestroyEventBase {
 public:

@@ -1,6 +1,6 @@
-#include "slot/DestroyEvent_Add_Random_Relic.h"
+#include "effects/destroy/DestroyEvent_Add_Random_Relic.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 
 void DestroyEvent_Add_Random_Relic::VisitFields(FieldVisitor& fields) {
     fields.Field("Rare", Rare);

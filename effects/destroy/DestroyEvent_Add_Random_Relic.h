@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
 
 class DestroyEvent_Add_Random_Relic final : public DestroyEventBase {
 public:

@@ -1,6 +1,6 @@
-#include "slot/DestroyEvent_Add_Relic.h"
+#include "effects/destroy/DestroyEvent_Add_Relic.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 
 void DestroyEvent_Add_Relic::VisitFields(FieldVisitor& fields) {
     fields.Field("AddTreasure", AddTreasure);

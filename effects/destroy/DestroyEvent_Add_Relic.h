@@ -1,7 +1,7 @@
 #pragma once
 // Leaves the treasure AddTreasure to the run; nothing when the run owns it already.
 
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
 
 class DestroyEvent_Add_Relic final : public DestroyEventBase {
 public:

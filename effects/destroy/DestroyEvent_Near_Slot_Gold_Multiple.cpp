@@ -1,4 +1,4 @@
-#include "slot/DestroyEvent_Near_Slot_Gold_Multiple.h"
+#include "effects/destroy/DestroyEvent_Near_Slot_Gold_Multiple.h"
 
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"

@@ -2,7 +2,7 @@
 // Multiplies this spin's gold of every item around the destroyed slot by Multiple. Neighbours
 // whose gold was already collected keep what they paid.
 
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
 
 class DestroyEvent_Near_Slot_Gold_Multiple final : public DestroyEventBase {
 public:

@@ -1,6 +1,6 @@
-#include "slot/DestroyEvent_Next_Add_Must_Rare.h"
+#include "effects/destroy/DestroyEvent_Next_Add_Must_Rare.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 
 void DestroyEvent_Next_Add_Must_Rare::VisitFields(FieldVisitor& fields) {
     fields.Field("rare", rare);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "slot/DestroyEventBase.h"
+#include "rulecore/DestroyEventBase.h"
 
 class DestroyEvent_Next_Add_Must_Rare final : public DestroyEventBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
-// The item spin effects that trade neighbours for items, count neighbours towards a reward, act
-// after a number of spins or change items by chance. A new class of this family is one class
-// file pair plus one line in RegisterExchangeStackEffects.
+// The item spin effects that trade neighbours for items and those that count neighbours towards
+// a reward. A new class of this family is one class file pair plus one line in
+// RegisterExchangeStackEffects.
 
 class EffectRegistry;
 

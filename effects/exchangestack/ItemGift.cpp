@@ -1,9 +1,9 @@
-#include "effects/ItemGift.h"
+#include "effects/exchangestack/ItemGift.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "rulecore/SpinEventBase.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
-#include "slot/SpinEventBase.h"
 
 Slot* ItemGift::Give(const SpinEventCall& call, Item item, Slot* target, Effect addEffect, EffectWait& wait) {
     Slot* placed = call.game.AddItem(item, target, true);

@@ -4,7 +4,7 @@
 // offered slot that is taken, a token) is owned all the same and is noted on the acting slot, so
 // the gold collection shows it flying up from there.
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class EffectWait;
 class Slot;

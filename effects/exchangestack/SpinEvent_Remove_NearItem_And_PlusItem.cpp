@@ -1,8 +1,8 @@
-#include "effects/SpinEvent_Remove_NearItem_And_PlusItem.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_And_PlusItem.h"
 
-#include "effects/ItemGift.h"
-#include "run/RandomSources.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/exchangestack/ItemGift.h"
+#include "rulecore/RandomSources.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"

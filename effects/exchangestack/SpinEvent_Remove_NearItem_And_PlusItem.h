@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class EffectWait;
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem_And_Plus_Specific_Item final : public SpinEventBase {
 public:

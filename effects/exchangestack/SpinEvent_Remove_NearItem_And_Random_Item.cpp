@@ -1,8 +1,8 @@
-#include "effects/SpinEvent_Remove_NearItem_And_Random_Item.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_And_Random_Item.h"
 
-#include "effects/ItemGift.h"
+#include "controller/StageGameManager.h"
+#include "effects/exchangestack/ItemGift.h"
 #include "run/MathSystem.h"
-#include "run/StageGameManager.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"

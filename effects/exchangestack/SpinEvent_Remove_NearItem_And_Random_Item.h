@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem_And_Random_Item final : public SpinEventBase {
 public:

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold final : public SpinEventBase {
 public:

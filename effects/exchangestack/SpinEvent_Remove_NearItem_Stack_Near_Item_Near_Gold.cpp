@@ -1,6 +1,6 @@
-#include "effects/SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "run/MinMaxClass.h"
-#include "slot/SpinEventBase.h"
+#include "rulecore/MinMaxClass.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem_Stack_PlusGold final : public SpinEventBase {
 public:

@@ -1,6 +1,6 @@
-#include "effects/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"

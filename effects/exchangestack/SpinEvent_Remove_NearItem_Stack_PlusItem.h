@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NearItem_Stack_PlusItem final : public SpinEventBase {
 public:

@@ -1,8 +1,8 @@
-#include "effects/SpinEvent_Remove_NeraItem_Stack_PlusTreasure.h"
+#include "effects/exchangestack/SpinEvent_Remove_NeraItem_Stack_PlusTreasure.h"
 
 #include <memory>
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
 #include "slot/EffectWait.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Remove_NeraItem_Stack_PlusTreasure final : public SpinEventBase {
 public:

@@ -1,15 +1,15 @@
-#include "slot/GoldEffects.h"
+#include "effects/gold/GoldEffects.h"
 
-#include "catalogue/EffectRegistry.h"
-#include "slot/SpinEvent_Add_Percent_Gold.h"
-#include "slot/SpinEvent_Add_RarePercent.h"
-#include "slot/SpinEvent_Inven_Item_Plus_Gold.h"
-#include "slot/SpinEvent_Near_Item_Gold.h"
-#include "slot/SpinEvent_Near_Item_Near_Gold.h"
-#include "slot/SpinEvent_Near_Item_Near_Gold_Multiple.h"
-#include "slot/SpinEvent_Near_Slot_Near_Gold_Multiple.h"
-#include "slot/SpinEvent_Row_Item_Gold.h"
-#include "slot/SpinEvent_Turn_PlusGold.h"
+#include "effects/gold/SpinEvent_Add_Percent_Gold.h"
+#include "effects/gold/SpinEvent_Add_RarePercent.h"
+#include "effects/gold/SpinEvent_Inven_Item_Plus_Gold.h"
+#include "effects/gold/SpinEvent_Near_Item_Gold.h"
+#include "effects/gold/SpinEvent_Near_Item_Near_Gold.h"
+#include "effects/gold/SpinEvent_Near_Item_Near_Gold_Multiple.h"
+#include "effects/gold/SpinEvent_Near_Slot_Near_Gold_Multiple.h"
+#include "effects/gold/SpinEvent_Row_Item_Gold.h"
+#include "effects/gold/SpinEvent_Turn_PlusGold.h"
+#include "rulecore/EffectRegistry.h"
 
 void RegisterGoldEffects(EffectRegistry& registry) {
     registry.Add<SpinEvent_Near_Item_Gold>();

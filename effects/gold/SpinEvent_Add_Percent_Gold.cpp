@@ -1,6 +1,6 @@
-#include "slot/SpinEvent_Add_Percent_Gold.h"
+#include "effects/gold/SpinEvent_Add_Percent_Gold.h"
 
-#include "run/RandomSources.h"
+#include "rulecore/RandomSources.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"

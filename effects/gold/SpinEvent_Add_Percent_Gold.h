@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Add_Percent_Gold final : public SpinEventBase {
 public:

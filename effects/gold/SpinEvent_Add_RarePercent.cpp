@@ -1,7 +1,7 @@
-#include "slot/SpinEvent_Add_RarePercent.h"
+#include "effects/gold/SpinEvent_Add_RarePercent.h"
 
+#include "controller/StageGameManager.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 
 void SpinEvent_Add_RarePercent::VisitFields(FieldVisitor& fields) {
     fields.Field("MultipleValue", MultipleValue);

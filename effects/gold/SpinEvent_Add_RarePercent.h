@@ -3,7 +3,7 @@
 // factors of Rare, Epic and Unique are multiplied by MultipleValue (Normal keeps its weight).
 // Several sources multiply; the offer uses the factors up.
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Add_RarePercent final : public SpinEventBase {
 public:

@@ -1,9 +1,9 @@
-#include "slot/SpinEvent_Inven_Item_Plus_Gold.h"
+#include "effects/gold/SpinEvent_Inven_Item_Plus_Gold.h"
 
 #include <memory>
 
+#include "controller/StageGameManager.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/GoldArithmetic.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Inven_Item_Plus_Gold final : public SpinEventBase {
 public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Near_Item_Near_Gold final : public SpinEventBase {
 public:

@@ -1,4 +1,4 @@
-#include "slot/SpinEvent_Near_Item_Near_Gold_Multiple.h"
+#include "effects/gold/SpinEvent_Near_Item_Near_Gold_Multiple.h"
 
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Near_Item_Near_Gold_Multiple final : public SpinEventBase {
 public:

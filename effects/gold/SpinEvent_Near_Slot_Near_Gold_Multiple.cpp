@@ -1,6 +1,6 @@
-#include "slot/SpinEvent_Near_Slot_Near_Gold_Multiple.h"
+#include "effects/gold/SpinEvent_Near_Slot_Near_Gold_Multiple.h"
 
-#include "run/RandomSources.h"
+#include "rulecore/RandomSources.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"

@@ -3,7 +3,7 @@
 // one roll per neighbour in neighbour order) of having its gold of this spin multiplied by
 // GoldMultiple. The source and the lucky neighbours light up together, once.
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Near_Slot_Near_Gold_Multiple final : public SpinEventBase {
 public:

@@ -1,4 +1,4 @@
-#include "slot/SpinEvent_Row_Item_Gold.h"
+#include "effects/gold/SpinEvent_Row_Item_Gold.h"
 
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"

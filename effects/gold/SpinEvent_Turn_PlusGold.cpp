@@ -1,4 +1,4 @@
-#include "slot/SpinEvent_Turn_PlusGold.h"
+#include "effects/gold/SpinEvent_Turn_PlusGold.h"
 
 #include "run/StageItemData.h"
 #include "slot/GoldArithmetic.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Turn_PlusGold final : public SpinEventBase {
 public:

@@ -1,9 +1,9 @@
-#include "treasures/TreasureRules.h"
+#include "rulecore/TreasureRules.h"
 
 #include "catalogue/TreasureManager.h"
+#include "rulecore/TreasureSpinEventBase.h"
 #include "run/StageGameData.h"
 #include "run/StageTreasureData.h"
-#include "treasures/TreasureSpinEventBase.h"
 
 // --- An owned item's gold for one spin ---
 

@@ -1,8 +1,8 @@
-#include "effects/ItemChange.h"
+#include "effects/turnchange/ItemChange.h"
 
 #include <utility>
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "slot/Slot.h"
 
 Slot* ItemChange::Change(StageGameManager& game, std::shared_ptr<StageItemData> instance, Item into,

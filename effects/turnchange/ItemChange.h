@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class Slot;
 class StageGameManager;

@@ -3,7 +3,7 @@
 // [0, 1] is at most Percent x the treasures' change factor / 100. Treasures that reward changes
 // pay into its slot first.
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Change_Percent_Item final : public SpinEventBase {
 public:

@@ -1,15 +1,15 @@
-#include "effects/SpinEvent_Change_Percent_Near_Item.h"
+#include "effects/turnchange/SpinEvent_Change_Percent_Near_Item.h"
 
 #include <memory>
 
-#include "effects/ItemChange.h"
-#include "run/RandomSources.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/turnchange/ItemChange.h"
+#include "rulecore/RandomSources.h"
+#include "rulecore/TreasureRules.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"
-#include "treasures/TreasureRules.h"
 
 void SpinEvent_Change_Percent_Near_Item::VisitFields(FieldVisitor& fields) {
     fields.Field("Percent", Percent);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Change_Percent_Near_Item final : public SpinEventBase {
 public:

@@ -1,6 +1,6 @@
-#include "effects/SpinEvent_No_Near_Empty_Slot_RemoveSelf.h"
+#include "effects/turnchange/SpinEvent_No_Near_Empty_Slot_RemoveSelf.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"

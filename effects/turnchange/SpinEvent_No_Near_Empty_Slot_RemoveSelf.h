@@ -2,7 +2,7 @@
 // The item leaves, with its last words, once every existing neighbour slot is taken: all eight
 // inside the grid, all five at an edge, all three in a corner.
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_No_Near_Empty_Slot_RemoveSelf final : public SpinEventBase {
 public:

@@ -1,6 +1,6 @@
-#include "effects/SpinEvent_Turn_ChangeItem.h"
+#include "effects/turnchange/SpinEvent_Turn_ChangeItem.h"
 
-#include "effects/ItemChange.h"
+#include "effects/turnchange/ItemChange.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 

@@ -1,6 +1,6 @@
-#include "effects/SpinEvent_Turn_RemoveSelf.h"
+#include "effects/turnchange/SpinEvent_Turn_RemoveSelf.h"
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
 
 class SpinEvent_Turn_RemoveSelf final : public SpinEventBase {
 public:

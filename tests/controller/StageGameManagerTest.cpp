@@ -1,4 +1,4 @@
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "online/AnalysticManager.h"
-#include "run/ScopedRandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
 #include "tests/support/SpinFixture.h"

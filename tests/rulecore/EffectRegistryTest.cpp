@@ -1,4 +1,4 @@
-#include "catalogue/EffectRegistry.h"
+#include "rulecore/EffectRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "run/MinMaxClass.h"
+#include "rulecore/MinMaxClass.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "run/ScopedRandomSources.h"
-#include "run/ScriptedRandom.h"
+#include "rulecore/ScopedRandomSources.h"
+#include "rulecore/ScriptedRandom.h"
 
 TEST(MinMaxClass, WholeNumbersStartAtMinTruncatedTowardZero) {
     struct Case {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "run/RandomSources.h"
-#include "run/ScopedRandomSources.h"
-#include "run/ScriptedRandom.h"
-#include "run/SeededRandom.h"
+#include "rulecore/RandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
+#include "rulecore/ScriptedRandom.h"
+#include "rulecore/SeededRandom.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "economy/OfferDraw.h"
+#include "run/OfferDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "run/ScopedRandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageTreasureData.h"
 #include "tests/support/SpinFixture.h"
 

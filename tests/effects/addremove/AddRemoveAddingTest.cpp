@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "effects/SpinEvent_AddItem.h"
-#include "effects/SpinEvent_AddItem_Turn_RemoveSelf.h"
-#include "effects/SpinEvent_Add_Percent_Item.h"
-#include "effects/SpinEvent_Remove_NearItem.h"
-#include "run/ScopedRandomSources.h"
+#include "effects/addremove/SpinEvent_AddItem.h"
+#include "effects/addremove/SpinEvent_AddItem_Turn_RemoveSelf.h"
+#include "effects/addremove/SpinEvent_Add_Percent_Item.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "tests/effects/AddRemoveFixture.h"
 
 namespace {

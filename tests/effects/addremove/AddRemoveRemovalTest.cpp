@@ -6,13 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include "effects/SpinEvent_RemoveSelf_NearItem.h"
-#include "effects/SpinEvent_Remove_NearItem.h"
-#include "effects/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
-#include "effects/SpinEvent_Remove_NearItem_And_PlusGold.h"
-#include "effects/SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column.h"
-#include "effects/SpinEvent_Remove_NearItem_Turn_PlusItem.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/addremove/SpinEvent_RemoveSelf_NearItem.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_And_PlusGold.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column.h"
+#include "effects/addremove/SpinEvent_Remove_NearItem_Turn_PlusItem.h"
 #include "tests/effects/AddRemoveFixture.h"
 
 namespace {

@@ -10,22 +10,23 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/ItemData.h"
 #include "catalogue/JsonFieldReader.h"
 #include "catalogue/JsonFieldWriter.h"
-#include "run/ScopedRandomSources.h"
+#include "effects/GameEffects.h"
+#include "effects/destroy/DestroyEvent_Add_Gold.h"
+#include "effects/destroy/DestroyEvent_Add_Gold_Per_Spin.h"
+#include "effects/destroy/DestroyEvent_Add_Item.h"
+#include "effects/destroy/DestroyEvent_Add_Random_Item.h"
+#include "effects/destroy/DestroyEvent_Add_Random_Relic.h"
+#include "effects/destroy/DestroyEvent_Add_Relic.h"
+#include "effects/destroy/DestroyEvent_Near_Slot_Gold_Multiple.h"
+#include "effects/destroy/DestroyEvent_Next_Add_Must_Rare.h"
+#include "effects/gold/SpinEvent_Near_Item_Near_Gold_Multiple.h"
+#include "rulecore/EffectRegistry.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
-#include "slot/DestroyEvent_Add_Gold.h"
-#include "slot/DestroyEvent_Add_Gold_Per_Spin.h"
-#include "slot/DestroyEvent_Add_Item.h"
-#include "slot/DestroyEvent_Add_Random_Item.h"
-#include "slot/DestroyEvent_Add_Random_Relic.h"
-#include "slot/DestroyEvent_Add_Relic.h"
-#include "slot/DestroyEvent_Near_Slot_Gold_Multiple.h"
-#include "slot/DestroyEvent_Next_Add_Must_Rare.h"
-#include "slot/SpinEvent_Near_Item_Near_Gold_Multiple.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
 
@@ -302,7 +303,7 @@ TEST(DestroyEffectsContentTest, EveryClassLoadsFromAnItemRecordAndDumpsTheSame) 
          R"({"class": "DestroyEvent_Near_Slot_Gold_Multiple", "TargetEffect": "Blade", "Multiple": 1.5})",
          R"({"class": "DestroyEvent_Near_Slot_Gold_Multiple", "TargetEffect": "None", "Multiple": 0})"},
     };
-    const EffectRegistry& registry = EffectRegistry::Default();
+    const EffectRegistry& registry = GameEffects();
     for (const DestroyContentCase& c : cases) {
         const Json authored = Json::parse(c.authored);
         const std::string className = authored["class"];

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "effects/SpinEvent_Remove_NearItem_And_PlusItem.h"
-#include "effects/SpinEvent_Remove_NearItem_And_Plus_Specific_Item.h"
-#include "effects/SpinEvent_Remove_NearItem_And_Random_Item.h"
-#include "run/ScopedRandomSources.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_And_PlusItem.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_And_Plus_Specific_Item.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_And_Random_Item.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "tests/effects/EffectSpinFixture.h"
 
 namespace {

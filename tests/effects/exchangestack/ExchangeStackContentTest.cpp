@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/ItemData.h"
 #include "catalogue/JsonFieldReader.h"
 #include "catalogue/JsonFieldWriter.h"
-#include "effects/SpinEvent_Remove_NearItem_And_Plus_Specific_Item.h"
-#include "effects/SpinEvent_Remove_NearItem_And_Random_Item.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/GameEffects.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_And_Plus_Specific_Item.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_And_Random_Item.h"
+#include "rulecore/EffectRegistry.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct ContentCase {
 ItemData ReadRecord(const Json& effect, std::vector<ContentError>& errors) {
     ItemData record;
     const Json itemRecord{{"Item", "Slime"}, {"SpinEvent", effect}};
-    JsonFieldReader reader(itemRecord, {"items.json", "Slime", ""}, EffectRegistry::Default(), errors);
+    JsonFieldReader reader(itemRecord, {"items.json", "Slime", ""}, GameEffects(), errors);
     record.VisitFields(reader);
     reader.ReportUnknownFields();
     return record;
@@ -117,7 +118,7 @@ TEST(ExchangeStackContentTest, EveryClassLoadsFromAnItemRecordAndWritesTheSame) 
         ASSERT_TRUE(errors.empty()) << errors.front().ToString();
         ASSERT_NE(record.SpinEvent, nullptr);
         EXPECT_EQ(JsonFieldWriter::WriteEffect(record.SpinEvent.get()), authored);
-        EXPECT_EQ(JsonFieldWriter::WriteEffect(EffectRegistry::Default().Create(className).get()),
+        EXPECT_EQ(JsonFieldWriter::WriteEffect(GameEffects().Create(className).get()),
                   Json::parse(c.defaults));
         EXPECT_EQ(record.SpinEvent->GetSpinEvent(), c.kind);
         EXPECT_EQ(record.SpinEvent->GetShowTurnFlag(), c.turn);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "effects/SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold.h"
-#include "effects/SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold.h"
-#include "effects/SpinEvent_Remove_NearItem_Stack_PlusGold.h"
-#include "effects/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
-#include "effects/SpinEvent_Remove_NeraItem_Stack_PlusTreasure.h"
-#include "run/ScopedRandomSources.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_PlusGold.h"
+#include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
+#include "effects/exchangestack/SpinEvent_Remove_NeraItem_Stack_PlusTreasure.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageTreasureData.h"
 #include "slot/TreasureSlot.h"
 #include "tests/effects/EffectSpinFixture.h"
@@ -254,7 +254,7 @@ TEST_F(StackTest, PlusTreasureGivesTheTreasureOnceAndThenOnlyResets) {
     };
     const auto treasureCellEffects = [&] {
         int32_t count = 0;
-        for (const HeadlessEffectPlayer::Played& p : Views().effects.played()) {
+        for (const SilentEffectPlayer::Played& p : Views().effects.played()) {
             if (!p.cell) continue;
             EXPECT_EQ(p.cell->StageTreasure->treasure, Treasure::Bandits);
             ++count;

@@ -10,25 +10,26 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/ItemData.h"
 #include "catalogue/JsonFieldReader.h"
 #include "catalogue/JsonFieldWriter.h"
-#include "run/ScopedRandomSources.h"
+#include "effects/GameEffects.h"
+#include "effects/gold/SpinEvent_Add_Percent_Gold.h"
+#include "effects/gold/SpinEvent_Add_RarePercent.h"
+#include "effects/gold/SpinEvent_Inven_Item_Plus_Gold.h"
+#include "effects/gold/SpinEvent_Near_Item_Near_Gold.h"
+#include "effects/gold/SpinEvent_Near_Item_Near_Gold_Multiple.h"
+#include "effects/gold/SpinEvent_Near_Slot_Near_Gold_Multiple.h"
+#include "effects/gold/SpinEvent_Row_Item_Gold.h"
+#include "effects/gold/SpinEvent_Turn_PlusGold.h"
+#include "rulecore/EffectRegistry.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageItemData.h"
-#include "slot/SpinEvent_Add_Percent_Gold.h"
-#include "slot/SpinEvent_Add_RarePercent.h"
-#include "slot/SpinEvent_Inven_Item_Plus_Gold.h"
-#include "slot/SpinEvent_Near_Item_Near_Gold.h"
-#include "slot/SpinEvent_Near_Item_Near_Gold_Multiple.h"
-#include "slot/SpinEvent_Near_Slot_Near_Gold_Multiple.h"
-#include "slot/SpinEvent_Row_Item_Gold.h"
-#include "slot/SpinEvent_Turn_PlusGold.h"
 #include "tests/support/SpinFixture.h"
 
 namespace {
 
-using Played = HeadlessEffectPlayer::Played;
+using Played = SilentEffectPlayer::Played;
 using Cell = std::pair<int32_t, int32_t>;
 using Kind = HeadlessRunPopups::Kind;
 
@@ -382,7 +383,7 @@ TEST(GoldEffectsContentTest, EveryClassLoadsFromAnItemRecordAndDumpsTheSame) {
          R"({"class": "SpinEvent_Add_RarePercent", "MultipleValue": 1.25})",
          R"({"class": "SpinEvent_Add_RarePercent", "MultipleValue": 0})"},
     };
-    const EffectRegistry& registry = EffectRegistry::Default();
+    const EffectRegistry& registry = GameEffects();
     for (const GoldContentCase& c : cases) {
         const Json authored = Json::parse(c.authored);
         const std::string className = authored["class"];

@@ -1,11 +1,12 @@
-#include "slot/SpinEvent_Near_Item_Gold.h"
+#include "effects/gold/SpinEvent_Near_Item_Gold.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/JsonFieldReader.h"
+#include "effects/GameEffects.h"
+#include "rulecore/EffectRegistry.h"
 #include "tests/support/SpinFixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
         Record(Item::Wood_Box).SpinEvent = effect;
     }
 
-    using Played = HeadlessEffectPlayer::Played;
+    using Played = SilentEffectPlayer::Played;
 };
 
 TEST_F(NearItemGoldTest, EveryListedNeighbourAddsGoldAndLightsUpWithTheSource) {
@@ -73,7 +74,7 @@ TEST_F(NearItemGoldTest, OneSourceWaitsForItsLongestEffectOnce) {
 }
 
 TEST(NearItemGoldContentTest, RegisteredAndReadFromItsContentForm) {
-    const EffectRegistry& registry = EffectRegistry::Default();
+    const EffectRegistry& registry = GameEffects();
     EXPECT_EQ(registry.FindFamily("SpinEvent_Near_Item_Gold"), EffectFamily::ItemSpin);
     const Json json = Json::parse(R"({"SelfEffect": "Heart", "NearItems": ["Slime", "Key"],
                                       "TargetEffect": "Blade", "AddGold": 2})");

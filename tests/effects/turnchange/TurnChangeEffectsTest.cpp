@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "effects/SpinEvent_Change_Percent_Item.h"
-#include "effects/SpinEvent_Change_Percent_Near_Item.h"
-#include "effects/SpinEvent_No_Near_Empty_Slot_RemoveSelf.h"
-#include "effects/SpinEvent_Turn_ChangeItem.h"
-#include "effects/SpinEvent_Turn_RemoveSelf.h"
-#include "run/ScopedRandomSources.h"
+#include "effects/turnchange/SpinEvent_Change_Percent_Item.h"
+#include "effects/turnchange/SpinEvent_Change_Percent_Near_Item.h"
+#include "effects/turnchange/SpinEvent_No_Near_Empty_Slot_RemoveSelf.h"
+#include "effects/turnchange/SpinEvent_Turn_ChangeItem.h"
+#include "effects/turnchange/SpinEvent_Turn_RemoveSelf.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "tests/effects/EffectSpinFixture.h"
 
 namespace {
