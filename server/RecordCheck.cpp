@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "progression/PlayerDataJson.h"
 #include "run/StageGameDataJson.h"
 
 namespace {
@@ -37,7 +38,9 @@ bool IsStageGameData(std::string_view text, std::string& error) {
 
 bool IsPlayerData(std::string_view text, std::string& error) {
     nlohmann::json json;
-    return ParseOneLineObject(text, json, error);
+    if (!ParseOneLineObject(text, json, error)) return false;
+    PlayerData read;
+    return FromJson(json, read, error);
 }
 
 }  // namespace record_check
