@@ -52,15 +52,13 @@ void AddToPool(Pools& pools, const Record& record, auto identifier, Job job) {
 }  // namespace
 
 StageGameManager::StageGameManager(engine::Scheduler& scheduler, const SlotViews& views)
-    : SlotMachine(*this, scheduler, views), scheduler_(scheduler), views_(views) {}
+    : SlotMachine(*this, scheduler, views, NullImage), scheduler_(scheduler), views_(views) {}
 
-// One run and one profile per thread: the game plays on its main thread only, and the simulator
-// plays one run per worker thread side by side.
 StageGameData& StageGameManager::AccessGameData() {
-    thread_local StageGameData stageGameData;
-    return stageGameData;
+    return ::AccessGameData();
 }
 
+// One profile per thread, like the run (run/StageGameData.h).
 PlayerData& StageGameManager::AccessPlayerData() {
     thread_local PlayerData playerData;
     return playerData;

@@ -16,7 +16,7 @@ class Slot;
 class SlotList;
 class SlotMachine;
 class StageGameData;
-class StageGameManager;
+class IRun;
 class StageTreasureData;
 
 class TreasureRules {
@@ -45,24 +45,24 @@ public:
 
     // Start of a spin, after the per-spin reset and before the items are placed:
     // Item_Destroy_Plus_Stack_Spin_Gold takes the owned items it lists into its stack.
-    static void Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game);
+    static void Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& run);
     // Phase Treasure_Near_Item_Gold, right after the items' Near_Item_Gold phase.
     static engine::Task Treasure_Near_Item_Gold(SlotMachine& machine);
     // End of the AddItem phase, after its items.
-    static void Item_Choice_Remove_Add_Item(StageGameManager& game);
+    static void Item_Choice_Remove_Add_Item(IRun& run);
     // End of the Turn_RemoveSelf phase, after its items.
-    static engine::Task Turn_Remove(StageGameManager& game);
+    static engine::Task Turn_Remove(IRun& run);
     // Phase Treasure_Percent_RemoveSelf, right after Turn_RemoveSelf.
     static engine::Task Treasure_Percent_RemoveSelf(SlotMachine& machine);
     // The gold collection, in this order, once the slots' gold has been summed into `total`.
-    static void Spin_Gold(StageGameManager& game);
-    static void Spin_Item(StageGameManager& game);
-    static void Turn_Spin_Gold(StageGameManager& game);
-    static void Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(StageGameManager& game);
-    static void All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(StageGameManager& game);
-    static void Spin_End_Specific_Gold(StageGameManager& game, int32_t total);
+    static void Spin_Gold(IRun& run);
+    static void Spin_Item(IRun& run);
+    static void Turn_Spin_Gold(IRun& run);
+    static void Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(IRun& run);
+    static void All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(IRun& run);
+    static void Spin_End_Specific_Gold(IRun& run, int32_t total);
     // Last phase, after the items' Add_RarePercent, with the visible slots that show an item.
-    static void Item_Add_RarePercent(StageGameManager& game, const SlotList& shown);
+    static void Item_Add_RarePercent(IRun& run, const SlotList& shown);
 
     // --- Items changed by chance (Change_Percent_Item, Change_Percent_Near_Item) ---
 
@@ -71,35 +71,34 @@ public:
     static float Item_Change_Upgrade_Percent(const StageGameData& run, Item item);
     // Item_Change_Add_Gold: the item on `slot` is about to change; treasures of the kind that
     // list it pay their gold into the slot.
-    static void Item_Change_Add_Gold(StageGameManager& game, Slot& slot, Item item);
+    static void Item_Change_Add_Gold(IRun& run, Slot& slot, Item item);
 
     // --- Items added and destroyed (StageGameManager::AddItem, DestroyItem) ---
 
-    static void If_Item_Add_Plus_Gold(StageGameManager& game, Item item);
+    static void If_Item_Add_Plus_Gold(IRun& run, Item item);
     // A visible item is destroyed: before its destroy flow ...
-    static void Destroy_Item_Plus_Stack_Remove_Tax(StageGameManager& game, Item item);
-    static void Destroy_Item_Percent_Plus_Item(StageGameManager& game, Item item);
+    static void Destroy_Item_Plus_Stack_Remove_Tax(IRun& run, Item item);
+    static void Destroy_Item_Percent_Plus_Item(IRun& run, Item item);
     // ... and after it.
-    static void Destroy_Percent_Plus_Gold(StageGameManager& game);
-    static void Destroy_Percent_Plus_Item(StageGameManager& game);
+    static void Destroy_Percent_Plus_Gold(IRun& run);
+    static void Destroy_Percent_Plus_Item(IRun& run);
     // Every removal of an owned item, destroyed or not, visible or not.
-    static void All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game);
+    static void All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& run);
 
     // --- The destroy flow of a visible item (SlotMachine::DestroyEvent) ---
 
     // After the slot was emptied, before the item's destroy effect.
-    static void Item_Add_DestroyGold(StageGameManager& game, Slot& slot, Item item);
-    static void If_Item_Removed_Plus_Item(StageGameManager& game, Item item);
+    static void Item_Add_DestroyGold(IRun& run, Slot& slot, Item item);
+    static void If_Item_Removed_Plus_Item(IRun& run, Item item);
     // After the item's destroy effect.
-    static void Item_Add_DestroyGold_Multiple(StageGameManager& game, Slot& slot, Item item);
+    static void Item_Add_DestroyGold_Multiple(IRun& run, Slot& slot, Item item);
 
     // --- Treasures acquired and destroyed ---
 
     // The gain action of a treasure of kind Add_Item, before it joins the owned treasures.
-    static void Add_Item(StageGameManager& game, StageTreasureData& treasure);
+    static void Add_Item(IRun& run, StageTreasureData& treasure);
     // The treasure's destroy effect, waited for before the treasure leaves the run.
-    static engine::Task DestroyTreasureEvent(StageGameManager& game,
-                                             std::shared_ptr<StageTreasureData> treasure);
+    static engine::Task DestroyTreasureEvent(IRun& run, std::shared_ptr<StageTreasureData> treasure);
 
     // --- An instalment falls due (TaxDesk) ---
 
@@ -111,6 +110,6 @@ public:
 
     // --- Tokens (ItemOffer::Redraw) ---
 
-    static void SpinItem_Gold(StageGameManager& game);
-    static void SpinItem_Item(StageGameManager& game);
+    static void SpinItem_Gold(IRun& run);
+    static void SpinItem_Item(IRun& run);
 };

@@ -34,15 +34,15 @@ int32_t TreasureRules::StartStack(const StageGameData& run, Treasure treasure) {
 // --- The spin ---
 // Neutral until the effect classes of these kinds exist: no treasure of them can be owned.
 
-void TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& /*game*/) {}
+void TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& /*run*/) {}
 
 engine::Task TreasureRules::Treasure_Near_Item_Gold(SlotMachine& /*machine*/) {
     return {};
 }
 
-void TreasureRules::Item_Choice_Remove_Add_Item(StageGameManager& /*game*/) {}
+void TreasureRules::Item_Choice_Remove_Add_Item(IRun& /*run*/) {}
 
-engine::Task TreasureRules::Turn_Remove(StageGameManager& /*game*/) {
+engine::Task TreasureRules::Turn_Remove(IRun& /*run*/) {
     return {};
 }
 
@@ -50,13 +50,13 @@ engine::Task TreasureRules::Treasure_Percent_RemoveSelf(SlotMachine& /*machine*/
     return {};
 }
 
-void TreasureRules::Spin_Gold(StageGameManager& /*game*/) {}
-void TreasureRules::Spin_Item(StageGameManager& /*game*/) {}
-void TreasureRules::Turn_Spin_Gold(StageGameManager& /*game*/) {}
-void TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(StageGameManager& /*game*/) {}
-void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(StageGameManager& /*game*/) {}
-void TreasureRules::Spin_End_Specific_Gold(StageGameManager& /*game*/, int32_t /*total*/) {}
-void TreasureRules::Item_Add_RarePercent(StageGameManager& /*game*/, const SlotList& /*shown*/) {}
+void TreasureRules::Spin_Gold(IRun& /*run*/) {}
+void TreasureRules::Spin_Item(IRun& /*run*/) {}
+void TreasureRules::Turn_Spin_Gold(IRun& /*run*/) {}
+void TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(IRun& /*run*/) {}
+void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(IRun& /*run*/) {}
+void TreasureRules::Spin_End_Specific_Gold(IRun& /*run*/, int32_t /*total*/) {}
+void TreasureRules::Item_Add_RarePercent(IRun& /*run*/, const SlotList& /*shown*/) {}
 
 // --- Items changed by chance ---
 
@@ -64,30 +64,29 @@ float TreasureRules::Item_Change_Upgrade_Percent(const StageGameData& /*run*/, I
     return 1;  // neutral until Treasure_SpinEvent_Item_Change_Upgrade_Percent exists
 }
 
-void TreasureRules::Item_Change_Add_Gold(StageGameManager& /*game*/, Slot& /*slot*/, Item /*item*/) {}
+void TreasureRules::Item_Change_Add_Gold(IRun& /*run*/, Slot& /*slot*/, Item /*item*/) {}
 
 // --- Items added and destroyed ---
 
-void TreasureRules::If_Item_Add_Plus_Gold(StageGameManager& /*game*/, Item /*item*/) {}
-void TreasureRules::Destroy_Item_Plus_Stack_Remove_Tax(StageGameManager& /*game*/, Item /*item*/) {}
-void TreasureRules::Destroy_Item_Percent_Plus_Item(StageGameManager& /*game*/, Item /*item*/) {}
-void TreasureRules::Destroy_Percent_Plus_Gold(StageGameManager& /*game*/) {}
-void TreasureRules::Destroy_Percent_Plus_Item(StageGameManager& /*game*/) {}
-void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& /*game*/) {}
+void TreasureRules::If_Item_Add_Plus_Gold(IRun& /*run*/, Item /*item*/) {}
+void TreasureRules::Destroy_Item_Plus_Stack_Remove_Tax(IRun& /*run*/, Item /*item*/) {}
+void TreasureRules::Destroy_Item_Percent_Plus_Item(IRun& /*run*/, Item /*item*/) {}
+void TreasureRules::Destroy_Percent_Plus_Gold(IRun& /*run*/) {}
+void TreasureRules::Destroy_Percent_Plus_Item(IRun& /*run*/) {}
+void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& /*run*/) {}
 
 // --- The destroy flow of a visible item ---
 
-void TreasureRules::Item_Add_DestroyGold(StageGameManager& /*game*/, Slot& /*slot*/, Item /*item*/) {}
-void TreasureRules::If_Item_Removed_Plus_Item(StageGameManager& /*game*/, Item /*item*/) {}
-void TreasureRules::Item_Add_DestroyGold_Multiple(StageGameManager& /*game*/, Slot& /*slot*/, Item /*item*/) {
-}
+void TreasureRules::Item_Add_DestroyGold(IRun& /*run*/, Slot& /*slot*/, Item /*item*/) {}
+void TreasureRules::If_Item_Removed_Plus_Item(IRun& /*run*/, Item /*item*/) {}
+void TreasureRules::Item_Add_DestroyGold_Multiple(IRun& /*run*/, Slot& /*slot*/, Item /*item*/) {}
 
 // --- Treasures acquired and destroyed ---
 
-void TreasureRules::Add_Item(StageGameManager& /*game*/, StageTreasureData& /*treasure*/) {}
+void TreasureRules::Add_Item(IRun& /*run*/, StageTreasureData& /*treasure*/) {}
 
 // Without a destroy effect one frame passes.
-engine::Task TreasureRules::DestroyTreasureEvent(StageGameManager& /*game*/,
+engine::Task TreasureRules::DestroyTreasureEvent(IRun& /*run*/,
                                                  std::shared_ptr<StageTreasureData> /*treasure*/) {
     co_await engine::NextFrame();
 }
@@ -111,5 +110,5 @@ std::shared_ptr<StageTreasureData> TreasureRules::Tax_NoMoney_Skip(const StageGa
 
 // --- Tokens ---
 
-void TreasureRules::SpinItem_Gold(StageGameManager& /*game*/) {}
-void TreasureRules::SpinItem_Item(StageGameManager& /*game*/) {}
+void TreasureRules::SpinItem_Gold(IRun& /*run*/) {}
+void TreasureRules::SpinItem_Item(IRun& /*run*/) {}
