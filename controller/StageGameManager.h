@@ -32,7 +32,8 @@ class StageGameManager final : public IRun {
 public:
     static constexpr std::string_view SizeUpStr = ::SizeUpStr;  // see run/DescriptionBuilder.h
 
-    // The views must outlive the controller; the scheduler runs its spins.
+    // The views must outlive the controller; the scheduler runs its spins. The popups follow with
+    // SetPopups, before Start.
     StageGameManager(engine::Scheduler& scheduler, const SlotViews& views);
     StageGameManager(const StageGameManager&) = delete;
     StageGameManager& operator=(const StageGameManager&) = delete;
@@ -106,6 +107,9 @@ public:
     // The description builder (run/DescriptionBuilder.h).
     static std::string CombineDescription(std::string_view text, bool SizeFlag);
 
+    // The popups and scene changes the run asks for; they must outlive the controller.
+    void SetPopups(IRunPopups& popups);
+    IRunPopups& Popups() const { return *popups_; }
     const SlotViews& Views() const override { return views_; }
     IEffectPlayer& Effects() const override { return *views_.effects; }
     // The scheduler the scene's timed sequences run on (the spin's, the popups').
@@ -121,4 +125,5 @@ private:
 
     engine::Scheduler& scheduler_;
     SlotViews views_;
+    IRunPopups* popups_ = nullptr;
 };

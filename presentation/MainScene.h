@@ -31,7 +31,6 @@ class RunPopups;
 class TreasureRowView;
 class UIManager;
 struct IEffectPlayer;
-struct IRunPopups;
 
 class MainScene : public engine::Scene {
 public:
@@ -66,7 +65,6 @@ private:
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
     std::unique_ptr<IEffectPlayer> effects_;
-    std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
     CountingRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first

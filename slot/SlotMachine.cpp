@@ -370,9 +370,9 @@ void SlotMachine::SpinFinish() {
     run.GameSpin();
     bool last = false;
     if (run_.GetTurnChangeFlag(last)) {
-        views_.popups->OpenTaxPopup(last);
+        popups_->OpenTaxPopup(last);
     } else {
-        views_.popups->OpenSelectItem();
+        popups_->OpenSelectItem(nullptr);
     }
     views_.saver->SaveRun(run);
     startSpin = false;

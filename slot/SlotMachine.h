@@ -114,6 +114,8 @@ public:
     void DestroyEvent(Slot& slot);
 
     IEffectPlayer& Effects() const { return *views_.effects; }
+    // The popups the spin's end hands over to; set by the controller before the first spin.
+    void SetPopups(IRunPopups& popups) { popups_ = &popups; }
     IRun& Run() const { return run_; }
 
 private:
@@ -134,6 +136,7 @@ private:
     IRun& run_;
     engine::Scheduler& scheduler_;
     SlotViews views_;
+    IRunPopups* popups_ = nullptr;
     engine::TaskHandle spinTask_;
     std::unique_ptr<FixedPlacement> nextPlacement_;
 };
