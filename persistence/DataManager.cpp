@@ -2,7 +2,6 @@
 
 #include "persistence/DataSaveLoad.h"
 #include "progression/ProfileStore.h"
-#include "run/StageGameManager.h"
 
 namespace {
 
@@ -15,19 +14,19 @@ bool LoadLocal(T& live) {
 }  // namespace
 
 void DataManager::SaveLocalPlayerData() {
-    DataSaveLoad::SaveFile(StageGameManager::AccessPlayerData());
+    DataSaveLoad::SaveFile(playerData());
 }
 
 bool DataManager::LoadLocalPlayerData() {
-    return LoadLocal(StageGameManager::AccessPlayerData());
+    return LoadLocal(playerData());
 }
 
 void DataManager::SaveLocalGameData() {
-    DataSaveLoad::SaveFile(StageGameManager::AccessGameData());
+    DataSaveLoad::SaveFile(stageGameData());
 }
 
 bool DataManager::LoadLocalGameData() {
-    return LoadLocal(StageGameManager::AccessGameData());
+    return LoadLocal(stageGameData());
 }
 
 void DataManager::InstallLocalSaves() {

@@ -6,8 +6,17 @@
 // A load that fails for any reason (no file, a damaged file, another key) returns false and
 // leaves the live record exactly as it was. Main thread only.
 
+class PlayerData;
+class StageGameData;
+
 class DataManager {
 public:
+    // The live records: StageGameManager's playerData and stageGameData. Declared here for the
+    // store and defined beside the run controller (controller/LiveRecords.cpp), which owns them
+    // and sits above this folder.
+    static PlayerData& playerData();
+    static StageGameData& stageGameData();
+
     static void SaveLocalPlayerData();
     static bool LoadLocalPlayerData();
     static void SaveLocalGameData();

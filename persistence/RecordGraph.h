@@ -32,7 +32,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "engine/core/DateTimeText.h"
 #include "persistence/Nrbf.h"
 #include "run/MemberKind.h"

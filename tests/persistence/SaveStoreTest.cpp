@@ -15,7 +15,7 @@
 #include "progression/PlayerDataJson.h"
 #include "progression/ProfileStore.h"
 #include "run/StageGameDataJson.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
