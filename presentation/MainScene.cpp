@@ -18,6 +18,7 @@
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
+#include "presentation/ShowItemInfo.h"
 #include "presentation/SlotEffectPlayer.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SlotView.h"
@@ -141,6 +142,10 @@ void MainScene::Load(engine::Application& app) {
     items_->SetSiblingIndex(int(root.Children().size()) - 2);
     BuildPopups(root, app);
     popupLayer.SetSiblingIndex(int(root.Children().size()) - 1);
+    auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
+    infoLayer.SetRect(RectTransform::Stretched());
+    infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);
+    ui_->ShowItemInfo_ObjectPool = infoPanels_.get();
 
     if (!game_->CheckContent()) return;
     game_->Start();

@@ -28,6 +28,7 @@ class SlotEffectPlayer;
 class SlotView;
 class StageGameManager;
 class RunPopups;
+class ShowItemInfoPopup_ObjectPool;
 class TreasureRowView;
 class UIManager;
 struct IEffectPlayer;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<IEffectPlayer> effects_;
     std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
+    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over everything, popups included
     HeadlessRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
 
