@@ -18,16 +18,17 @@ struct OwnSources {
     SeededRandom shuffle;
 };
 
-// Built on first use, so no static initialisation order can bite a caller in another file.
+// Built on first use, so no static initialisation order can bite a caller in another file. One
+// pair per thread, like the run they drive (StageGameManager::AccessGameData).
 std::unique_ptr<OwnSources>& Own() {
-    static std::unique_ptr<OwnSources> sources = std::make_unique<OwnSources>(ClockSeed());
+    thread_local std::unique_ptr<OwnSources> sources = std::make_unique<OwnSources>(ClockSeed());
     return sources;
 }
 
 }  // namespace
 
-RandomSource* RandomSources::installedEngine = nullptr;
-RandomSource* RandomSources::installedShuffle = nullptr;
+thread_local RandomSource* RandomSources::installedEngine = nullptr;
+thread_local RandomSource* RandomSources::installedShuffle = nullptr;
 
 RandomSource& RandomSources::Engine() {
     return installedEngine ? *installedEngine : Own()->engine;

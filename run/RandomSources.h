@@ -2,7 +2,8 @@
 // Where the rules find their two random sources, as the game names them: the engine's generator
 // (ranges, percent rolls, sphere points) and the shuffle generator. Both start seeded from the
 // clock; Seed() makes a run reproducible and ScopedRandomSources swaps in other sources (scripts
-// in tests, the scenario runner). Main thread only, like all game logic.
+// in tests, the scenario runner). Each thread has its own pair, like its own run state: the game
+// uses its main thread only, the simulator one run per worker thread.
 
 #include <cstdint>
 
@@ -27,6 +28,6 @@ public:
 private:
     friend class ScopedRandomSources;
     static void Install(RandomSource* engine, RandomSource* shuffle);
-    static RandomSource* installedEngine;
-    static RandomSource* installedShuffle;
+    static thread_local RandomSource* installedEngine;
+    static thread_local RandomSource* installedShuffle;
 };

@@ -54,13 +54,15 @@ void AddToPool(Pools& pools, const Record& record, auto identifier, Job job) {
 StageGameManager::StageGameManager(engine::Scheduler& scheduler, const SlotViews& views)
     : SlotMachine(*this, scheduler, views), scheduler_(scheduler), views_(views) {}
 
+// One run and one profile per thread: the game plays on its main thread only, and the simulator
+// plays one run per worker thread side by side.
 StageGameData& StageGameManager::AccessGameData() {
-    static StageGameData stageGameData;
+    thread_local StageGameData stageGameData;
     return stageGameData;
 }
 
 PlayerData& StageGameManager::AccessPlayerData() {
-    static PlayerData playerData;
+    thread_local PlayerData playerData;
     return playerData;
 }
 

@@ -3,8 +3,8 @@
 // offers' draw pools, adds and removes items and treasures, answers the tax-schedule questions,
 // draws the offers and moves gold in and out of the run. The spin itself belongs to the machine.
 //
-// The run state and the player profile are process-wide (AccessGameData, AccessPlayerData) and
-// outlive every controller; there is one controller per game scene, and it owns the scene's
+// The run state and the player profile are process-wide (AccessGameData, AccessPlayerData: one
+// per thread, and the game plays on its main thread only) and outlive every controller; there is one controller per game scene, and it owns the scene's
 // machine.
 
 #include <cstdint>

@@ -115,6 +115,20 @@ void HeadlessRunPopups::ShowOffer(std::optional<std::vector<Item>> saved) {
     } else {
         offer.Open();
     }
+    if (chooser_) {
+        using Answer = IOfferChooser::ItemAnswer;
+        Answer answer = chooser_->ChooseItem(offer.Items());
+        while (answer.kind == Answer::Kind::Redraw && offer.Redraw())
+            answer = chooser_->ChooseItem(offer.Items());
+        opened_[index].items = offer.Items();
+        if (answer.kind == Answer::Kind::Take && answer.index < offer.Items().size()) {
+            opened_[index].taken = offer.Items()[answer.index];
+            offer.Take(answer.index);
+        } else {
+            offer.Skip();
+        }
+        return;
+    }
     opened_[index].items = offer.Items();
     if (policy_ == OfferPolicy::TakeFirst && !offer.Items().empty()) {
         opened_[index].taken = offer.Items().front();
@@ -138,6 +152,16 @@ void HeadlessRunPopups::ShowTreasureOffer(std::optional<std::vector<Treasure>> s
     }
     opened_[index].treasures = offer.Treasures();
     // Closing leads on to the item offer, which records itself after this one.
+    if (chooser_) {
+        const std::optional<size_t> choice = chooser_->ChooseTreasure(offer.Treasures());
+        if (choice && *choice < offer.Treasures().size()) {
+            opened_[index].takenTreasure = offer.Treasures()[*choice];
+            offer.Take(*choice);
+        } else {
+            offer.Skip();
+        }
+        return;
+    }
     if (treasurePolicy_ == TreasurePolicy::TakeFirst && !offer.Treasures().empty()) {
         opened_[index].takenTreasure = offer.Treasures().front();
         offer.Take(0);

@@ -11,7 +11,11 @@
 //                                Pay pays when the player can, otherwise takes the first way out
 //                                in the desk's order (skip treasure, advertisement retry) or
 //                                ends the run. Pay also takes the greeting's start money.
+//   chooser  (optional)          a player who decides both offers, redraws included (the
+//                                simulator's policies); set, it answers instead of the two
+//                                offer policies.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +26,21 @@
 
 class StageGameManager;
 class TaxDesk;
+
+// Someone who looks at an offer and decides, as a player at the screen would.
+class IOfferChooser {
+public:
+    struct ItemAnswer {
+        enum class Kind { Take, Redraw, Skip };
+        Kind kind = Kind::Skip;
+        size_t index = 0;  // Take: the offered position
+    };
+    virtual ~IOfferChooser() = default;
+    // A Redraw spends a spin token and asks again with the new offer; without a token it is a skip.
+    virtual ItemAnswer ChooseItem(const std::vector<Item>& offer) = 0;
+    // The treasure to take, or nothing to skip the offer.
+    virtual std::optional<size_t> ChooseTreasure(const std::vector<Treasure>& offer) = 0;
+};
 
 class HeadlessRunPopups final : public IRunPopups {
 public:
@@ -61,6 +80,8 @@ public:
     void SetPolicy(OfferPolicy policy) { policy_ = policy; }
     void SetTreasurePolicy(TreasurePolicy policy) { treasurePolicy_ = policy; }
     void SetTaxPolicy(TaxPolicy policy) { taxPolicy_ = policy; }
+    // Borrowed; nullptr goes back to the offer policies.
+    void SetChooser(IOfferChooser* chooser) { chooser_ = chooser; }
 
     void OpenIntroScene() override;
     void PlayBGM(BGM music) override { music_.push_back(music); }
@@ -94,6 +115,7 @@ private:
     OfferPolicy policy_;
     TreasurePolicy treasurePolicy_ = TreasurePolicy::Skip;
     TaxPolicy taxPolicy_ = TaxPolicy::Stop;
+    IOfferChooser* chooser_ = nullptr;
     StageGameManager* game_ = nullptr;
     std::unique_ptr<TaxDesk> desk_;
     std::vector<Opened> opened_;
