@@ -9,9 +9,9 @@
 // Nothing opens while the scene has no panel pool (UIManager::ShowItemInfo_ObjectPool) or the
 // picture shows nothing (an empty InfoSubject).
 
-#include "catalogue/Enums.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PressTrigger.h"
+#include "rulecore/Enums.h"
 
 #include <functional>
 

@@ -4,11 +4,11 @@
 #include "catalogue/ItemManager.h"
 #include "catalogue/TreasureData.h"
 #include "catalogue/TreasureManager.h"
+#include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
 #include "presentation/SlotLook.h"
 #include "presentation/UIManager.h"
 #include "presentation/UiTheme.h"
-#include "run/StageGameManager.h"
 
 #include <algorithm>
 

@@ -13,11 +13,11 @@
 // starts afresh. Positions (`_pos`) are canvas units from the canvas centre, y up: the space of
 // the panel's own anchored position, so a linked item panel can open at this panel's position.
 
-#include "catalogue/Enums.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "presentation/ObjectPool.h"
 #include "presentation/ObjectPoolObj.h"
+#include "rulecore/Enums.h"
 
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
 #include "catalogue/ItemManager.h"
+#include "effects/GameEffects.h"
 #include "engine/ui/Application.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/ItemInfoPress.h"
@@ -31,7 +32,7 @@ protected:
     ShowItemInfoTest() : app(PhoneScreen()), ui(app.Tasks()) {
         const char* folder = std::getenv("REELDEBT_CONTENT");
         ContentLoadResult loaded =
-            ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder());
+            ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder(), GameEffects());
         EXPECT_TRUE(loaded.errors.empty());
         content = std::move(loaded.content);
         // Descriptions that link on: cub -> phoenix -> slime.
