@@ -21,6 +21,7 @@
 class GoldUIManager;
 class ItemUIManager;
 class MainUI;
+class InvenPopup;
 class OptionPopup;
 class PanelArt;
 class Slot;
@@ -77,6 +78,7 @@ private:
     ItemUIManager* items_ = nullptr;
     MainUI* hud_ = nullptr;
     OptionPopup* options_ = nullptr;
+    InvenPopup* inven_ = nullptr;
     engine::Button* spin_ = nullptr;
     engine::Label* spinLabel_ = nullptr;
     engine::Label* nextTaxText_ = nullptr;
