@@ -5,6 +5,7 @@
 #include "app/GameSoundBank.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
+#include "online/AdsSettings.h"
 #include "presentation/GameServices.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
@@ -63,7 +64,7 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     // transparent clear colour draws nothing): one full-screen fill less in every frame.
     app->SetClearColor(engine::Color::Hex(0x120A2E, 0));
     AddGameSounds(app->GetAudio());
-    GameServices::Install(*app);
+    GameServices::Install(*app, AdsSettings::FromSettings(options.settings));
     RegisterGameScenes(app->Scenes());
     app->Scenes().Load(IntroScene::kName);
     return app;
