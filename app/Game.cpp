@@ -5,7 +5,10 @@
 #include "app/GameSoundBank.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
+#include "engine/core/DataDirectory.h"
+#include "online/AnalysticManager.h"
 #include "online/AdsSettings.h"
+#include "online/EventLog.h"
 #include "presentation/GameServices.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
@@ -70,7 +73,16 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     return app;
 }
 
+std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
+    const engine::DataDirectory data(settings);
+    if (data.Path().empty()) return nullptr;
+    return std::make_unique<EventLog>(data.Path());
+}
+
 int RunGame(const LaunchOptions& options) {
+    // Connected before the first frame: the title reports the game's start on it.
+    const std::unique_ptr<EventLog> events = OpenEventLog(options.settings);
+    const AnalysticManager::ScopedService analytics(events ? events->AsService() : AnalysticManager::Service{});
     std::unique_ptr<engine::Application> app;
     try {
         app = CreateGame(options);
