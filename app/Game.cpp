@@ -3,6 +3,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/GameSoundBank.h"
+#include "app/ScriptedInput.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
 #include "engine/core/DataDirectory.h"
@@ -80,6 +81,15 @@ std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
 }
 
 int RunGame(const LaunchOptions& options) {
+    const engine::Vec2i window{options.width, options.height};
+    ScriptedInput script;
+    if (!options.input.empty()) {
+        script = ScriptedInput::Read(options.input, window);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "reeldebt: --input %s: %s\n", options.input.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
     // Connected before the first frame: the title reports the game's start on it.
     const std::unique_ptr<EventLog> events = OpenEventLog(options.settings);
     const AnalysticManager::ScopedService analytics(events ? events->AsService() : AnalysticManager::Service{});
@@ -95,6 +105,9 @@ int RunGame(const LaunchOptions& options) {
         autoplay = std::make_unique<AutoPlayer>(*app);
         app->Loop().OnUpdate([&autoplay](const engine::FrameTime&) { autoplay->Tick(); });
     }
+    std::unique_ptr<ScriptedInputPlayer> player;
+    if (!options.input.empty())
+        player = std::make_unique<ScriptedInputPlayer>(*app, std::move(script), window);
     // The first frame opens IntroScene (loads happen at the end of a frame).
     if (options.frames > 0) {
         app->Run(options.frames - 1);

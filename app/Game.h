@@ -17,5 +17,6 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options);
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options);
 // The analytics events' file in the data directory of `settings`; null when there is none.
 std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings);
-// main()'s work: runs the frames, saves the screenshot; returns the process exit code.
+// main()'s work: runs the frames (playing --input), saves the screenshot; returns the process
+// exit code (2 when the --input file cannot be used, before any window opens).
 int RunGame(const LaunchOptions& options);
