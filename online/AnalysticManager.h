@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class AnalysticManager {
 public:

@@ -1,8 +1,8 @@
 #include "presentation/GameServices.h"
 
+#include "controller/StageGameManager.h"
 #include "online/AdProviders.h"
 #include "presentation/UIManager.h"
-#include "run/StageGameManager.h"
 
 GameServices& GameServices::Install(engine::Application& app, const AdsSettings& ads) {
     return app.Scenes().Persistent().AddChild<GameServices>(app, ads);

@@ -4,10 +4,10 @@
 #include "presentation/SceneStyle.h"
 #include "presentation/SoundManager.h"
 
+#include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
 #include "online/AdsManager.h"
 #include "online/AnalysticManager.h"
-#include "run/StageGameManager.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "tests/app/ScreenClicks.h"
 
 #include <gtest/gtest.h>

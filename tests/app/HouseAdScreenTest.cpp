@@ -9,7 +9,7 @@
 #include "presentation/NoAdsPopup.h"
 #include "presentation/UIManager.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 #include "tests/app/ScreenClicks.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/JobData.h"
 #include "online/AnalysticManager.h"
+#include "rulecore/Enums.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
 #include "tests/support/WatchedAds.h"
