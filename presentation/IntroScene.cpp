@@ -6,6 +6,7 @@
 
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
+#include "online/AdsManager.h"
 #include "online/AnalysticManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveLoad.h"
@@ -159,13 +160,17 @@ void IntroScene::StartNewRun() {
     run.NowStageDifficulty = StageDifficulty::Easy;
 }
 
+bool IntroScene::Initial = false;
+bool IntroScene::LoadPlayerDataFlag = false;
+
 void IntroScene::FirstStart() {
-    if (initial_) return;
+    if (Initial) return;
     AnalysticManager::AnalysticStr("Start_Game");
     DataSaveLoad::SettingpathForDocumentsFile();
-    loadPlayerDataFlag_ = DataManager::LoadLocalPlayerData();
+    LoadPlayerDataFlag = DataManager::LoadLocalPlayerData();
     DataManager::LoadLocalGameData();
-    initial_ = true;
+    if (AdsManager* ads = AdsManager::Instance()) ads->Initial();
+    Initial = true;
 }
 
 void IntroScene::Load(engine::Application& app) {

@@ -16,16 +16,15 @@ public:
 
     void Load(engine::Application& app) override;
 
+    // What the first intro of a process does before anything else: reports the game's start,
+    // sets the save folder, loads the profile and then the run, and starts the rewarded ads.
+    // Later intros (back from a run) skip it.
+    static void FirstStart();
+    // Whether FirstStart has run in this process (tests put it back).
+    static bool Initial;
+    // Whether the first start found a saved profile.
+    static bool LoadPlayerDataFlag;
+
     // The run state set up for a new run of LastJob on Easy (the game scene starts it).
     static void StartNewRun();
-
-    // Once per process, before anything reads the records: "Start_Game", the save folder, the
-    // profile, then the run.
-    static void FirstStart();
-    // Whether the first start found a saved profile.
-    static bool LoadPlayerDataFlag() { return loadPlayerDataFlag_; }
-
-private:
-    static inline bool initial_ = false;
-    static inline bool loadPlayerDataFlag_ = false;
 };
