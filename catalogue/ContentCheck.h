@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "catalogue/ContentError.h"
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/GameContent.h"
 
 struct ContentCheck {
@@ -17,6 +16,5 @@ struct ContentCheck {
 
     // `folder` is where picture files are looked up. Problems come in a stable order: items,
     // treasures, jobs, balance, offer pools.
-    static std::vector<ContentError> Run(const GameContent& content, const std::filesystem::path& folder,
-                                         const EffectRegistry& registry = EffectRegistry::Default());
+    static std::vector<ContentError> Run(const GameContent& content, const std::filesystem::path& folder);
 };

@@ -4,6 +4,7 @@
 #include "effects/ExchangeStackEffects.h"
 #include "slot/DestroyEffects.h"
 #include "slot/GoldEffects.h"
+#include "treasures/TreasureRules.h"
 
 #include <stdexcept>
 
@@ -29,6 +30,7 @@ const EffectRegistry& EffectRegistry::Default() {
         RegisterDestroyEffects(all);
         RegisterAddRemoveEffects(all);
         RegisterExchangeStackEffects(all);
+        RegisterTreasureEffects(all);
         return all;
     }();
     return registry;

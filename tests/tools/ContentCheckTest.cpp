@@ -6,7 +6,6 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestContent.h"
-#include "tests/support/TestEffects.h"
 
 namespace {
 
@@ -193,13 +192,3 @@ TEST(ContentCheck, PictureFilesAreFoundInTheContentFolder) {
     EXPECT_TRUE(ContentCheck::Run(content, folder.Path()).empty());
 }
 
-TEST(ContentCheck, TreasureEffectsAreRequiredOnceTheirClassesExist) {
-    const TempFolder folder;
-    GameContent content = TestContent::Complete();
-    for (auto& [id, treasure] : content.Treasures.TreasureDatas) {
-        if (id != Treasure::Bonus) treasure.SpinEvent = std::make_shared<Test_Treasure_SpinEvent>();
-    }
-    EXPECT_TRUE(ContentCheck::Run(content, folder.Path()).empty());  // the default registry has none yet
-    EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path(), MakeTestEffectRegistry())),
-              std::vector<std::string>{"treasures.json: Bonus: SpinEvent: every treasure needs its effect"});
-}

@@ -1,0 +1,15 @@
+#include "treasures/Treasure_SpinEvent_RemoveItem_Gold.h"
+
+#include "run/StageGameManager.h"
+#include "treasures/TreasureHook.h"
+
+void Treasure_SpinEvent_RemoveItem_Gold::VisitFields(FieldVisitor& fields) {
+    fields.Field("Add_Gold", Add_Gold);
+}
+
+void Treasure_SpinEvent_RemoveItem_Gold::Event(StageGameManager& game) {
+    for (const auto& [treasure, effect] :
+         OwnedTreasuresOf<Treasure_SpinEvent_RemoveItem_Gold>(StageGameManager::AccessGameData())) {
+        game.PlusGoldShow(effect->Add_Gold);
+    }
+}

@@ -1,0 +1,20 @@
+#include "treasures/Treasure_SpinEvent_SpinItem_Item.h"
+
+#include "run/StageGameManager.h"
+#include "slot/GoldArithmetic.h"
+#include "treasures/TreasureHook.h"
+
+void Treasure_SpinEvent_SpinItem_Item::VisitFields(FieldVisitor& fields) {
+    fields.Field("Stack", Stack);
+    fields.Field("AddItems", AddItems);
+}
+
+void Treasure_SpinEvent_SpinItem_Item::Event(StageGameManager& game) {
+    for (const auto& [treasure, effect] :
+         OwnedTreasuresOf<Treasure_SpinEvent_SpinItem_Item>(StageGameManager::AccessGameData())) {
+        treasure->Stack = AddGoldSaturated(treasure->Stack, 1);
+        if (treasure->Stack < effect->Stack) continue;
+        GiveItems(game, effect->AddItems);
+        treasure->Stack = 0;
+    }
+}
