@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "rulecore/TreasureRules.h"
 #include "run/StageItemData.h"
-#include "treasures/TreasureRules.h"
 
 namespace {
 

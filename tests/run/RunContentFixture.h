@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "catalogue/GameContent.h"
-#include "slot/SpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 #include "tests/support/TestSpinEvents.h"
-#include "treasures/TreasureSpinEventBase.h"
 
 class ShowFlagsSpinEvent final : public SpinEventBase {
 public:

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "catalogue/EffectRegistry.h"
+#include "effects/GameEffects.h"
+#include "rulecore/EffectRegistry.h"
 #include "run/StageItemData.h"
 #include "slot/Slot.h"
 
@@ -35,7 +36,7 @@ void DestroyEvent_Test::Event(DestroyEventCall call) const {
 
 std::shared_ptr<TreasureSpinEventBase> TreasureEffectOfKind(TreasureSpinEvent kind) {
     const std::string name = "Treasure_SpinEvent_" + std::string(EnumName(kind));
-    auto effect = std::dynamic_pointer_cast<TreasureSpinEventBase>(EffectRegistry::Default().Create(name));
+    auto effect = std::dynamic_pointer_cast<TreasureSpinEventBase>(GameEffects().Create(name));
     if (!effect) throw std::logic_error("no treasure effect class " + name);
     return effect;
 }

@@ -191,4 +191,3 @@ TEST(ContentCheck, PictureFilesAreFoundInTheContentFolder) {
     content.Items.ItemDatas[Item::Pig].Image = ImageRef{"pictures/pig.png"};
     EXPECT_TRUE(ContentCheck::Run(content, folder.Path()).empty());
 }
-

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/JsonValue.h"
+#include "effects/GameEffects.h"
+#include "rulecore/EffectRegistry.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestContent.h"
 
@@ -160,7 +161,7 @@ TEST(TreasureContent, EffectsRoundTripThroughTheCatalogueDump) {
 }
 
 TEST(TreasureContent, EveryTreasureClassIsRegisteredInItsFamily) {
-    const EffectRegistry& registry = EffectRegistry::Default();
+    const EffectRegistry& registry = GameEffects();
     // Every kind but If_Specific_Item_Destroy_Specific_Item_Plus_Gold, which has no rule.
     for (const EnumEntry<TreasureSpinEvent>& kind : EnumEntries<TreasureSpinEvent>()) {
         if (kind.value == TreasureSpinEvent::Null ||

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/treasure/Treasure_SpinEvent_Item_Add_SpinGold.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Add_SpinGold_Multiple.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Add_SpinGold_Turn_Remove.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Change_Upgrade_Percent.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_No_SpinEvent.h"
+#include "rulecore/TreasureRules.h"
 #include "run/StageItemData.h"
 #include "tests/treasures/TreasureFixture.h"
-#include "treasures/TreasureRules.h"
-#include "treasures/Treasure_SpinEvent_Item_Add_SpinGold.h"
-#include "treasures/Treasure_SpinEvent_Item_Add_SpinGold_Multiple.h"
-#include "treasures/Treasure_SpinEvent_Item_Add_SpinGold_Turn_Remove.h"
-#include "treasures/Treasure_SpinEvent_Item_Change_Upgrade_Percent.h"
-#include "treasures/Treasure_SpinEvent_Item_No_SpinEvent.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "treasures/TreasureDestroyEventBase.h"
-
-engine::Task TreasureDestroyEventBase::Event(TreasureDestroyCall /*call*/) const {
-    co_return;
-}
