@@ -7,6 +7,12 @@
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
 #include "effects/GameEffects.h"
+#include "engine/core/DataDirectory.h"
+#include "online/AdsSettings.h"
+#include "online/AnalysticManager.h"
+#include "online/EventLog.h"
+#include "persistence/DataManager.h"
+#include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
@@ -57,6 +63,9 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     if (options.seed) RandomSources::Seed(*options.seed);
+    // Where the saves go and under which key; the title scene loads them when it first opens.
+    ConfigureSaves(options.settings);
+    DataManager::InstallLocalSaves();
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
@@ -65,10 +74,16 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     // transparent clear colour draws nothing): one full-screen fill less in every frame.
     app->SetClearColor(engine::Color::Hex(0x120A2E, 0));
     AddGameSounds(app->GetAudio());
-    GameServices::Install(*app);
+    GameServices::Install(*app, AdsSettings::FromSettings(options.settings));
     RegisterGameScenes(app->Scenes());
     app->Scenes().Load(IntroScene::kName);
     return app;
+}
+
+std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
+    const engine::DataDirectory data(settings);
+    if (data.Path().empty()) return nullptr;
+    return std::make_unique<EventLog>(data.Path());
 }
 
 int RunGame(const LaunchOptions& options) {
@@ -81,6 +96,10 @@ int RunGame(const LaunchOptions& options) {
             return 2;
         }
     }
+    // Connected before the first frame: the title reports the game's start on it.
+    const std::unique_ptr<EventLog> events = OpenEventLog(options.settings);
+    const AnalysticManager::ScopedService analytics(events ? events->AsService()
+                                                           : AnalysticManager::Service{});
     std::unique_ptr<engine::Application> app;
     try {
         app = CreateGame(options);
@@ -104,6 +123,9 @@ int RunGame(const LaunchOptions& options) {
     } else {
         app->Run();
     }
+    // However the game ends (the window closed, a signal, the frame count reached), the profile
+    // is written once more; the scene saves the run as it unloads.
+    DataManager::SaveLocalPlayerData();
     if (const auto& error = app->ScreenshotError()) {
         std::fprintf(stderr, "reeldebt: %s\n", error->c_str());
         return 1;

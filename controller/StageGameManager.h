@@ -100,6 +100,7 @@ public:
 
     // ---- Gold ----
     static void PlusGold(int32_t gold);
+    void GainGold(int32_t gold) override { PlusGold(gold); }
     void PlusGoldShow(int32_t gold) override;
     static void MinusGold(int32_t gold);
 

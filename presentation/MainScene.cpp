@@ -10,15 +10,18 @@
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GoldUIManager.h"
 #include "presentation/IntroScene.h"
+#include "presentation/InvenPopup.h"
 #include "presentation/ItemUIManager.h"
 #include "presentation/MainUI.h"
 #include "presentation/NoAdsPopup.h"
 #include "presentation/OptionPopup.h"
 #include "presentation/PanelArt.h"
+#include "presentation/RemovePopup.h"
 #include "presentation/RunPopups.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
+#include "presentation/ShowItemInfo.h"
 #include "presentation/SlotEffectPlayer.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SlotView.h"
@@ -138,6 +141,10 @@ void MainScene::Load(engine::Application& app) {
     items_->SetSiblingIndex(int(root.Children().size()) - 2);
     BuildPopups(root, app);
     popupLayer.SetSiblingIndex(int(root.Children().size()) - 1);
+    auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
+    infoLayer.SetRect(RectTransform::Stretched());
+    infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);
+    ui_->ShowItemInfo_ObjectPool = infoPanels_.get();
 
     if (!game_->CheckContent()) return;
     game_->Start();
@@ -145,6 +152,10 @@ void MainScene::Load(engine::Application& app) {
 }
 
 void MainScene::Unload(engine::Application&) {
+    // Leaving the scene (also when the game quits): a run between spins is saved as it stands;
+    // one in the middle of a spin keeps its last save, from before the spin, because a spin
+    // half done is no state a run can be resumed in.
+    if (game_ && !game_->SlotMachine.GetNowSpinFlag()) game_->SaveRun();
     game_.reset();
     popups_.reset();
 }
@@ -314,7 +325,10 @@ void MainScene::BuildBottom(engine::Node& root) {
     hud_->RemoveItemText = &tokenText;
 
     // What the run owns, right of the spin button.
-    auto& owned = root.AddChild<engine::Image>("Owned");
+    auto& owned = root.AddChild<engine::Button>("Owned");
+    owned.onClick.AddListener([this] {
+        if (inven_) inven_->Open();
+    });
     owned.SetRect(RectTransform::Pinned(kCentre, {392, kSpinY}, {176, 176}));
     owned.SetRoundedFill(48);
     owned.SetColor(palette::kPanel);
@@ -346,6 +360,10 @@ void MainScene::BuildPopups(engine::Node& root, engine::Application& app) {
     ui_->NoAdsPopup = &noAds;
     ui_->QuitPopup = &quit;
     hud_->NoAdsPopup = &noAds;
+    inven_ = &layer.AddChild<InvenPopup>();
+    inven_->SpinRunning = options_->SpinRunning;
+    auto& remove = layer.AddChild<RemovePopup>(*game_);
+    hud_->Removepopup = &remove;
 }
 
 // ---- Every frame -------------------------------------------------------------------------

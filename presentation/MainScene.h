@@ -8,10 +8,10 @@
 // Layout: a portrait canvas of 1080 x 1920 units. The machine's own space (where the rules put
 // slots and treasure cells, 200 units from slot to slot) has its origin at kMachineCentre.
 
+#include "controller/LocalRunSaver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Scene.h"
-#include "slot/CountingRunSaver.h"
 #include "slot/SilentEffectPlayer.h"
 
 #include <map>
@@ -21,6 +21,7 @@
 class GoldUIManager;
 class ItemUIManager;
 class MainUI;
+class InvenPopup;
 class OptionPopup;
 class PanelArt;
 class Slot;
@@ -28,6 +29,7 @@ class SlotEffectPlayer;
 class SlotView;
 class StageGameManager;
 class RunPopups;
+class ShowItemInfoPopup_ObjectPool;
 class TreasureRowView;
 class UIManager;
 struct IEffectPlayer;
@@ -66,13 +68,15 @@ private:
     std::unique_ptr<UIManager> ui_;
     std::unique_ptr<IEffectPlayer> effects_;
     std::unique_ptr<RunPopups> popups_;
-    CountingRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
+    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over everything, popups included
+    LocalRunSaver saver_;                     // every save of the run goes to its local file
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
 
     GoldUIManager* gold_ = nullptr;
     ItemUIManager* items_ = nullptr;
     MainUI* hud_ = nullptr;
     OptionPopup* options_ = nullptr;
+    InvenPopup* inven_ = nullptr;
     engine::Button* spin_ = nullptr;
     engine::Label* spinLabel_ = nullptr;
     engine::Label* nextTaxText_ = nullptr;

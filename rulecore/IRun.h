@@ -47,6 +47,8 @@ public:
     virtual void AddMustRareItem(ItemRare rare, int32_t count) = 0;
 
     // ---- Gold ----
+    // Credits gold to the run at once, nothing shown (StageGameManager::PlusGold).
+    virtual void GainGold(int32_t gold) = 0;
     // Gold gained outside the spin's collection: shown as one total by the gold counter, which
     // credits it to the run.
     virtual void PlusGoldShow(int32_t gold) = 0;

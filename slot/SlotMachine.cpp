@@ -337,12 +337,7 @@ engine::Task SlotMachine::AddGold() {
                 items.push_back({item, position, true, x, y, Treasure::Null});
         }
     }
-    TreasureRules::Spin_Gold(run_);
-    TreasureRules::Spin_Item(run_);
-    TreasureRules::Turn_Spin_Gold(run_);
-    TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(run_);
-    TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(run_);
-    TreasureRules::Spin_End_Specific_Gold(run_, total);
+    TreasureRules::GoldCollection(run_, total);
     for (const std::shared_ptr<StageTreasureData>& treasure : run_.GameData().HaveTreasures) {
         const int32_t gold = std::exchange(treasure->Gold, 0);
         const TreasureSlot* cell = TreasureSlotManager.GetTreasureSlot(*treasure);
@@ -386,10 +381,9 @@ void SlotMachine::DestroyEvent(Slot& slot) {
     if (!item) return;
     const float multiple = item->Multiple;
     slot.Setting(nullptr);
-    TreasureRules::Item_Add_DestroyGold(run_, slot, item->item);
-    TreasureRules::If_Item_Removed_Plus_Item(run_, item->item);
+    TreasureRules::GridDestroyBeforeLastWords(run_, slot, item->item);
     if (const DestroyEventBase* effect = item->GetDestroyEvent()) {
         effect->Event(DestroyEventCall{run_, *this, slot, item, multiple});
     }
-    TreasureRules::Item_Add_DestroyGold_Multiple(run_, slot, item->item);
+    TreasureRules::GridDestroyAfterLastWords(run_, slot, item->item);
 }
