@@ -23,7 +23,7 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 
 std::string Usage() {
     return "usage: reeldebt [--offscreen] [--frames N] [--screenshot FILE.png] [--window WxH] [--seed S]\n"
-           "                [--content DIR] [--autoplay]\n"
+           "                [--content DIR] [--autoplay] [--input FILE.json]\n"
            "  --offscreen        draw into memory instead of a window (no display needed)\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
@@ -31,6 +31,9 @@ std::string Usage() {
            "  --seed S           seed of the random sources (0 to 4294967295)\n"
            "  --content DIR      folder of the authored content\n"
            "  --autoplay         the game plays by itself: starts a run, spins, takes offers\n"
+           "  --input FILE.json  plays timed input: [{\"frame\": 30, \"press\": [x, y]}, ...] with\n"
+           "                     press, release, move, right [x, y] (pixels of --window), key\n"
+           "                     (\"Space\", \"Enter\", \"Escape\") or wheel (notches)\n"
            "  --KEY=VALUE        a setting, e.g. --font-regular=/path/NanumGothic.ttf\n";
 }
 
@@ -44,7 +47,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view flag = args[i];
         const bool takesValue = flag == "--frames" || flag == "--screenshot" || flag == "--window" ||
-                                flag == "--seed" || flag == "--content";
+                                flag == "--seed" || flag == "--content" || flag == "--input";
         if (takesValue && i + 1 >= args.size()) return fail(std::string(flag) + " needs a value");
         const std::string_view value = takesValue ? args[++i] : std::string_view();
         if (flag == "--offscreen") {
@@ -70,6 +73,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             o.seed = seed;
         } else if (flag == "--content") {
             o.content = value;
+        } else if (flag == "--input") {
+            o.input = value;
         } else if (const size_t eq = flag.find('=');
                    flag.starts_with("--") && eq != std::string_view::npos && eq > 2) {
             o.settings.Set(flag.substr(2, eq - 2), flag.substr(eq + 1));

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;  // --seed S: seeds the game's random sources (a reproducible run)
     std::string content;           // --content DIR: the authored content folder
     bool autoplay = false;         // --autoplay: the game plays by itself (attract mode)
+    std::string input;             // --input FILE.json: timed input events played into the game
     bool help = false;             // --help
     engine::Settings settings;     // any other --key=value (font-regular=..., data-dir=...)
 };

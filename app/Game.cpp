@@ -3,6 +3,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/GameSoundBank.h"
+#include "app/ScriptedInput.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
 #include "presentation/GameServices.h"
@@ -70,6 +71,15 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
 }
 
 int RunGame(const LaunchOptions& options) {
+    const engine::Vec2i window{options.width, options.height};
+    ScriptedInput script;
+    if (!options.input.empty()) {
+        script = ScriptedInput::Read(options.input, window);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "reeldebt: --input %s: %s\n", options.input.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
     std::unique_ptr<engine::Application> app;
     try {
         app = CreateGame(options);
@@ -82,6 +92,9 @@ int RunGame(const LaunchOptions& options) {
         autoplay = std::make_unique<AutoPlayer>(*app);
         app->Loop().OnUpdate([&autoplay](const engine::FrameTime&) { autoplay->Tick(); });
     }
+    std::unique_ptr<ScriptedInputPlayer> player;
+    if (!options.input.empty())
+        player = std::make_unique<ScriptedInputPlayer>(*app, std::move(script), window);
     // The first frame opens IntroScene (loads happen at the end of a frame).
     if (options.frames > 0) {
         app->Run(options.frames - 1);

@@ -14,5 +14,6 @@ void RegisterGameScenes(engine::SceneManager& scenes);
 bool LoadGameContent(engine::Application& app, const LaunchOptions& options);
 // Throws engine::FontMissingError (and std::runtime_error when no window can be opened).
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options);
-// main()'s work: runs the frames, saves the screenshot; returns the process exit code.
+// main()'s work: runs the frames (playing --input), saves the screenshot; returns the process
+// exit code (2 when the --input file cannot be used, before any window opens).
 int RunGame(const LaunchOptions& options);

@@ -2,7 +2,8 @@
 // The JSON form of the saved records (run state, profile) as the record server and the scenario
 // tools exchange it: members by name, nested records as objects, lists as arrays, dictionaries as
 // objects keyed by the key's text (an enumeration key by its name), enumeration values as
-// integers, flags as booleans. A record takes part by providing
+// integers, flags as booleans, date-times as ISO 8601 text ("2026-12-24T09:05:00"). A record takes part by
+// providing
 //
 //     template <typename Self, typename Visitor> static void VisitFields(Self& self, Visitor&& visit);
 //
@@ -30,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/Enums.h"
+#include "engine/core/DateTimeText.h"
 #include "run/MemberKind.h"
 
 template <typename T>
@@ -51,6 +53,8 @@ public:
             return FloatForJson(value);
         } else if constexpr (std::is_same_v<T, std::string>) {
             return value;
+        } else if constexpr (std::is_same_v<T, engine::LocalDateTime>) {
+            return engine::ToIsoText(value);
         } else if constexpr (IsVector<T>::value) {
             nlohmann::json array = nlohmann::json::array();
             for (const auto& element : value) array.push_back(Write(element));
@@ -101,6 +105,12 @@ public:
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!json.is_string()) return Fail(error, path, "expects a text");
             value = json.get<std::string>();
+            return true;
+        } else if constexpr (std::is_same_v<T, engine::LocalDateTime>) {
+            const std::optional<engine::LocalDateTime> read =
+                json.is_string() ? engine::FromIsoText(json.get<std::string>()) : std::nullopt;
+            if (!read) return Fail(error, path, "expects an ISO 8601 date and time");
+            value = *read;
             return true;
         } else if constexpr (IsVector<T>::value) {
             return ReadVector(json, value, error, path);

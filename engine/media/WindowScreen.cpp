@@ -117,9 +117,21 @@ void WindowScreen::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_LEFT)
                 out.push_back({InputEventType::PointerDown, ToPixels(float(e.button.x), float(e.button.y))});
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                out.push_back(
+                    {InputEventType::SecondaryDown, ToPixels(float(e.button.x), float(e.button.y))});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float notches = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            out.push_back({InputEventType::Wheel, ToPixels(float(x), float(y)), notches});
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 out.push_back({InputEventType::PointerUp, ToPixels(float(e.button.x), float(e.button.y))});

@@ -7,6 +7,8 @@ void InputState::BeginFrame() {
     confirmPressed_ = false;
     pointerWentDown_ = false;
     pointerWentUp_ = false;
+    secondaryPressed_ = false;
+    wheel_ = 0.0f;
 }
 
 void InputState::Apply(const InputEvent& event) {
@@ -32,6 +34,13 @@ void InputState::Apply(const InputEvent& event) {
             break;
         case InputEventType::PointerMove:
             pointer_ = event.position;
+            break;
+        case InputEventType::SecondaryDown:
+            secondaryPressed_ = true;
+            secondary_ = event.position;
+            break;
+        case InputEventType::Wheel:
+            wheel_ += event.wheel;
             break;
     }
 }

@@ -15,6 +15,11 @@ public:
     bool PointerWentDown() const { return pointerWentDown_; }
     bool PointerWentUp() const { return pointerWentUp_; }
     Vec2 PointerPosition() const { return pointer_; }
+    // The right mouse button went down this frame (where: SecondaryPosition).
+    bool SecondaryPressed() const { return secondaryPressed_; }
+    Vec2 SecondaryPosition() const { return secondary_; }
+    // Wheel notches turned this frame, summed (positive away from the player).
+    float WheelDelta() const { return wheel_; }
 
     void BeginFrame();
     void Apply(const InputEvent& event);
@@ -26,7 +31,10 @@ private:
     bool pointerHeld_ = false;
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
+    bool secondaryPressed_ = false;
+    float wheel_ = 0.0f;
     Vec2 pointer_;
+    Vec2 secondary_;
 };
 
 }  // namespace engine

@@ -93,6 +93,10 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+    // Desktop extras: the right button goes to the press receiver under the pointer, the wheel to
+    // the drag receiver (a scroll list) under it; `notches` is positive away from the player.
+    virtual void OnSecondaryPress(const PointerEvent&) {}
+    virtual void OnWheel(float /*notches*/) {}
 
     // ---- resolved layout (valid after the canvas's layout pass)
     const RectF& LocalRect() const { return localRect_; }

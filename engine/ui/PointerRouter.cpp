@@ -34,6 +34,13 @@ void PointerRouter::Handle(const InputEvent& event, Node& root) {
         case InputEventType::PointerUp:
             Up(event.position, root);
             break;
+        case InputEventType::SecondaryDown:
+            if (Node* press = PressReceiver(root.HitTest(event.position)))
+                press->OnSecondaryPress(PointerEvent{event.position, event.position, {0, 0}, 0.0f});
+            break;
+        case InputEventType::Wheel:
+            if (Node* drag = DragReceiver(root.HitTest(event.position))) drag->OnWheel(event.wheel);
+            break;
         default:
             break;
     }

@@ -57,6 +57,11 @@ void ScrollList::OnEndDrag(const PointerEvent&) {
     dragging_ = false;
 }
 
+void ScrollList::OnWheel(float notches) {
+    if (dragging_) return;
+    SetScrollOffset(offset_ - notches * kWheelStep);
+}
+
 void ScrollList::Update(float dt) {
     if (dt <= 0.0f) return;
     if (dragging_) {

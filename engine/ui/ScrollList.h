@@ -25,6 +25,9 @@ public:
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
+    // One notch scrolls kWheelStep units; away from the player scrolls back towards the top.
+    void OnWheel(float notches) override;
+    static constexpr float kWheelStep = 120.0f;
 
 protected:
     bool ClipsChildren() const override { return true; }

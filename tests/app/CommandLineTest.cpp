@@ -5,7 +5,7 @@
 TEST(CommandLineTest, AcceptsTheGamesFlags) {
     const auto parsed =
         ParseCommandLine({"--offscreen", "--frames", "60", "--screenshot", "x.png", "--window", "720x1280",
-                          "--seed", "42", "--font-bold=/fonts/Bold.ttf"});
+                          "--seed", "42", "--input", "play.json", "--font-bold=/fonts/Bold.ttf"});
     ASSERT_EQ(parsed.error, "");
     const LaunchOptions& o = parsed.options;
     EXPECT_TRUE(o.offscreen);
@@ -14,6 +14,7 @@ TEST(CommandLineTest, AcceptsTheGamesFlags) {
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.input, "play.json");
     EXPECT_EQ(o.settings.GetString("font-bold"), "/fonts/Bold.ttf");
 
     const LaunchOptions defaults = ParseCommandLine({}).options;
@@ -35,6 +36,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         {{"--window", "540"}, "WIDTHxHEIGHT"},
         {{"--window", "0x960"}, "WIDTHxHEIGHT"},
         {{"--window", "99999x960"}, "WIDTHxHEIGHT"},
+        {{"--input"}, "--input needs a value"},  // the file itself is read when the game starts
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "4294967296"}, "--seed"},
         {{"--screenshot", "x.png"}, "needs --frames"},

@@ -168,3 +168,37 @@ TEST_F(PointerRoutingTest, AReceiverDestroyedMidPressIsForgotten) {
     Send(InputEventType::PointerUp, At(0, 0));
     EXPECT_TRUE(clicks.empty());
 }
+
+TEST_F(PointerRoutingTest, RightButtonGoesToThePressReceiverAndTheWheelToTheListUnderThePointer) {
+    struct Secondary : PressTrigger {
+        using PressTrigger::PressTrigger;
+        void OnSecondaryPress(const PointerEvent& e) override { at.push_back(e.screen); }
+        std::vector<Vec2> at;
+    };
+    auto& list = canvas.AddChild<ScrollList>("List");
+    list.SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {600, 400}));
+    list.Content().cellSize = {600, 100};
+    list.Content().columns = 1;
+    std::vector<Secondary*> cells;
+    for (int i = 0; i < 10; ++i) {
+        auto& cell = list.Content().AddChild<Secondary>("Cell" + std::to_string(i));
+        cell.SetRaycastTarget(true);
+        cells.push_back(&cell);
+    }
+    canvas.Layout();
+
+    // The right button reaches the cell under it (through the list), and is no left press.
+    router.Handle({InputEventType::SecondaryDown, At(0, 150)}, canvas);
+    ASSERT_EQ(cells[0]->at.size(), 1u);
+    EXPECT_EQ(cells[0]->at[0].y, At(0, 150).y);
+    EXPECT_FALSE(router.IsDown());
+
+    // Two notches towards the player scroll two steps down; far up stops at the top; outside the
+    // list the wheel reaches nothing.
+    router.Handle({InputEventType::Wheel, At(0, 0), -2.0f}, canvas);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 2 * ScrollList::kWheelStep);
+    router.Handle({InputEventType::Wheel, At(0, 0), 9.0f}, canvas);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 0.0f);
+    router.Handle({InputEventType::Wheel, At(0, 600), -2.0f}, canvas);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 0.0f);
+}
