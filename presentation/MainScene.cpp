@@ -7,6 +7,7 @@
 #include "engine/ui/Application.h"
 #include "presentation/EffectManager.h"
 #include "presentation/GameQuitPopup.h"
+#include "presentation/GameSettings.h"
 #include "presentation/GoldUIManager.h"
 #include "presentation/IntroScene.h"
 #include "presentation/ItemUIManager.h"
@@ -147,7 +148,9 @@ void MainScene::Load(engine::Application& app) {
     gold_->UpdateGoldText();
 }
 
-void MainScene::Unload(engine::Application&) {
+void MainScene::Unload(engine::Application& app) {
+    // The speed is the run screen's: the title and every other scene keep the written pace.
+    app.Tasks().SetTimeScale(1.0f);
     game_.reset();
     popups_.reset();
 }
@@ -157,13 +160,8 @@ void MainScene::Unload(engine::Application&) {
 void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
     auto& bar = AddPanel(root, "TopBar", RectTransform::Pinned(kTop, {0, -36}, {1016, 148}), 46);
 
-    auto& option = bar.AddChild<engine::Button>("OptionButton");
-    option.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}));
-    option.SetRoundedFill(56);
-    option.SetColor(palette::kPanelEdge);
-    option.SetOutline(engine::Color::Hex(0x6C5BB0), 4);
-    AddIcon(option, "Icon", "emoji:⚙️",
-            RectTransform::Pinned(kCentre, {0, 0}, SlotLook::kSmallPictureSize));
+    auto& option = AddRoundButton(bar, "OptionButton", "emoji:⚙️",
+                                  RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}), SlotLook::kSmallPictureSize);
     option.onClick.AddListener([this] {
         if (options_) options_->Open();
     });
@@ -362,11 +360,31 @@ void MainScene::PressSpin() {
     game_->PressSpinBtn();
 }
 
+void MainScene::FinishPresentation() {
+    if (!game_ || !game_->SlotMachine.GetNowSpinFlag() || !gold_ || !gold_->Presenting()) return;
+    hurrying_ = true;
+    gold_->Hurry(true);
+    if (items_) items_->Hurry(true);
+}
+
+void MainScene::UpdateClock(engine::Application& app) {
+    if (hurrying_ && !(game_ && game_->SlotMachine.GetNowSpinFlag())) {
+        hurrying_ = false;
+        gold_->Hurry(false);
+        if (items_) items_->Hurry(false);
+    }
+    const float scale = hurrying_ ? kHurryTimeScale : float(GameSettings::Instance().Speed());
+    if (app.Tasks().TimeScale() != scale) app.Tasks().SetTimeScale(scale);
+}
+
 void MainScene::Update(engine::Application& app, float) {
     if (!game_) return;
     if (ui_) ui_->Update(app.Input());
-    if (app.Input().ConfirmPressed()) PressSpin();
+    const engine::InputState& input = app.Input();
+    if (input.ConfirmPressed() || input.PointerWentDown()) FinishPresentation();
+    if (input.ConfirmPressed()) PressSpin();
     RefreshSpinButton();
+    UpdateClock(app);
 
     const StageGameData& run = StageGameManager::AccessGameData();
     std::string next = "다음 지급 " + std::string(GoldUIManager::SpriteCoinStr) +

@@ -49,6 +49,14 @@ public:
     void PressSpin();
     // No spin running and no popup open: the player may spin.
     bool CanSpin() const;
+    // A click or Space while the spin's gold is presented: the presentation ends at once (every
+    // amount credited as it would have been) and what is left of the spin runs at a dash, so the
+    // next popup opens now. Ignored at any other time.
+    void FinishPresentation();
+    bool Hurrying() const { return hurrying_; }
+
+    // How much faster than written the run's clock goes while the spin's rest is dashed through.
+    static constexpr float kHurryTimeScale = 100.0f;
 
     StageGameManager* Game() { return game_.get(); }
     GoldUIManager* Gold() { return gold_; }
@@ -62,6 +70,7 @@ private:
     void BuildBottom(engine::Node& root);
     void BuildPopups(engine::Node& root, engine::Application& app);
     void RefreshSpinButton();
+    void UpdateClock(engine::Application& app);
 
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
@@ -83,4 +92,5 @@ private:
     std::vector<SlotView*> slotViews_;
     std::map<const Slot*, SlotView*> viewOfSlot_;
     bool canSpinShown_ = true;
+    bool hurrying_ = false;
 };

@@ -2,7 +2,8 @@
 # idle-cpu.sh [BUILD_DIR] [SECONDS]: how much of one core the game uses on still screens, in a
 # real X11 window on a virtual X server (xvfb). Measures the process's CPU time (user + system,
 # all threads) over SECONDS (default 10) on the title screen, then presses Enter (start) and
-# measures the run screen standing at the opening greeting. Prints one line per screen.
+# measures the run screen standing at the opening greeting. Prints one line per screen;
+# IDLE_CPU_SHOTS=DIR also saves what the window showed (idle-title.png, idle-run.png).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
@@ -43,7 +44,10 @@ done
 [ -n "$window" ] || { echo "idle-cpu: the game's window did not appear" >&2; cat "$data/log.txt" >&2; exit 1; }
 sleep 3
 measure "title screen"
+[ -n "${IDLE_CPU_SHOTS:-}" ] && import -window "$window" "$IDLE_CPU_SHOTS/idle-title.png"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --window "$window" Return
 sleep 3
 measure "run screen (greeting)"
+[ -n "${IDLE_CPU_SHOTS:-}" ] && import -window "$window" "$IDLE_CPU_SHOTS/idle-run.png"
+true
