@@ -63,8 +63,9 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     InstallDescriptionBuilder();
     // The player's own choices on this device (the play speed), with --speed=... over them.
     const engine::DataDirectory data(options.settings);
-    GameSettings::Install(data.Path().empty() ? std::filesystem::path() : data.Path() / GameSettings::kFileName,
-                          options.settings);
+    GameSettings::Install(
+        data.Path().empty() ? std::filesystem::path() : data.Path() / GameSettings::kFileName,
+        options.settings);
     LoadGameContent(*app, options);
     // Every scene paints its own full-screen background, so the viewport is not filled first (a
     // transparent clear colour draws nothing): one full-screen fill less in every frame.

@@ -173,7 +173,7 @@ void IntroScene::Load(engine::Application& app) {
     AddMachine(root);
 
     auto& start = *(start_ = &AddGoldButton(root, "StartButton", "게임 시작",
-                                RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70));
+                                            RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70));
     start.onClick.AddListener([&app] {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
         StartNewRun();
@@ -183,11 +183,13 @@ void IntroScene::Load(engine::Application& app) {
     auto& version = AddLabel(root, "Version", "v" REELDEBT_VERSION, 30, palette::kTextMuted);
     version.SetRect(RectTransform::Pinned(kBottom, {0, 60}, {400, 50}));
 
-    auto& hint = AddLabel(root, "StartHint", "Enter 또는 Space 키로도 시작할 수 있어요", 30, palette::kTextMuted);
+    auto& hint =
+        AddLabel(root, "StartHint", "Enter 또는 Space 키로도 시작할 수 있어요", 30, palette::kTextMuted);
     hint.SetRect(RectTransform::Pinned(kCentre, {0, -630}, {900, 44}));
 
     auto& option = AddRoundButton(root, "OptionButton", "emoji:⚙️",
-                                  RectTransform::Pinned({1.0f, 1.0f}, {-40, -40}, {112, 112}), SlotLook::kSmallPictureSize);
+                                  RectTransform::Pinned({1.0f, 1.0f}, {-40, -40}, {112, 112}),
+                                  SlotLook::kSmallPictureSize);
     option.onClick.AddListener([this] {
         if (options_) options_->Open();
     });

@@ -3,8 +3,8 @@
 #include "online/LoginManager.h"
 #include "presentation/GameQuitPopup.h"
 #include "presentation/SoundManager.h"
-#include "presentation/UIManager.h"
 #include "presentation/SpeedOption.h"
+#include "presentation/UIManager.h"
 #include "presentation/UiTheme.h"
 
 Intro_OptionPopup::Intro_OptionPopup(std::string name, PlayerData& profile)

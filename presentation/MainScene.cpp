@@ -76,6 +76,7 @@ void MainScene::Load(engine::Application& app) {
     art_ = std::make_unique<PanelArt>();
     ui_ = std::make_unique<UIManager>(scheduler);
     ui_->MainCanvas = &app.GetCanvas();
+    ui_->QuitBlocked = [this] { return game_ && game_->SlotMachine.GetNowSpinFlag(); };
 
     engine::Node& root = Root();
     AddBackground(root);
@@ -160,8 +161,9 @@ void MainScene::Unload(engine::Application& app) {
 void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
     auto& bar = AddPanel(root, "TopBar", RectTransform::Pinned(kTop, {0, -36}, {1016, 148}), 46);
 
-    auto& option = AddRoundButton(bar, "OptionButton", "emoji:⚙️",
-                                  RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}), SlotLook::kSmallPictureSize);
+    auto& option =
+        AddRoundButton(bar, "OptionButton", "emoji:⚙️",
+                       RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}), SlotLook::kSmallPictureSize);
     option.onClick.AddListener([this] {
         if (options_) options_->Open();
     });
@@ -360,19 +362,36 @@ void MainScene::PressSpin() {
     game_->PressSpinBtn();
 }
 
+bool MainScene::HoldQuit(engine::Application&) {
+    if (!game_) return false;
+    if (game_->SlotMachine.GetNowSpinFlag()) {
+        // Half a spin is no state to keep: the spin ends first (in a few frames), saving itself.
+        quitAfterSpin_ = true;
+        return true;
+    }
+    saver_.SaveRun(StageGameManager::AccessGameData());
+    return false;
+}
+
 void MainScene::FinishPresentation() {
     if (!game_ || !game_->SlotMachine.GetNowSpinFlag() || !gold_ || !gold_->Presenting()) return;
-    hurrying_ = true;
-    gold_->Hurry(true);
-    if (items_) items_->Hurry(true);
+    SetHurry(true);
+}
+
+void MainScene::SetHurry(bool on) {
+    hurrying_ = on;
+    if (gold_) gold_->Hurry(on);
+    if (items_) items_->Hurry(on);
 }
 
 void MainScene::UpdateClock(engine::Application& app) {
-    if (hurrying_ && !(game_ && game_->SlotMachine.GetNowSpinFlag())) {
-        hurrying_ = false;
-        gold_->Hurry(false);
-        if (items_) items_->Hurry(false);
+    const bool spinning = game_ && game_->SlotMachine.GetNowSpinFlag();
+    if (quitAfterSpin_ && !spinning) {
+        app.Quit();
+        return;
     }
+    if (quitAfterSpin_ && !hurrying_) SetHurry(true);
+    if (hurrying_ && !spinning) SetHurry(false);
     const float scale = hurrying_ ? kHurryTimeScale : float(GameSettings::Instance().Speed());
     if (app.Tasks().TimeScale() != scale) app.Tasks().SetTimeScale(scale);
 }

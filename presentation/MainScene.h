@@ -44,6 +44,9 @@ public:
     void Load(engine::Application& app) override;
     void Update(engine::Application& app, float dt) override;
     void Unload(engine::Application& app) override;
+    // The window closed: the run is saved the usual way and the game quits. During a spin the
+    // spin is first dashed to its end (where it saves itself), then the game quits.
+    bool HoldQuit(engine::Application& app) override;
 
     // The spin button's action (also Space): ignored while a popup is open or a spin runs.
     void PressSpin();
@@ -58,6 +61,9 @@ public:
     // How much faster than written the run's clock goes while the spin's rest is dashed through.
     static constexpr float kHurryTimeScale = 100.0f;
 
+    // Saves counted so far (the run is not written to disk yet).
+    int32_t SavesMade() const { return saver_.saves(); }
+
     StageGameManager* Game() { return game_.get(); }
     GoldUIManager* Gold() { return gold_; }
     UIManager* Ui() { return ui_.get(); }
@@ -71,6 +77,7 @@ private:
     void BuildPopups(engine::Node& root, engine::Application& app);
     void RefreshSpinButton();
     void UpdateClock(engine::Application& app);
+    void SetHurry(bool on);
 
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
@@ -93,4 +100,5 @@ private:
     std::map<const Slot*, SlotView*> viewOfSlot_;
     bool canSpinShown_ = true;
     bool hurrying_ = false;
+    bool quitAfterSpin_ = false;
 };

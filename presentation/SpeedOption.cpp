@@ -21,16 +21,16 @@ SpeedOption::SpeedOption(std::string name) : engine::Image(std::move(name)) {
     SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, kRowSize));
     SetRoundedFill(36.0f);
     SetColor(UiTheme::kRow);
-    UiTheme::AddText(*this, RectTransform::Stretched(44, 0, 420, 0), kCaption, UiTheme::kBodySize, UiTheme::kText,
-                     true)
+    UiTheme::AddText(*this, RectTransform::Stretched(44, 0, 420, 0), kCaption, UiTheme::kBodySize,
+                     UiTheme::kText, true)
         .Style()
         .align = engine::TextAlign::Left;
     for (size_t i = 0; i < choices_.size(); ++i) {
         const int speed = GameSettings::kSpeeds[i];
         const float x = -36.0f - float(choices_.size() - 1 - i) * kChoiceStep;
-        engine::Button& choice = UiTheme::AddButton(
-            *this, RectTransform::Pinned({1.0f, 0.5f}, {x, 0.0f}, kChoiceSize), ChoiceText(speed),
-            UiTheme::ButtonKind::Secondary);
+        engine::Button& choice =
+            UiTheme::AddButton(*this, RectTransform::Pinned({1.0f, 0.5f}, {x, 0.0f}, kChoiceSize),
+                               ChoiceText(speed), UiTheme::ButtonKind::Secondary);
         choice.Rect().pivot = {1.0f, 0.5f};
         choice.onClick.AddListener([this, speed] { Choose(speed); });
         choices_[i] = &choice;

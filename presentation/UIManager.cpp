@@ -54,6 +54,7 @@ void UIManager::Update(const engine::InputState& input) {
 
 void UIManager::BackKeyDown() {
     if (BackSpaceInput()) return;
+    if (QuitBlocked && QuitBlocked()) return;
     ++clickcount;
     if (clickcount >= 2) {
         clickcount = 0;

@@ -57,7 +57,8 @@ bool Settings::LoadFile(const std::filesystem::path& path) {
 bool Settings::SaveFile(const std::filesystem::path& path) const {
     std::ostringstream text;
     for (const auto& [key, value] : values_) {
-        const bool quote = !value.empty() && (value != Trim(value) || (value.front() == '"' && value.back() == '"'));
+        const bool quote =
+            !value.empty() && (value != Trim(value) || (value.front() == '"' && value.back() == '"'));
         text << key << " = " << (quote ? "\"" + value + "\"" : value) << '\n';
     }
     std::error_code error;
