@@ -8,8 +8,8 @@
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 
+#include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
-#include "run/StageGameManager.h"
 
 #include <array>
 
