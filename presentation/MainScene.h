@@ -16,6 +16,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class GoldUIManager;
@@ -66,6 +68,12 @@ public:
     // Saves counted so far (the run is not written to disk yet).
     int32_t SavesMade() const { return saver_.saves(); }
 
+    // The line under the marquee: the gold still missing for the next instalment of `due`, or
+    // that the player's `gold` covers it.
+    static constexpr std::string_view kDebtMissing = "모자란 골드 ";
+    static constexpr std::string_view kDebtCovered = "다음 지급 준비 완료";
+    static std::string DebtLine(int32_t due, int64_t gold);
+
     StageGameManager* Game() { return game_.get(); }
     GoldUIManager* Gold() { return gold_; }
     UIManager* Ui() { return ui_.get(); }
@@ -98,6 +106,7 @@ private:
     engine::Button* spin_ = nullptr;
     engine::Label* spinLabel_ = nullptr;
     engine::Label* nextTaxText_ = nullptr;
+    engine::Label* debtText_ = nullptr;
     engine::Label* ownedText_ = nullptr;
     TreasureRowView* treasureRow_ = nullptr;
     std::vector<SlotView*> slotViews_;

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
+#include "economy/TaxDesk.h"
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
 #include "presentation/GoldText.h"
@@ -380,6 +381,33 @@ TEST_F(MainSceneTest, ClosingTheWindowSavesTheRunAndQuitsAfterARunningSpin) {
     EXPECT_TRUE(game->IsQuitting());
     EXPECT_FALSE(Machine().GetNowSpinFlag());
     EXPECT_GT(scene->SavesMade(), before) << "the spin's own save at its end";
+}
+
+TEST_F(MainSceneTest, UnderTheMarqueeStandsTheGoldStillMissingForTheNextInstalment) {
+    const auto* line = dynamic_cast<const engine::Label*>(scene->Root().Find("DebtLine/Text"));
+    ASSERT_NE(line, nullptr);
+    const int32_t due = TaxDesk::NextAmount(*scene->Game());
+    StageGameData& run = StageGameManager::AccessGameData();
+    ASSERT_LT(run.GameMoney, due);
+    EXPECT_EQ(line->Text(), MainScene::DebtLine(due, run.GameMoney));
+    run.GameMoney = due;
+    game->RunFrame();
+    EXPECT_EQ(line->Text(), MainScene::kDebtCovered);
+
+    const std::string coin(GoldUIManager::SpriteCoinStr);
+    const struct {
+        int32_t due;
+        int64_t gold;
+        std::string line;
+    } cases[] = {
+        {25, 5, std::string(MainScene::kDebtMissing) + coin + "20"},
+        {25, 24, std::string(MainScene::kDebtMissing) + coin + "1"},
+        {25, 25, std::string(MainScene::kDebtCovered)},
+        {-5, 0, std::string(MainScene::kDebtCovered)},  // treasures took more than the instalment
+        {25, -3, std::string(MainScene::kDebtMissing) + coin + "28"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainScene::DebtLine(c.due, c.gold), c.line) << c.due << " " << c.gold;
 }
 
 TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {
