@@ -10,6 +10,8 @@
 
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
+#include "online/AdsManager.h"
+#include "online/AnalysticManager.h"
 
 #include <array>
 
@@ -163,7 +165,17 @@ void IntroScene::StartNewRun() {
 IntroScene::IntroScene() = default;
 IntroScene::~IntroScene() = default;
 
+bool IntroScene::Initial = false;
+
+void IntroScene::FirstStart() {
+    if (Initial) return;
+    AnalysticManager::AnalysticStr("Start_Game");
+    if (AdsManager* ads = AdsManager::Instance()) ads->Initial();
+    Initial = true;
+}
+
 void IntroScene::Load(engine::Application& app) {
+    FirstStart();
     ui_ = std::make_unique<UIManager>(app.Tasks());
     ui_->MainCanvas = &app.GetCanvas();
     engine::Node& root = Root();
