@@ -164,6 +164,10 @@ void MainScene::Load(engine::Application& app) {
 void MainScene::Unload(engine::Application& app) {
     // The speed is the run screen's: the title and every other scene keep the written pace.
     app.Tasks().SetTimeScale(1.0f);
+    // Leaving the scene (also when the game quits): a run between spins is saved as it stands;
+    // one in the middle of a spin keeps its last save, from before the spin, because a spin
+    // half done is no state a run can be resumed in.
+    if (game_ && !game_->SlotMachine.GetNowSpinFlag()) game_->SaveRun();
     game_.reset();
     popups_.reset();
 }
@@ -395,8 +399,7 @@ bool MainScene::HoldQuit(engine::Application&) {
         quitAfterSpin_ = true;
         return true;
     }
-    saver_.SaveRun(StageGameManager::AccessGameData());
-    return false;
+    return false;  // between spins: Unload saves the run as it stands
 }
 
 void MainScene::FinishPresentation() {

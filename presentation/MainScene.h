@@ -8,10 +8,10 @@
 // Layout: a portrait canvas of 1080 x 1920 units. The machine's own space (where the rules put
 // slots and treasure cells, 200 units from slot to slot) has its origin at kMachineCentre.
 
+#include "controller/LocalRunSaver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Scene.h"
-#include "slot/CountingRunSaver.h"
 #include "slot/SilentEffectPlayer.h"
 
 #include <map>
@@ -48,7 +48,7 @@ public:
     void Load(engine::Application& app) override;
     void Update(engine::Application& app, float dt) override;
     void Unload(engine::Application& app) override;
-    // The window closed: the run is saved the usual way and the game quits. During a spin the
+    // The window closed: the game quits and Unload saves the run the usual way. During a spin the
     // spin is first dashed to its end (where it saves itself), then the game quits.
     bool HoldQuit(engine::Application& app) override;
 
@@ -65,8 +65,6 @@ public:
     // How much faster than written the run's clock goes while the spin's rest is dashed through.
     static constexpr float kHurryTimeScale = 100.0f;
 
-    // Saves counted so far (the run is not written to disk yet).
-    int32_t SavesMade() const { return saver_.saves(); }
 
     // The line under the marquee: the gold still missing for the next instalment of `due`, or
     // that the player's `gold` covers it.
@@ -95,7 +93,7 @@ private:
     std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
     std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over everything, popups included
-    CountingRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
+    LocalRunSaver saver_;                     // every save of the run goes to its local file
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
 
     GoldUIManager* gold_ = nullptr;

@@ -2,6 +2,7 @@
 // started by the button and by Space, the heads-up display, the gold counted into the counter,
 // and the game playing itself.
 
+#include "FreshSaves.h"
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "catalogue/GameContent.h"
@@ -34,7 +35,7 @@ protected:
         LaunchOptions options;
         options.offscreen = true;
         options.seed = 11;
-        game = CreateGame(options);
+        game = CreateGame(FreshSaves::With(options));
         game->RunFrame();
         Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
         game->RunFrame();
@@ -359,28 +360,27 @@ TEST_F(MainSceneTest, TheBackKeyNeverOpensTheQuitDialogUnderASpinAndAlwaysCloses
     EXPECT_TRUE(ui.OpenPopups.empty());
 }
 
-TEST_F(MainSceneTest, ClosingTheWindowSavesTheRunAndQuitsAfterARunningSpin) {
-    const int32_t saves = scene->SavesMade();
+TEST_F(MainSceneTest, ClosingTheWindowQuitsAtOnceBetweenSpinsAndAfterARunningSpin) {
     game->Inject({engine::InputEventType::Quit, {}});
     game->RunFrame();
     EXPECT_TRUE(game->IsQuitting());
-    EXPECT_EQ(scene->SavesMade(), saves + 1);
 
     TearDown();
     SetUp();
     Click(*game, *scene->Root().Find("SpinButton"));
-    const int32_t before = scene->SavesMade();
+    const int32_t spins = StageGameManager::AccessGameData().SpinCount;
     game->Inject({engine::InputEventType::Quit, {}});
     game->RunFrame();
-    EXPECT_FALSE(game->IsQuitting()) << "half a spin is not saved";
+    EXPECT_FALSE(game->IsQuitting()) << "half a spin is no state to leave a run in";
     int frames = 0;
     while (!game->IsQuitting() && frames < 120) {
         game->RunFrame();
         ++frames;
     }
     EXPECT_TRUE(game->IsQuitting());
+    EXPECT_LT(frames, 60) << "the spin is dashed to its end";
     EXPECT_FALSE(Machine().GetNowSpinFlag());
-    EXPECT_GT(scene->SavesMade(), before) << "the spin's own save at its end";
+    EXPECT_EQ(StageGameManager::AccessGameData().SpinCount, spins + 1) << "the spin ended (and saved itself)";
 }
 
 TEST_F(MainSceneTest, UnderTheMarqueeStandsTheGoldStillMissingForTheNextInstalment) {
@@ -415,7 +415,7 @@ TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 3;
-    auto game = CreateGame(options);
+    auto game = CreateGame(FreshSaves::With(options));
     AutoPlayer player(*game);
     game->Loop().OnUpdate([&player](const engine::FrameTime&) { player.Tick(); });
     game->Run(900);
