@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "catalogue/ContentLoader.h"
+#include "effects/GameEffects.h"
 #include "tools/SimulationPolicy.h"
 #include "tools/Simulator.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int32_t kRunsPerEntry = 40;  // x 3 jobs x 3 difficulties
 
 void BM_SimulatedRuns(benchmark::State& state, const char* policyName) {
-    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultFolder());
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultFolder(), GameEffects());
     if (!loaded.errors.empty()) {
         state.SkipWithError("the shipped content does not load");
         return;

@@ -1,6 +1,6 @@
 #include "catalogue/EffectReferences.h"
 
-#include "catalogue/EffectObject.h"
+#include "rulecore/EffectObject.h"
 
 namespace {
 

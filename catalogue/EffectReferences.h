@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class EffectObject;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "run/StageGameManager.h"
-#include "slot/HeadlessRun.h"
+#include "controller/StageGameManager.h"
+#include "headless/HeadlessRun.h"
 
 void RunInvariants::Watch() {
     const StageGameData& data = StageGameManager::AccessGameData();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "catalogue/ContentLoader.h"
+#include "effects/GameEffects.h"
 #include "reeldebt/BuildPaths.h"
 #include "tools/LabOptions.h"
 #include "tools/SimulationPolicy.h"
@@ -179,7 +180,7 @@ int RunSimulate(LabArgs args, std::ostream& out, std::ostream& err) {
     plan.threads = static_cast<int32_t>(threads);
     plan.seed = static_cast<uint32_t>(seed);
 
-    ContentLoadResult loaded = ContentLoader::Load(content);
+    ContentLoadResult loaded = ContentLoader::Load(content, GameEffects());
     if (!loaded.errors.empty()) {
         for (const ContentError& error : loaded.errors) err << error.ToString() << "\n";
         return lab_exit::Problems;

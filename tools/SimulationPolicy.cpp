@@ -5,16 +5,16 @@
 #include <random>
 #include <string>
 
-#include "catalogue/EffectObject.h"
 #include "catalogue/EffectReferences.h"
 #include "catalogue/GameContent.h"
-#include "run/MinMaxClass.h"
-#include "run/StageGameManager.h"
-#include "slot/DestroyEventBase.h"
+#include "controller/StageGameManager.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/EffectObject.h"
+#include "rulecore/MinMaxClass.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureDestroyEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 #include "slot/SlotMachine.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureDestroyEventBase.h"
-#include "treasures/TreasureSpinEventBase.h"
 
 namespace {
 

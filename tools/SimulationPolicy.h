@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/Enums.h"
-#include "slot/HeadlessRunPopups.h"
+#include "headless/HeadlessRunPopups.h"
+#include "rulecore/Enums.h"
 
 class GameContent;
 

@@ -7,10 +7,10 @@
 
 #include "catalogue/BalanceManager.h"
 #include "catalogue/GameContent.h"
+#include "controller/StageGameManager.h"
+#include "headless/HeadlessRun.h"
 #include "online/AnalysticManager.h"
-#include "run/RandomSources.h"
-#include "run/StageGameManager.h"
-#include "slot/HeadlessRun.h"
+#include "rulecore/RandomSources.h"
 #include "tools/RunInvariants.h"
 #include "tools/SimulationPolicy.h"
 

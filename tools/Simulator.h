@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/JsonValue.h"
+#include "rulecore/Enums.h"
 
 class GameContent;
 class SimulationPolicy;

@@ -5,6 +5,7 @@
 
 #include "catalogue/ContentLoader.h"
 #include "catalogue/JsonValue.h"
+#include "effects/GameEffects.h"
 #include "tests/support/TempFolder.h"
 #include "tools/Lab.h"
 #include "tools/SimulationPolicy.h"
@@ -13,7 +14,7 @@
 namespace {
 
 std::shared_ptr<GameContent> ShippedContent() {
-    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultFolder());
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultFolder(), GameEffects());
     EXPECT_TRUE(loaded.errors.empty());
     return std::move(loaded.content);
 }
