@@ -21,8 +21,8 @@ constexpr const char* kBalanceRecord = "BalanceData";
 
 class Checker {
 public:
-    Checker(const GameContent& content, const std::filesystem::path& folder, const EffectRegistry& registry)
-        : content(content), folder(folder), registry(registry), balance(content.Balance.BalanceData) {}
+    Checker(const GameContent& content, const std::filesystem::path& folder)
+        : content(content), folder(folder), balance(content.Balance.BalanceData) {}
 
     std::vector<ContentError> Run() {
         CheckItems();
@@ -33,33 +33,6 @@ public:
         CheckDescriptions();
         CheckObtainable();
         return std::move(problems);
-    }
-
-    // Effect classes that no record uses: not wrong, but a sign of a forgotten record or class.
-    std::vector<std::string> Warnings() const {
-        std::set<std::string, std::less<>> used;
-        const auto note = [&](const EffectObject* effect) {
-            if (effect) used.emplace(effect->ClassName());
-        };
-        for (const auto& [id, item] : content.Items.ItemDatas) {
-            note(item.SpinEvent.get());
-            note(item.DestroyEvent.get());
-        }
-        for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
-            note(treasure.SpinEvent.get());
-            note(treasure.DestroyEvent.get());
-        }
-        std::vector<std::string> warnings;
-        for (const EffectFamily family : {EffectFamily::ItemSpin, EffectFamily::ItemDestroy,
-                                          EffectFamily::TreasureSpin, EffectFamily::TreasureDestroy}) {
-            for (const std::string& name : registry.ClassNames(family)) {
-                if (!used.contains(name)) {
-                    warnings.push_back("effect class " + name + " (" + std::string(EffectFamilyText(family)) +
-                                       ") is used by no record");
-                }
-            }
-        }
-        return warnings;
     }
 
 private:
@@ -118,9 +91,8 @@ private:
     }
 
     void CheckTreasures() {
-        // Treasure effects arrive with the treasure rules; until their classes are registered a
-        // record without one is expected.
-        const bool effectsExist = !registry.ClassNames(EffectFamily::TreasureSpin).empty();
+        // A record without an effect is allowed: such a treasure can be owned and shown and simply
+        // never acts, which is how records wait for their authored effects.
         for (const EnumEntry<Treasure>& entry : EnumEntries<Treasure>()) {
             if (entry.value == Treasure::Null) continue;
             const auto found = content.Treasures.TreasureDatas.find(entry.value);
@@ -131,9 +103,6 @@ private:
             const TreasureData& treasure = found->second;
             CheckImage(kTreasures, std::string(entry.name), "Image", treasure.Image, true);
             if (treasure.Name.empty()) Problem(kTreasures, std::string(entry.name), "Name", "empty name");
-            if (effectsExist && !treasure.SpinEvent) {
-                Problem(kTreasures, std::string(entry.name), "SpinEvent", "every treasure needs its effect");
-            }
         }
     }
 
@@ -454,19 +423,39 @@ private:
 
     const GameContent& content;
     const std::filesystem::path& folder;
-    const EffectRegistry& registry;
     const BalanceData& balance;
     std::vector<ContentError> problems;
 };
 
 }  // namespace
 
-std::vector<ContentError> ContentCheck::Run(const GameContent& content, const std::filesystem::path& folder,
-                                            const EffectRegistry& registry) {
-    return Checker(content, folder, registry).Run();
+std::vector<ContentError> ContentCheck::Run(const GameContent& content, const std::filesystem::path& folder) {
+    return Checker(content, folder).Run();
 }
 
+// Effect classes that no record uses: not wrong, but a sign of a forgotten record or class.
 std::vector<std::string> ContentCheck::Warnings(const GameContent& content, const EffectRegistry& registry) {
-    const std::filesystem::path noFolder;  // the warnings look at no picture
-    return Checker(content, noFolder, registry).Warnings();
+    std::set<std::string, std::less<>> used;
+    const auto note = [&](const EffectObject* effect) {
+        if (effect) used.emplace(effect->ClassName());
+    };
+    for (const auto& [id, item] : content.Items.ItemDatas) {
+        note(item.SpinEvent.get());
+        note(item.DestroyEvent.get());
+    }
+    for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
+        note(treasure.SpinEvent.get());
+        note(treasure.DestroyEvent.get());
+    }
+    std::vector<std::string> warnings;
+    for (const EffectFamily family : {EffectFamily::ItemSpin, EffectFamily::ItemDestroy,
+                                      EffectFamily::TreasureSpin, EffectFamily::TreasureDestroy}) {
+        for (const std::string& name : registry.ClassNames(family)) {
+            if (!used.contains(name)) {
+                warnings.push_back("effect class " + name + " (" + std::string(EffectFamilyText(family)) +
+                                   ") is used by no record");
+            }
+        }
+    }
+    return warnings;
 }

@@ -20,8 +20,7 @@ struct ContentCheck {
 
     // `folder` is where picture files are looked up. Problems come in a stable order: items,
     // treasures, jobs, balance, offer pools.
-    static std::vector<ContentError> Run(const GameContent& content, const std::filesystem::path& folder,
-                                         const EffectRegistry& registry);
+    static std::vector<ContentError> Run(const GameContent& content, const std::filesystem::path& folder);
     // What is odd but not wrong, one line each: effect classes that no record uses.
     static std::vector<std::string> Warnings(const GameContent& content, const EffectRegistry& registry);
 };

@@ -10,7 +10,6 @@
 #include "effects/gold/SpinEvent_Near_Item_Gold.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestContent.h"
-#include "tests/support/TestEffects.h"
 
 namespace {
 
@@ -30,8 +29,7 @@ void SetGachaFlagOfRare(GameContent& content, ItemRare rare, bool flag) {
 
 TEST(ContentCheck, ACompleteCatalogueHasNoProblems) {
     const TempFolder folder;
-    EXPECT_EQ(Lines(ContentCheck::Run(TestContent::Complete(), folder.Path(), GameEffects())),
-              std::vector<std::string>{});
+    EXPECT_EQ(Lines(ContentCheck::Run(TestContent::Complete(), folder.Path())), std::vector<std::string>{});
 }
 
 TEST(ContentCheck, NamesWhatTheRulesWouldTripOver) {
@@ -186,7 +184,7 @@ TEST(ContentCheck, NamesWhatTheRulesWouldTripOver) {
     for (const auto& c : cases) {
         GameContent content = TestContent::Complete();
         c.breakIt(content);
-        EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path(), GameEffects())), c.problems) << c.what;
+        EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path())), c.problems) << c.what;
     }
 }
 
@@ -195,21 +193,7 @@ TEST(ContentCheck, PictureFilesAreFoundInTheContentFolder) {
     folder.Write("pictures/pig.png", "png");
     GameContent content = TestContent::Complete();
     content.Items.ItemDatas[Item::Pig].Image = ImageRef{"pictures/pig.png"};
-    EXPECT_TRUE(ContentCheck::Run(content, folder.Path(), GameEffects()).empty());
-}
-
-TEST(ContentCheck, TreasureEffectsAreRequiredOnceTheirClassesExist) {
-    const TempFolder folder;
-    GameContent content = TestContent::Complete();
-    for (auto& [id, treasure] : content.Treasures.TreasureDatas) {
-        if (id == Treasure::Bonus) continue;
-        treasure.SpinEvent = std::make_shared<Test_Treasure_SpinEvent>();
-        treasure.Description = "효과";
-    }
-    EXPECT_TRUE(ContentCheck::Run(content, folder.Path(), GameEffects())
-                    .empty());  // the default registry has none yet
-    EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path(), MakeTestEffectRegistry())),
-              std::vector<std::string>{"treasures.json: Bonus: SpinEvent: every treasure needs its effect"});
+    EXPECT_TRUE(ContentCheck::Run(content, folder.Path()).empty());
 }
 
 TEST(ContentCheck, EffectsAreDescribedLinkOnlyWhatTheyNameAndNameOnlyWhatCanBeHad) {
@@ -258,7 +242,7 @@ TEST(ContentCheck, EffectsAreDescribedLinkOnlyWhatTheyNameAndNameOnlyWhatCanBeHa
     for (const auto& c : cases) {
         GameContent content = TestContent::Complete();
         c.change(content);
-        EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path(), GameEffects())), c.problems) << c.what;
+        EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path())), c.problems) << c.what;
     }
 }
 
