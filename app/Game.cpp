@@ -11,6 +11,7 @@
 #include "online/AdsSettings.h"
 #include "online/AnalysticManager.h"
 #include "online/EventLog.h"
+#include "online/EventUpload.h"
 #include "presentation/GameServices.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
@@ -78,7 +79,14 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
 std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
     const engine::DataDirectory data(settings);
     if (data.Path().empty()) return nullptr;
-    return std::make_unique<EventLog>(data.Path());
+    auto log = std::make_unique<EventLog>(data.Path());
+    // With a record server the batches also go there, as the signed-in account.
+    if (const std::string server = settings.GetString("server-url"); !server.empty()) {
+        log->OnBatch([upload = std::make_shared<EventUpload>(server)](const std::vector<std::string>& lines) {
+            upload->Send(lines);
+        });
+    }
+    return log;
 }
 
 int RunGame(const LaunchOptions& options) {
@@ -93,7 +101,8 @@ int RunGame(const LaunchOptions& options) {
     }
     // Connected before the first frame: the title reports the game's start on it.
     const std::unique_ptr<EventLog> events = OpenEventLog(options.settings);
-    const AnalysticManager::ScopedService analytics(events ? events->AsService() : AnalysticManager::Service{});
+    const AnalysticManager::ScopedService analytics(events ? events->AsService()
+                                                           : AnalysticManager::Service{});
     std::unique_ptr<engine::Application> app;
     try {
         app = CreateGame(options);

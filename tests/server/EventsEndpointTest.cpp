@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerFixture.h"
+#include "online/EventLog.h"
+#include "online/EventUpload.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -96,6 +98,41 @@ TEST_P(EventsEndpointTest, WithoutAnEventsFolderThereIsNoEndpoint) {
     const auto answer = Server().PostForm("/Events", {{"ID", player.id}, {"Events", kBatch}}, player.token);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 404);
+}
+
+TEST_P(EventsEndpointTest, TheGamesEventFileSendsItsBatchesAsTheSignedInAccount) {
+    StartWithEvents();
+    const Account player = Server().NewGuest();
+    TempFolder data;
+    {
+        EventUpload upload(Server().BaseUrl() + "/");
+        EventLog log(data.Path());
+        log.OnBatch([&upload](const std::vector<std::string>& lines) { upload.Send(lines); });
+        log.Append("Start_Game", "", "");  // before the sign-in: only in the file
+        log.Flush();
+        EventUpload::SetAccount(player.id, player.token);
+        log.Append("Priest_Start", "", "");
+        log.Append("Start_Normal", "", "");
+        log.Flush();
+        EventUpload::ForgetAccount();
+    }
+    const std::vector<nlohmann::json> kept = Kept();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]["event"], "Priest_Start");
+    EXPECT_EQ(kept[1]["event"], "Start_Normal");
+    EXPECT_EQ(kept[1]["account"], player.id);
+}
+
+TEST(EventUploadTest, TheTokenGoesOnlyOverHttpsOrToThisMachine) {
+    for (const auto& [url, safe] :
+         std::vector<std::pair<std::string, bool>>{{"https://records.example.com/Events", true},
+                                                   {"http://127.0.0.1:8080/Events", true},
+                                                   {"http://localhost/Events", true},
+                                                   {"http://records.example.com/Events", false},
+                                                   {"http://localhost.example.com/Events", false},
+                                                   {"ftp://127.0.0.1/Events", false}}) {
+        EXPECT_EQ(EventUpload::SafeToSendTo(url), safe) << url;
+    }
 }
 
 TEST(EventArchiveTest, ABatchHoldsAtMostItsLimitOfEvents) {
