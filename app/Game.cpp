@@ -12,6 +12,8 @@
 #include "online/AnalysticManager.h"
 #include "online/EventLog.h"
 #include "online/EventUpload.h"
+#include "persistence/DataManager.h"
+#include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
@@ -62,6 +64,9 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     if (options.seed) RandomSources::Seed(*options.seed);
+    // Where the saves go and under which key; the title scene loads them when it first opens.
+    ConfigureSaves(options.settings);
+    DataManager::InstallLocalSaves();
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
@@ -126,6 +131,9 @@ int RunGame(const LaunchOptions& options) {
     } else {
         app->Run();
     }
+    // However the game ends (the window closed, a signal, the frame count reached), the profile
+    // is written once more; the scene saves the run as it unloads.
+    DataManager::SaveLocalPlayerData();
     if (const auto& error = app->ScreenshotError()) {
         std::fprintf(stderr, "reeldebt: %s\n", error->c_str());
         return 1;

@@ -43,8 +43,7 @@ void ItemOffer::Skip() {
 
 bool ItemOffer::Redraw() {
     if (!open_ || !StageGameManager::AccessGameData().UseSpinItem()) return false;
-    TreasureRules::SpinItem_Gold(game_);
-    TreasureRules::SpinItem_Item(game_);
+    TreasureRules::SpinTokenUsed(game_);
     Open();
     return true;
 }

@@ -52,8 +52,7 @@ protected:
 
     std::shared_ptr<StageTreasureData> OwnTreasure(Treasure treasure, TreasureSpinEvent kind,
                                                    int32_t stack = 0) {
-        content.Get().Treasures.TreasureDatas[treasure].SpinEvent =
-            std::make_shared<TreasureSpinEvent_Test>(kind);
+        content.Get().Treasures.TreasureDatas[treasure].SpinEvent = TreasureEffectOfKind(kind);
         auto owned = Game().AddTresaure(treasure, false);
         owned->Stack = stack;
         return owned;
