@@ -11,9 +11,11 @@
 #include "online/AdsSettings.h"
 #include "online/AnalysticManager.h"
 #include "online/EventLog.h"
+#include "online/EventUpload.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
+#include "presentation/GameSettings.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
@@ -69,6 +71,11 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
+    // The player's own choices on this device (the play speed), with --speed=... over them.
+    const engine::DataDirectory data(options.settings);
+    GameSettings::Install(
+        data.Path().empty() ? std::filesystem::path() : data.Path() / GameSettings::kFileName,
+        options.settings);
     LoadGameContent(*app, options);
     // Every scene paints its own full-screen background, so the viewport is not filled first (a
     // transparent clear colour draws nothing): one full-screen fill less in every frame.
@@ -83,7 +90,14 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
 std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
     const engine::DataDirectory data(settings);
     if (data.Path().empty()) return nullptr;
-    return std::make_unique<EventLog>(data.Path());
+    auto log = std::make_unique<EventLog>(data.Path());
+    // With a record server the batches also go there, as the signed-in account.
+    if (const std::string server = settings.GetString("server-url"); !server.empty()) {
+        log->OnBatch([upload = std::make_shared<EventUpload>(server)](const std::vector<std::string>& lines) {
+            upload->Send(lines);
+        });
+    }
+    return log;
 }
 
 int RunGame(const LaunchOptions& options) {
