@@ -8,6 +8,8 @@
 
 #include "engine/ui/Scene.h"
 
+class TutorialPopup;
+
 class IntroScene : public engine::Scene {
 public:
     static constexpr const char* kName = "IntroScene";
@@ -16,4 +18,11 @@ public:
 
     // The run state set up for a new run of LastJob on Easy (the game scene starts it).
     static void StartNewRun();
+
+    // The invitation to the tutorial (the sign-in flow opens it for a profile without
+    // TutorialFlag); null before Load.
+    TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
+
+private:
+    TutorialPopup* tutorialPopup_ = nullptr;
 };
