@@ -8,6 +8,10 @@
 
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
+#include "online/AdsManager.h"
+#include "online/AnalysticManager.h"
+#include "persistence/DataManager.h"
+#include "persistence/DataSaveLoad.h"
 
 #include <array>
 
@@ -158,20 +162,45 @@ void IntroScene::StartNewRun() {
     run.NowStageDifficulty = StageDifficulty::Easy;
 }
 
+bool IntroScene::Initial = false;
+bool IntroScene::LoadPlayerDataFlag = false;
+
+void IntroScene::FirstStart() {
+    if (Initial) return;
+    AnalysticManager::AnalysticStr("Start_Game");
+    DataSaveLoad::SettingpathForDocumentsFile();
+    LoadPlayerDataFlag = DataManager::LoadLocalPlayerData();
+    DataManager::LoadLocalGameData();
+    if (AdsManager* ads = AdsManager::Instance()) ads->Initial();
+    Initial = true;
+}
+
 void IntroScene::Load(engine::Application& app) {
+    FirstStart();
     engine::Node& root = Root();
     AddBackground(root);
     AddDecorations(root);
     AddTitle(root);
     AddMachine(root);
 
-    auto& start = AddGoldButton(root, "StartButton", "게임 시작",
+    // A waiting run is continued as it was saved: the game scene reopens its phase.
+    const bool waiting = StageGameManager::AccessGameData().LoadGameFlag();
+    auto& start = AddGoldButton(root, "StartButton", waiting ? "이어하기" : "게임 시작",
                                 RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
-    start.onClick.AddListener([&app] {
+    start.onClick.AddListener([&app, waiting] {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
-        StartNewRun();
+        if (!waiting) StartNewRun();
         app.Scenes().Load(MainScene::kName);
     });
+    if (waiting) {
+        auto& fresh = AddGoldButton(root, "NewGameButton", "새 게임",
+                                    RectTransform::Pinned(kCentre, {0, -690}, {440, 110}), 50);
+        fresh.onClick.AddListener([&app] {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
+            StartNewRun();
+            app.Scenes().Load(MainScene::kName);
+        });
+    }
 
     // The tutorial can be played again at any time, not only when it is offered.
     auto& tutorial = root.AddChild<engine::Button>("TutorialButton");

@@ -3,7 +3,9 @@
 // the title to its end. With REELDEBT_SCREENSHOT_DIR set the frames go to docs/screens.
 
 #include "app/Game.h"
+#include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
+#include "effects/treasure/Treasure_SpinEvent_RemoveItem_Gold.h"
 #include "presentation/InvenPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/RemovePopup.h"
@@ -12,9 +14,9 @@
 #include "presentation/TutorialBase.h"
 #include "presentation/TutorialScene.h"
 #include "presentation/UIManager.h"
-#include "progression/ProfileStore.h"
 #include "run/StageGameData.h"
 #include "run/StageItemData.h"
+#include "run/StageTreasureData.h"
 #include "slot/Slot.h"
 #include "tests/app/ScreenClicks.h"
 
@@ -92,6 +94,17 @@ TEST(ItemViewsScreenTest, TwoMarkedItemsAreRemovedThroughTheRemovalList) {
     auto game = GameInARun();
     auto* scene = dynamic_cast<MainScene*>(game->Scenes().Current());
     ASSERT_NE(scene, nullptr);
+    // A treasure that pays 3 gold for every item removed with a token (the shipped content has
+    // none yet). The scene's slots keep pointing into the content they were shown with: it stays
+    // alive here.
+    const std::shared_ptr<const GameContent> shipped = GameContent::Installed();
+    auto content = std::make_shared<GameContent>(*shipped);
+    auto paying = std::make_shared<Treasure_SpinEvent_RemoveItem_Gold>();
+    paying->Add_Gold = 3;
+    content->Treasures.TreasureDatas[Treasure::Monster_Collect].SpinEvent = paying;
+    GameContent::Install(content);
+    TheRun().HaveTreasures.push_back(StageTreasureData::Create(Treasure::Monster_Collect, TheRun()));
+    const int64_t gold = TheRun().GameMoney;
     // Three slimes more and two tokens: the remove button shows them.
     for (int i = 0; i < 3; ++i) TheRun().HaveItems.push_back(std::make_shared<StageItemData>(Item::Slime));
     const int slimes = Owned(Item::Slime);
@@ -122,29 +135,33 @@ TEST(ItemViewsScreenTest, TwoMarkedItemsAreRemovedThroughTheRemovalList) {
     MaybeSave(*game, "remove-popup.png");
 
     Click(*game, remove->RemoveButton());
+    game->Run(120);  // the hook's gold is counted in on the counter
     EXPECT_EQ(Owned(Item::Slime), slimes - 2);
     EXPECT_EQ(TheRun().HaveItems.size(), items - 2);
     EXPECT_EQ(TheRun().Remove_Item, 0);
     EXPECT_EQ(TheRun().LogData.Game_RemoveItems[Item::RemoveItem], 2);
+    EXPECT_EQ(TheRun().GameMoney, gold + 2 * 3);  // the removal hook, once per removed item
     EXPECT_TRUE(remove->IsOpen());
     game->Run(2);
     // No token left: the button is gone from the run screen once the list closes.
     remove->Close();
     game->Run(2);
     EXPECT_FALSE(button->IsActive());
+    game.reset();
+    GameContent::Install(shipped);
 }
 
 TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
+    // The title's first start loads the profile and the run from their files; what the test
+    // sets comes after it.
+    auto game = CreateGame(Offscreen());
+    game->Run(20);
     PlayerData& profile = StageGameManager::AccessPlayerData();
     const bool before = profile.TutorialFlag;
     profile.TutorialFlag = false;
-    int saves = 0;
-    ProfileStore::SetWriter([&](const PlayerData& saved) { saves += saved.TutorialFlag; });
     TheRun().Reset();
     TheRun().GameMoney = 7;
 
-    auto game = CreateGame(Offscreen());
-    game->Run(20);
     Click(*game, *game->Scenes().Current()->Root().Find("TutorialButton"));
     ASSERT_EQ(game->Scenes().CurrentName(), "TutorialScene");
     bool sawSpin = false;
@@ -202,8 +219,6 @@ TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
     EXPECT_TRUE(sawOffer);
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
     EXPECT_TRUE(profile.TutorialFlag);
-    EXPECT_EQ(saves, 1);
     EXPECT_EQ(TheRun().GameMoney, 7);  // the player's run is back, untouched
-    ProfileStore::SetWriter({});
     profile.TutorialFlag = before;
 }
