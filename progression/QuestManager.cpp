@@ -177,6 +177,35 @@ QuestManager QuestManager::Load(const std::filesystem::path& folder, std::vector
     return catalogue;
 }
 
+std::vector<ContentError> QuestManager::CheckDescriptions(const QuestManager& catalogue) {
+    std::vector<ContentError> problems;
+    for (const auto& [quest, record] : catalogue.QuestDatas) {
+        // The description builder's pieces: cut at every bracket, a piece naming an item or a
+        // treasure by its first "_"-separated part.
+        const std::string& text = record.Description;
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t end = text.find_first_of("[]", start);
+            const std::string piece =
+                text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const size_t underscore = piece.find('_');
+            const std::string name =
+                underscore == std::string::npos ? std::string() : piece.substr(underscore + 1);
+            const bool rare = piece.find("Rare") != std::string::npos;
+            const bool item = !rare && piece != "Gold" && piece.find("Item") != std::string::npos;
+            const bool treasure = !rare && !item && piece.find("Treasure") != std::string::npos;
+            if ((item && !ParseEnum<Item>(name)) || (treasure && !ParseEnum<Treasure>(name))) {
+                problems.push_back(
+                    ContentError{QuestsFile, std::string(EnumName(quest)), "Description",
+                                 "\"" + piece + "\" names no " + (item ? "item" : "treasure")});
+            }
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    return problems;
+}
+
 const QuestManager& QuestManager::Instance() {
     static const QuestManager empty;
     const auto& installed = InstalledCatalogue();

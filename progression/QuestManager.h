@@ -38,6 +38,10 @@ public:
     static void ApplyFields(QuestData& record, const nlohmann::json& json, const std::string& file,
                             const std::string& recordName, std::vector<ContentError>& errors);
 
+    // Quest descriptions whose item or treasure tokens ("[Item_Slime]") name nothing: the quest
+    // popup would show "Item_ID_ERROR" in their place.
+    static std::vector<ContentError> CheckDescriptions(const QuestManager& catalogue);
+
     // The process-wide catalogue. Installing replaces it; an empty catalogue until the first
     // install (every lookup then gives the empty record).
     static const QuestManager& Instance();

@@ -2,6 +2,7 @@
 
 #include "catalogue/ContentCheck.h"
 #include "catalogue/ContentLoader.h"
+#include "progression/QuestManager.h"
 #include "tools/LabOptions.h"
 
 namespace {
@@ -11,7 +12,8 @@ constexpr std::string_view kHelp =
     "Loads the content folder and checks it: every identifier has a record, every name and\n"
     "effect field is known, every table indexed by tax period covers every period of every\n"
     "difficulty, every rarity an offer can draw has something to offer in every job's runs,\n"
-    "job start items and treasures exist, pictures exist.\n"
+    "job start items and treasures exist, pictures exist, every quest has a\n"
+    "record with a rule, and quest descriptions name existing items and treasures.\n"
     "Prints one line per problem (file: record: field: what) and exits 1 when there is any,\n"
     "otherwise a one-line summary and exits 0.\n\n"
     "  --content DIR  the content folder (default: $REELDEBT_CONTENT, else the shipped content)\n";
@@ -31,18 +33,21 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     const std::filesystem::path folder = options.ContentFolder();
     if (!options.ReportLeftovers("check", err)) return lab_exit::Usage;
 
-    const ContentLoadResult loaded = ContentLoader::Load(folder);
+    ContentLoadResult loaded = ContentLoader::Load(folder);
+    const QuestManager quests = QuestManager::Load(folder, loaded.errors);
     // Cross-checks on half-read content would bury the real mistakes under their consequences
     // ("no record" for every item of a file that did not parse), so they wait for a clean load.
     if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
     const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
-    if (!problems.empty()) return PrintProblems(problems, out);
+    std::vector<ContentError> questProblems = QuestManager::CheckDescriptions(quests);
+    questProblems.insert(questProblems.begin(), problems.begin(), problems.end());
+    if (!questProblems.empty()) return PrintProblems(questProblems, out);
 
     const GameContent& content = *loaded.content;
     out << "content OK: " << content.Items.ItemDatas.size() << " items, "
         << content.Treasures.TreasureDatas.size() << " treasures, " << content.JobDatas.size() << " jobs, "
-        << content.Balance.BalanceData.DifficultyData.size() << " difficulties in " << folder.string()
-        << "\n";
+        << content.Balance.BalanceData.DifficultyData.size() << " difficulties, " << quests.QuestDatas.size()
+        << " quests in " << folder.string() << "\n";
     return lab_exit::Ok;
 }
 

@@ -6,16 +6,18 @@
 
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
+#include "tools/QuestsCommand.h"
 #include "tools/RenderTextCommand.h"
 #include "tools/ScenarioCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 4> kCommands{{
+const std::array<LabCommand, 5> kCommands{{
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
     ScenarioCommand(),
+    QuestsCommand(),
 }};
 
 void PrintToolHelp(std::ostream& out) {

@@ -66,7 +66,7 @@ TEST(Lab, CheckPassesCompleteContentAndListsProblemsOtherwise) {
 
     const LabRun good = Lab({"check", "--content", folder.Path().string()});
     EXPECT_EQ(good.exitCode, 0) << good.out;
-    EXPECT_EQ(good.out, "content OK: 163 items, 80 treasures, 3 jobs, 3 difficulties in " +
+    EXPECT_EQ(good.out, "content OK: 163 items, 80 treasures, 3 jobs, 3 difficulties, 23 quests in " +
                             folder.Path().string() + "\n");
 
     content.Items.ItemDatas.erase(Item::Pig);
