@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "engine/core/Calendar.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 class Player_Quest {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "progression/QuestEventBase.h"
 
 struct QuestData {

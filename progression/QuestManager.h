@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/ContentError.h"
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "progression/QuestData.h"
 
 class QuestManager {

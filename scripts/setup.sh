@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need. Idempotent: when every
 # package is present it only checks and returns. Uses the package manager and nothing else.
-# (xvfb: a virtual X server on which a test opens the game in a real window.)
+# (xvfb: a virtual X server on which a test opens the game in a real window; postgresql: the
+# server tests start a throwaway cluster; wrk: bench/server-load.sh.)
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-noto-color-emoji
   xvfb xauth
+  libcpp-httplib-dev libpq-dev postgresql wrk
 )
 
 missing=()

@@ -7,5 +7,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # No display and no sound card is needed: SDL draws offscreen and plays into the void.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The record server's tests also run against PostgreSQL: a throwaway cluster, gone afterwards.
+pg_dir="$(mktemp -d)"
+trap '"$root/scripts/test-postgres.sh" stop "$pg_dir"' EXIT
+REELDEBT_TEST_POSTGRES="$("$root/scripts/test-postgres.sh" start "$pg_dir")"
+export REELDEBT_TEST_POSTGRES
 cd "$root/build/asan"
 ctest --output-on-failure --parallel "${REELDEBT_JOBS:-$(nproc)}" "$@"

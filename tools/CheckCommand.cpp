@@ -2,6 +2,7 @@
 
 #include "catalogue/ContentCheck.h"
 #include "catalogue/ContentLoader.h"
+#include "effects/GameEffects.h"
 #include "progression/QuestManager.h"
 #include "tools/LabOptions.h"
 
@@ -33,15 +34,15 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     const std::filesystem::path folder = options.ContentFolder();
     if (!options.ReportLeftovers("check", err)) return lab_exit::Usage;
 
-    ContentLoadResult loaded = ContentLoader::Load(folder);
+    ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
     const QuestManager quests = QuestManager::Load(folder, loaded.errors);
     // Cross-checks on half-read content would bury the real mistakes under their consequences
     // ("no record" for every item of a file that did not parse), so they wait for a clean load.
     if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
-    const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
-    std::vector<ContentError> questProblems = QuestManager::CheckDescriptions(quests);
-    questProblems.insert(questProblems.begin(), problems.begin(), problems.end());
-    if (!questProblems.empty()) return PrintProblems(questProblems, out);
+    std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder, GameEffects());
+    const std::vector<ContentError> questProblems = QuestManager::CheckDescriptions(quests);
+    problems.insert(problems.end(), questProblems.begin(), questProblems.end());
+    if (!problems.empty()) return PrintProblems(problems, out);
 
     const GameContent& content = *loaded.content;
     out << "content OK: " << content.Items.ItemDatas.size() << " items, "

@@ -9,16 +9,19 @@
 #include "tools/QuestsCommand.h"
 #include "tools/RenderTextCommand.h"
 #include "tools/ScenarioCommand.h"
+#include "tools/SimulateCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 5> kCommands{{
+// One line per command; the count follows.
+const auto kCommands = std::to_array<LabCommand>({
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
     ScenarioCommand(),
+    SimulateCommand(),
     QuestsCommand(),
-}};
+});
 
 void PrintToolHelp(std::ostream& out) {
     out << "usage: reeldebt-lab COMMAND [OPTIONS]\n"

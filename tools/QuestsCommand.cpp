@@ -8,9 +8,9 @@
 #include "engine/core/DateTimeText.h"
 #include "progression/PlayerDataJson.h"
 #include "progression/QuestManager.h"
-#include "run/RandomSources.h"
-#include "run/ScopedRandomSources.h"
-#include "run/SeededRandom.h"
+#include "rulecore/RandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
+#include "rulecore/SeededRandom.h"
 #include "tools/LabOptions.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "progression/ProfileStore.h"
 #include "progression/QuestManager.h"
 #include "run/Player_Log_Data.h"
-#include "run/ScopedRandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
 
 namespace {
 

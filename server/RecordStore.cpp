@@ -1,0 +1,5 @@
+#include "server/RecordStore.h"
+
+std::string_view RunOutcomeName(RunOutcome outcome) {
+    return outcome == RunOutcome::Clear ? "clear" : "fail";
+}

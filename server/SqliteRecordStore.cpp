@@ -1,0 +1,395 @@
+#include "server/SqliteRecordStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <exception>
+#include <future>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+int64_t NowMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Each entry moves the schema one version up; the list only ever grows.
+const char* const kMigrations[] = {
+    // 1: accounts, their tokens, the latest records and the run history.
+    R"sql(
+    CREATE TABLE accounts (
+        id TEXT PRIMARY KEY,
+        issuer TEXT,
+        subject TEXT,
+        created_at INTEGER NOT NULL,
+        UNIQUE (issuer, subject)
+    );
+    CREATE TABLE tokens (
+        hash TEXT PRIMARY KEY,
+        account_id TEXT NOT NULL REFERENCES accounts (id),
+        created_at INTEGER NOT NULL
+    );
+    CREATE TABLE latest_records (
+        account_id TEXT PRIMARY KEY REFERENCES accounts (id),
+        player_data TEXT NOT NULL,
+        stage_data TEXT NOT NULL,
+        saved_at INTEGER NOT NULL
+    );
+    CREATE TABLE run_history (
+        id INTEGER PRIMARY KEY,
+        account_id TEXT NOT NULL REFERENCES accounts (id),
+        outcome TEXT NOT NULL,
+        stage_data TEXT NOT NULL,
+        game_version TEXT NOT NULL,
+        recorded_at INTEGER NOT NULL
+    );
+    CREATE INDEX run_history_by_account ON run_history (account_id, outcome);
+    )sql",
+};
+
+}  // namespace
+
+// One open database with its prepared statements, used by one thread at a time.
+class SqliteConnection {
+public:
+    SqliteConnection(const std::filesystem::path& path, bool syncEveryCommit) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + path.string() + ": " + message);
+        }
+        sqlite3_busy_timeout(db_, 10000);
+        Execute("PRAGMA journal_mode = WAL");
+        Execute(syncEveryCommit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        Execute("PRAGMA foreign_keys = ON");
+    }
+    ~SqliteConnection() {
+        for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+        sqlite3_close(db_);
+    }
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    void Execute(const char* sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string text = message ? message : sqlite3_errmsg(db_);
+            sqlite3_free(message);
+            throw StoreError(text);
+        }
+    }
+
+    // A prepared statement, kept for the connection's life and reset when the use ends. `sql` is
+    // a literal: its address is the cache key.
+    class Use {
+    public:
+        Use(SqliteConnection& connection, const char* sql) : db_(connection.db_) {
+            sqlite3_stmt*& cached = connection.statements_[sql];
+            if (!cached &&
+                sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &cached, nullptr) != SQLITE_OK) {
+                cached = nullptr;
+                throw StoreError(sqlite3_errmsg(db_));
+            }
+            statement_ = cached;
+        }
+        ~Use() {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+        Use& Bind(int index, std::string_view text) {
+            Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                    SQLITE_STATIC));
+            return *this;
+        }
+        Use& Bind(int index, int64_t number) {
+            Check(sqlite3_bind_int64(statement_, index, number));
+            return *this;
+        }
+        // True while a row is there to read.
+        bool Step() {
+            const int result = sqlite3_step(statement_);
+            if (result == SQLITE_ROW) return true;
+            if (result == SQLITE_DONE) return false;
+            throw StoreError(sqlite3_errmsg(db_));
+        }
+        void Run() {
+            while (Step()) {
+            }
+        }
+        std::string Text(int column) const {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+            return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column)))
+                        : std::string();
+        }
+        int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+    private:
+        void Check(int result) const {
+            if (result != SQLITE_OK) throw StoreError(sqlite3_errmsg(db_));
+        }
+        sqlite3* db_;
+        sqlite3_stmt* statement_ = nullptr;
+    };
+
+    int Changes() const { return sqlite3_changes(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements_;
+};
+
+struct SqliteRecordStore::PendingWrite {
+    WriteJob job;
+    std::promise<void> done;
+};
+
+class SqliteRecordStore::ReadLease {
+public:
+    ReadLease(SqliteRecordStore& store, std::unique_ptr<SqliteConnection> connection)
+        : store_(store), connection_(std::move(connection)) {}
+    ~ReadLease() {
+        const std::lock_guard lock(store_.readersMutex_);
+        store_.idleReaders_.push_back(std::move(connection_));
+    }
+    ReadLease(const ReadLease&) = delete;
+    ReadLease& operator=(const ReadLease&) = delete;
+    SqliteConnection& operator*() { return *connection_; }
+
+private:
+    SqliteRecordStore& store_;
+    std::unique_ptr<SqliteConnection> connection_;
+};
+
+SqliteRecordStore::SqliteRecordStore(Options options) : options_(std::move(options)) {
+    writer_ = std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit);
+    // Migrate under the write lock, so two servers started on one file at once take turns.
+    writer_->Execute("BEGIN IMMEDIATE");
+    try {
+        int version = 0;
+        {
+            SqliteConnection::Use pragma(*writer_, "PRAGMA user_version");
+            if (pragma.Step()) version = static_cast<int>(pragma.Integer(0));
+        }
+        if (version > SchemaVersion()) {
+            throw StoreError("the database has schema version " + std::to_string(version) +
+                             ", newer than this server's " + std::to_string(SchemaVersion()));
+        }
+        for (; version < SchemaVersion(); ++version) writer_->Execute(kMigrations[version]);
+        writer_->Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
+        writer_->Execute("COMMIT");
+    } catch (...) {
+        writer_->Execute("ROLLBACK");
+        throw;
+    }
+    writerThread_ = std::thread([this] { WriterLoop(); });
+}
+
+SqliteRecordStore::~SqliteRecordStore() {
+    {
+        const std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+    }
+    queueReady_.notify_all();
+    writerThread_.join();
+}
+
+int SqliteRecordStore::SchemaVersion() {
+    return static_cast<int>(std::size(kMigrations));
+}
+
+void SqliteRecordStore::Write(WriteJob job) {
+    auto pending = std::make_shared<PendingWrite>();
+    pending->job = std::move(job);
+    std::future<void> done = pending->done.get_future();
+    {
+        const std::lock_guard lock(queueMutex_);
+        if (stopping_) throw StoreError("the store is closing");
+        queue_.push_back(std::move(pending));
+    }
+    queueReady_.notify_one();
+    done.get();
+}
+
+void SqliteRecordStore::WriterLoop() {
+    std::vector<std::shared_ptr<PendingWrite>> batch;
+    for (;;) {
+        {
+            std::unique_lock lock(queueMutex_);
+            queueReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, and everything queued has been written
+            while (!queue_.empty() && static_cast<int>(batch.size()) < options_.maxBatch) {
+                batch.push_back(std::move(queue_.front()));
+                queue_.pop_front();
+            }
+        }
+        CommitBatch(batch);
+        batch.clear();
+    }
+}
+
+void SqliteRecordStore::CommitBatch(std::vector<std::shared_ptr<PendingWrite>>& batch) {
+    std::vector<std::exception_ptr> failures(batch.size());
+    try {
+        writer_->Execute("BEGIN IMMEDIATE");
+        for (size_t i = 0; i < batch.size(); ++i) {
+            writer_->Execute("SAVEPOINT one_write");
+            try {
+                batch[i]->job(*writer_);
+                writer_->Execute("RELEASE one_write");
+            } catch (...) {
+                failures[i] = std::current_exception();
+                writer_->Execute("ROLLBACK TO one_write");
+                writer_->Execute("RELEASE one_write");
+            }
+        }
+        writer_->Execute("COMMIT");
+    } catch (...) {
+        // The transaction itself failed: nothing of the batch is stored.
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            writer_->Execute("ROLLBACK");
+        } catch (const StoreError&) {
+            // Already rolled back by SQLite.
+        }
+        for (auto& pending : batch) pending->done.set_exception(failure);
+        return;
+    }
+    // Only now, with the batch committed, does any request learn that its write succeeded.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (failures[i]) {
+            batch[i]->done.set_exception(failures[i]);
+        } else {
+            batch[i]->done.set_value();
+        }
+    }
+}
+
+SqliteRecordStore::ReadLease SqliteRecordStore::Read() {
+    {
+        const std::lock_guard lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            std::unique_ptr<SqliteConnection> connection = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+            return ReadLease(*this, std::move(connection));
+        }
+    }
+    return ReadLease(*this, std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit));
+}
+
+void SqliteRecordStore::CreateGuestAccount(std::string_view accountId, std::string_view tokenHash) {
+    Write([&](SqliteConnection& db) {
+        const int64_t now = NowMillis();
+        SqliteConnection::Use(db, "INSERT INTO accounts (id, created_at) VALUES (?1, ?2)")
+            .Bind(1, accountId)
+            .Bind(2, now)
+            .Run();
+        SqliteConnection::Use(db, "INSERT INTO tokens (hash, account_id, created_at) VALUES (?1, ?2, ?3)")
+            .Bind(1, tokenHash)
+            .Bind(2, accountId)
+            .Bind(3, now)
+            .Run();
+    });
+}
+
+std::string SqliteRecordStore::SignInSubject(std::string_view issuer, std::string_view subject,
+                                             std::string_view newAccountId, std::string_view tokenHash) {
+    std::string accountId;
+    Write([&](SqliteConnection& db) {
+        const int64_t now = NowMillis();
+        SqliteConnection::Use(
+            db,
+            "INSERT INTO accounts (id, issuer, subject, created_at) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT (issuer, subject) DO NOTHING")
+            .Bind(1, newAccountId)
+            .Bind(2, issuer)
+            .Bind(3, subject)
+            .Bind(4, now)
+            .Run();
+        {
+            SqliteConnection::Use find(db, "SELECT id FROM accounts WHERE issuer = ?1 AND subject = ?2");
+            find.Bind(1, issuer).Bind(2, subject);
+            if (!find.Step()) throw StoreError("the subject's account vanished");
+            accountId = find.Text(0);
+        }
+        SqliteConnection::Use(db, "INSERT INTO tokens (hash, account_id, created_at) VALUES (?1, ?2, ?3)")
+            .Bind(1, tokenHash)
+            .Bind(2, accountId)
+            .Bind(3, now)
+            .Run();
+    });
+    return accountId;
+}
+
+std::optional<std::string> SqliteRecordStore::AccountForToken(std::string_view tokenHash) {
+    ReadLease db = Read();
+    SqliteConnection::Use find(*db, "SELECT account_id FROM tokens WHERE hash = ?1");
+    find.Bind(1, tokenHash);
+    if (!find.Step()) return std::nullopt;
+    return find.Text(0);
+}
+
+void SqliteRecordStore::SaveLatest(std::string_view accountId, std::string_view playerData,
+                                   std::string_view stageData) {
+    Write([&](SqliteConnection& db) {
+        SqliteConnection::Use(db,
+                              "INSERT INTO latest_records (account_id, player_data, stage_data, saved_at) "
+                              "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (account_id) DO UPDATE SET "
+                              "player_data = excluded.player_data, stage_data = excluded.stage_data, "
+                              "saved_at = excluded.saved_at")
+            .Bind(1, accountId)
+            .Bind(2, playerData)
+            .Bind(3, stageData)
+            .Bind(4, NowMillis())
+            .Run();
+    });
+}
+
+void SqliteRecordStore::AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
+                                  std::string_view gameVersion, int64_t unixMillis) {
+    Write([&](SqliteConnection& db) {
+        SqliteConnection::Use(db,
+                              "INSERT INTO run_history (account_id, outcome, stage_data, game_version, "
+                              "recorded_at) VALUES (?1, ?2, ?3, ?4, ?5)")
+            .Bind(1, accountId)
+            .Bind(2, RunOutcomeName(outcome))
+            .Bind(3, stageData)
+            .Bind(4, gameVersion)
+            .Bind(5, unixMillis)
+            .Run();
+    });
+}
+
+std::optional<LatestRecords> SqliteRecordStore::LoadLatest(std::string_view accountId) {
+    ReadLease db = Read();
+    SqliteConnection::Use find(*db,
+                               "SELECT player_data, stage_data FROM latest_records WHERE account_id = ?1");
+    find.Bind(1, accountId);
+    if (!find.Step()) return std::nullopt;
+    return LatestRecords{find.Text(0), find.Text(1)};
+}
+
+int64_t SqliteRecordStore::CountRuns(std::string_view accountId, RunOutcome outcome) {
+    ReadLease db = Read();
+    SqliteConnection::Use count(*db,
+                                "SELECT count(*) FROM run_history WHERE account_id = ?1 AND outcome = ?2");
+    count.Bind(1, accountId).Bind(2, RunOutcomeName(outcome));
+    return count.Step() ? count.Integer(0) : 0;
+}
+
+bool SqliteRecordStore::Healthy() {
+    try {
+        ReadLease db = Read();
+        SqliteConnection::Use check(*db, "SELECT 1");
+        return check.Step();
+    } catch (const StoreError&) {
+        return false;
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The SQLite backend: one database file in WAL mode, created and migrated when the store opens.
+//
+// Writes go through one writer thread that commits many waiting requests in one transaction
+// (group commit): each request still waits until the transaction holding its write has
+// committed, but a burst of requests shares one WAL sync instead of paying one each. Each write
+// runs inside its own savepoint, so a write that fails rolls back alone and the others of its
+// batch still commit. Reads use a pool of separate connections and never wait for the writer.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "server/RecordStore.h"
+
+class SqliteConnection;
+
+class SqliteRecordStore final : public RecordStore {
+public:
+    struct Options {
+        std::filesystem::path path;
+        // FULL syncs the WAL at every commit (a committed batch survives a power cut); NORMAL
+        // writes it to the WAL without a sync (survives a crash of the server, not of the
+        // machine), SQLite's own recommendation for WAL mode.
+        bool syncEveryCommit = true;
+        // The most writes one transaction takes; the rest wait for the next one.
+        int maxBatch = 1024;
+    };
+
+    // Opens (creating when missing) and migrates the database; throws StoreError when it cannot.
+    explicit SqliteRecordStore(Options options);
+    // Lets the writer commit what is queued, then closes every connection.
+    ~SqliteRecordStore() override;
+
+    void CreateGuestAccount(std::string_view accountId, std::string_view tokenHash) override;
+    std::string SignInSubject(std::string_view issuer, std::string_view subject,
+                              std::string_view newAccountId, std::string_view tokenHash) override;
+    std::optional<std::string> AccountForToken(std::string_view tokenHash) override;
+    void SaveLatest(std::string_view accountId, std::string_view playerData,
+                    std::string_view stageData) override;
+    void AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
+                   std::string_view gameVersion, int64_t unixMillis) override;
+    std::optional<LatestRecords> LoadLatest(std::string_view accountId) override;
+    int64_t CountRuns(std::string_view accountId, RunOutcome outcome) override;
+    bool Healthy() override;
+
+    // The schema version this build migrates to.
+    static int SchemaVersion();
+
+private:
+    using WriteJob = std::function<void(SqliteConnection&)>;
+    struct PendingWrite;
+
+    // Queues the job for the writer and waits until its transaction has committed; rethrows
+    // what the job (or the commit) threw.
+    void Write(WriteJob job);
+    void WriterLoop();
+    void CommitBatch(std::vector<std::shared_ptr<PendingWrite>>& batch);
+
+    // A reading connection from the pool, handed back when the lease ends.
+    class ReadLease;
+    ReadLease Read();
+
+    Options options_;
+    std::unique_ptr<SqliteConnection> writer_;
+
+    std::mutex queueMutex_;
+    std::condition_variable queueReady_;
+    std::deque<std::shared_ptr<PendingWrite>> queue_;
+    bool stopping_ = false;
+    std::thread writerThread_;
+
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
+};
