@@ -1,24 +1,17 @@
 #include "presentation/RemovePopup.h"
 
 #include "controller/StageGameManager.h"
+#include "economy/ItemRemoval.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/UiTheme.h"
 #include "run/StageGameData.h"
 #include "run/StageItemData.h"
-
-#include <algorithm>
 
 using engine::RectTransform;
 
 namespace {
 
 constexpr float kListHeight = 1140.0f;
-
-// One removal: a token spent, the item destroyed without its last words or destroy hooks.
-void RemoveWithToken(StageGameManager& game, const std::shared_ptr<StageItemData>& item) {
-    if (!StageGameManager::AccessGameData().UseRemoveItem()) return;
-    game.DestroyItem(item, false);
-}
 
 }  // namespace
 
@@ -85,19 +78,11 @@ void RemovePopup::Fill() {
 }
 
 void RemovePopup::Mark(RemoveInvenBox& box) {
-    if (!box.ItemData) return;
-    if (std::find(kUnmarkable.begin(), kUnmarkable.end(), box.ItemData->item) != kUnmarkable.end()) return;
-    if (box.ClickCount + 1 > box.Count) {
-        box.ClickCount = 0;
-        box.ClickObj->SetActive(false);
-    } else if (CanRemove()) {
-        ++box.ClickCount;
+    if (!box.ItemData || !ItemRemoval::CanMark(box.ItemData->item)) return;
+    box.ClickCount = ItemRemoval::Mark(box.ItemData->item, box.ClickCount, box.Count, GetLastRemoveCount());
+    if (box.ClickCount > 0)
         box.ClickCountText->SetText(std::string(RemoveImageStr) + std::to_string(box.ClickCount));
-        box.ClickObj->SetActive(true);
-    } else {
-        box.ClickCount = 0;
-        box.ClickObj->SetActive(false);
-    }
+    box.ClickObj->SetActive(box.ClickCount > 0);
     UpdateRemoveCount();
 }
 
@@ -117,17 +102,11 @@ void RemovePopup::Update(float) {
 }
 
 void RemovePopup::RemoveBtn() {
-    StageGameData& run = StageGameManager::AccessGameData();
+    std::vector<ItemRemoval::Marked> marks;
     for (InvenBox* cell : Boxes) {
-        auto& box = static_cast<RemoveInvenBox&>(*cell);
-        if (!box.ItemData) continue;
-        for (int i = 0; i < box.ClickCount; ++i) {
-            const auto same =
-                std::find_if(run.HaveItems.begin(), run.HaveItems.end(),
-                             [&](const auto& owned) { return owned->GetSameFlag(*box.ItemData, run); });
-            if (same == run.HaveItems.end()) break;
-            RemoveWithToken(game_, *same);
-        }
+        const auto& box = static_cast<const RemoveInvenBox&>(*cell);
+        if (box.ItemData) marks.push_back({box.ItemData, box.ClickCount});
     }
+    ItemRemoval::RemoveBtn(game_, marks);
     Fill();
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/Label.h"
 #include "rulecore/Enums.h"
 
-#include <array>
 #include <string_view>
 
 class StageGameManager;
@@ -30,12 +29,6 @@ public:
 class RemovePopup : public InvenGridPopup {
 public:
     static constexpr std::string_view RemoveImageStr = "<size=70%><sprite name=\"10001_RemoveItem\"></size> ";
-    // The jobs and their seduced forms, and the empty slot: never removed.
-    static constexpr std::array<Item, 7> kUnmarkable = {Item::Adventurer,        Item::Priest,
-                                                        Item::Magician,          Item::Seducation_Adventurer,
-                                                        Item::Seducation_Priest, Item::Seducation_Magician,
-                                                        Item::SpaceItem};
-
     explicit RemovePopup(StageGameManager& game, std::string name = "RemovePopup");
 
     engine::Label* RemoveCountText = nullptr;

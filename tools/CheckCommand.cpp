@@ -39,7 +39,7 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     // Cross-checks on half-read content would bury the real mistakes under their consequences
     // ("no record" for every item of a file that did not parse), so they wait for a clean load.
     if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
-    std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder, GameEffects());
+    std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
     const std::vector<ContentError> questProblems = QuestManager::CheckDescriptions(quests);
     problems.insert(problems.end(), questProblems.begin(), questProblems.end());
     if (!problems.empty()) return PrintProblems(problems, out);

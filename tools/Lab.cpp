@@ -6,6 +6,7 @@
 
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
+#include "tools/EventsCommand.h"
 #include "tools/QuestsCommand.h"
 #include "tools/RenderTextCommand.h"
 #include "tools/ScenarioCommand.h"
@@ -20,6 +21,7 @@ const auto kCommands = std::to_array<LabCommand>({
     RenderTextCommand(),
     ScenarioCommand(),
     SimulateCommand(),
+    EventsCommand(),
     QuestsCommand(),
 });
 
