@@ -8,18 +8,20 @@
 #include "tools/CheckCommand.h"
 #include "tools/EventsCommand.h"
 #include "tools/RenderTextCommand.h"
+#include "tools/SaveCommand.h"
 #include "tools/ScenarioCommand.h"
 #include "tools/SimulateCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 6> kCommands{{
+const std::array<LabCommand, 7> kCommands{{
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
     ScenarioCommand(),
     SimulateCommand(),
     EventsCommand(),
+    SaveCommand(),
 }};
 
 void PrintToolHelp(std::ostream& out) {
