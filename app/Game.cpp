@@ -11,6 +11,7 @@
 #include "online/AdsSettings.h"
 #include "online/AnalysticManager.h"
 #include "online/EventLog.h"
+#include "online/EventUpload.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
@@ -83,7 +84,14 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
 std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
     const engine::DataDirectory data(settings);
     if (data.Path().empty()) return nullptr;
-    return std::make_unique<EventLog>(data.Path());
+    auto log = std::make_unique<EventLog>(data.Path());
+    // With a record server the batches also go there, as the signed-in account.
+    if (const std::string server = settings.GetString("server-url"); !server.empty()) {
+        log->OnBatch([upload = std::make_shared<EventUpload>(server)](const std::vector<std::string>& lines) {
+            upload->Send(lines);
+        });
+    }
+    return log;
 }
 
 int RunGame(const LaunchOptions& options) {
