@@ -7,6 +7,7 @@
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
 #include "tools/EventsCommand.h"
+#include "tools/QuestsCommand.h"
 #include "tools/RenderTextCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/ScenarioCommand.h"
@@ -14,15 +15,17 @@
 
 namespace {
 
-const std::array<LabCommand, 7> kCommands{{
+// One line per command; the count follows.
+const auto kCommands = std::to_array<LabCommand>({
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
     ScenarioCommand(),
     SimulateCommand(),
     EventsCommand(),
+    QuestsCommand(),
     SaveCommand(),
-}};
+});
 
 void PrintToolHelp(std::ostream& out) {
     out << "usage: reeldebt-lab COMMAND [OPTIONS]\n"
