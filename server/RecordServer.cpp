@@ -33,6 +33,7 @@ constexpr std::array kEndpoints = {
     Endpoint{"/SaveClearData.php", "POST"},
     Endpoint{"/SaveFailData.php", "POST"},
     Endpoint{"/LoadPlayerData.php", "POST"},
+    Endpoint{"/Events", "POST"},
     Endpoint{"/healthz", "GET"},
 };
 
@@ -145,6 +146,7 @@ struct RecordServer::Authorized {
 RecordServer::RecordServer(RecordStore& store, RequestLog& log, RecordServerOptions options)
     : store_(store), log_(log), options_(std::move(options)) {
     if (options_.idToken) verifier_ = std::make_unique<IdTokenVerifier>(*options_.idToken);
+    if (!options_.eventsFolder.empty()) events_ = std::make_unique<EventArchive>(options_.eventsFolder);
     if (!options_.tlsCertificate.empty() || !options_.tlsPrivateKey.empty()) {
         for (const std::string& file : {options_.tlsCertificate, options_.tlsPrivateKey}) {
             if (file.empty() || !std::filesystem::is_regular_file(file)) {
@@ -247,6 +249,12 @@ void RecordServer::Route() {
     http.Post("/SaveFailData.php", [this](const httplib::Request& request, httplib::Response& response) {
         SaveFinishedRun(request, response, RunOutcome::Fail);
     });
+    if (events_) {
+        http.Post("/Events", [this](const httplib::Request& request, httplib::Response& response) {
+            if (const std::optional<Authorized> caller = Authorize(request, response))
+                events_->Receive(caller->accountId, caller->form, response);
+        });
+    }
     http.Post("/LoadPlayerData.php", [this](const httplib::Request& request, httplib::Response& response) {
         LoadPlayerData(request, response);
     });
