@@ -15,6 +15,7 @@
 #include "persistence/DataManager.h"
 #include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
+#include "presentation/GameSettings.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
@@ -70,6 +71,11 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
+    // The player's own choices on this device (the play speed), with --speed=... over them.
+    const engine::DataDirectory data(options.settings);
+    GameSettings::Install(
+        data.Path().empty() ? std::filesystem::path() : data.Path() / GameSettings::kFileName,
+        options.settings);
     LoadGameContent(*app, options);
     // Every scene paints its own full-screen background, so the viewport is not filled first (a
     // transparent clear colour draws nothing): one full-screen fill less in every frame.
