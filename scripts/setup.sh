@@ -2,7 +2,8 @@
 # Installs the Debian packages the game, its tools and its tests need. Idempotent: when every
 # package is present it only checks and returns. Uses the package manager and nothing else.
 # (xvfb: a virtual X server on which a test opens the game in a real window; postgresql: the
-# server tests start a throwaway cluster; wrk: bench/server-load.sh.)
+# server tests start a throwaway cluster; wrk: bench/server-load.sh; python3: the include-layer
+# check.)
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   fonts-nanum fonts-noto-color-emoji
   xvfb xauth
   libcpp-httplib-dev libpq-dev postgresql wrk
+  python3
 )
 
 missing=()
