@@ -4,8 +4,8 @@
 #include "app/AutoPlayer.h"
 #include "app/GameSoundBank.h"
 #include "app/ScriptedInput.h"
+#include "app/StopSignals.h"
 #include "catalogue/ContentLoader.h"
-#include "progression/QuestManager.h"
 #include "catalogue/GameContent.h"
 #include "effects/GameEffects.h"
 #include "engine/core/DataDirectory.h"
@@ -21,6 +21,7 @@
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "presentation/TutorialScene.h"
+#include "progression/QuestManager.h"
 #include "rulecore/RandomSources.h"
 #include "run/DescriptionBuilder.h"
 
@@ -67,7 +68,8 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
     GameContent::Install(loaded.content);
     std::vector<ContentError> questErrors;
     auto quests = std::make_shared<QuestManager>(QuestManager::Load(ContentFolder(options), questErrors));
-    for (const ContentError& error : questErrors) std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
+    for (const ContentError& error : questErrors)
+        std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
     if (!questErrors.empty()) return false;
     QuestManager::Install(std::move(quests));
     FillInlineSprites(app.InlineSprites(), *loaded.content);
@@ -113,6 +115,9 @@ std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
 }
 
 int RunGame(const LaunchOptions& options) {
+    // First, so that SDL keeps these handlers instead of turning the signals into a window close
+    // (which the title screen answers with its quit question).
+    const StopSignals stopSignals;
     const engine::Vec2i window{options.width, options.height};
     ScriptedInput script;
     if (!options.input.empty()) {
@@ -141,9 +146,14 @@ int RunGame(const LaunchOptions& options) {
     std::unique_ptr<ScriptedInputPlayer> player;
     if (!options.input.empty())
         player = std::make_unique<ScriptedInputPlayer>(*app, std::move(script), window);
+    // A stop signal ends the game at the end of its frame, like the frame count does.
+    app->Loop().OnUpdate([&app](const engine::FrameTime&) {
+        if (StopSignals::Received()) app->Quit();
+    });
     // The first frame opens IntroScene (loads happen at the end of a frame).
     if (options.frames > 0) {
-        app->Run(options.frames - 1);
+        // Run(0) would mean "until quit": a single frame is only the last one below.
+        if (options.frames > 1) app->Run(options.frames - 1);
         if (!options.screenshot.empty()) app->RequestScreenshot(options.screenshot);
         if (!app->IsQuitting()) app->RunFrame();
     } else {

@@ -18,6 +18,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -95,6 +96,10 @@ struct GroupCase {
     std::vector<int32_t> groupOrder;  // the amount of each group, as shown
     std::vector<std::string> sounds;  // one per group
 };
+// Test output shows the case's name where it shows the parameter.
+void PrintTo(const GroupCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GoldGrouping : public GoldFixture, public ::testing::WithParamInterface<GroupCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,10 @@
 
 enum class Backend { Sqlite, Postgres };
 std::string BackendName(Backend backend);
+// Test output shows the backend's name where it shows the parameter.
+inline void PrintTo(Backend backend, std::ostream* out) {
+    *out << BackendName(backend);
+}
 
 // The PostgreSQL URL of the test cluster, when one was started.
 std::optional<std::string> TestPostgresUrl();
