@@ -144,13 +144,13 @@ void AddMachine(engine::Node& root) {
     }
     // Pointers at both ends of the pay line.
     for (const bool left : {true, false}) {
-        auto& pointer = AddLabel(machine, "PayLine", left ? "▶" : "◀", 44, palette::kRuby);
+        auto& pointer = AddLabel(machine, "PayLine", left ? "▶" : "◀", 44, engine::Color::Hex(0xFF6B70));
         pointer.SetRect(
             RectTransform::Pinned({left ? 0.0f : 1.0f, 0.5f}, {left ? 2.0f : -2.0f, -22}, {40, 60}));
     }
 
     auto& plate = AddPanel(root, "Marquee", RectTransform::Pinned(kCentre, {0, 262}, {380, 96}), 48);
-    plate.SetColor(palette::kRuby);
+    plate.SetColor(palette::kRubyDeep);
     plate.SetOutline(palette::kGold, 6);
     AddLabel(plate, "Label", "JACKPOT", 50, palette::kCream, engine::FontWeight::Bold);
 }

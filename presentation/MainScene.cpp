@@ -210,7 +210,7 @@ void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
 
     // The marquee under the bar: the turns left until the next instalment and what it costs.
     auto& marquee = AddPanel(root, "Marquee", RectTransform::Pinned(kTop, {0, -204}, {640, 150}), 75);
-    marquee.SetColor(palette::kRuby);
+    marquee.SetColor(palette::kRubyDeep);
     marquee.SetOutline(palette::kGold, 6);
     marquee.SetDropShadow(engine::Color::Hex(0x7A1E2A), {0, -10});
     auto& last = AddLabel(marquee, "LastText", "", 54, palette::kCream, engine::FontWeight::Bold);

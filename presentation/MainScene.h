@@ -65,7 +65,6 @@ public:
     // How much faster than written the run's clock goes while the spin's rest is dashed through.
     static constexpr float kHurryTimeScale = 100.0f;
 
-
     // The line under the marquee: the gold still missing for the next instalment of `due`, or
     // that the player's `gold` covers it.
     static constexpr std::string_view kDebtMissing = "모자란 골드 ";

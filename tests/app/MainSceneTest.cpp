@@ -251,9 +251,12 @@ TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnTheP
     const auto* cell = dynamic_cast<const engine::Node*>(rowView->Find("SlotObj/TreasureSlotView"));
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->IsActive());
-    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1");
+    // The player reads pages from 1, with how many there are (the rules count from 0).
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "2 / 2");
     Click(*game, *rowView->Find("PageObj/PrevPage"));
     EXPECT_EQ(row.NowPage, 0);
+    game->RunFrame();
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1 / 2");
 }
 
 TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
