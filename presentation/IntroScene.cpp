@@ -1,6 +1,7 @@
 #include "presentation/IntroScene.h"
 
 #include "presentation/GameQuitPopup.h"
+#include "presentation/GameSettings.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
@@ -231,8 +232,10 @@ void IntroScene::Load(engine::Application& app) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
 }
 
-void IntroScene::Update(engine::Application& app, float) {
+void IntroScene::Update(engine::Application& app, float dt) {
     if (!ui_) return;
+    ui_->Transitions = GameSettings::Instance().Speed() == 1;
+    ui_->Tick(dt);
     ui_->Update(app.Input());
     if (app.Input().ConfirmPressed() && ui_->OpenPopups.empty() && start_) start_->onClick.Invoke();
 }

@@ -85,6 +85,9 @@ private:
     void RefreshSpinButton();
     void UpdateClock(engine::Application& app);
     void SetHurry(bool on);
+    // Between spins, an item that appears on a slot (the one just taken from an offer) is
+    // highlighted where it lands.
+    void WatchPlacedItems();
 
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
@@ -111,4 +114,6 @@ private:
     bool canSpinShown_ = true;
     bool hurrying_ = false;
     bool quitAfterSpin_ = false;
+    std::map<const Slot*, const void*> placed_;  // what each slot held last frame, between spins
+    bool watchingPlaced_ = false;
 };

@@ -31,6 +31,7 @@
 namespace {
 
 constexpr double kLeast = 4.5;
+constexpr int kSettle = 12;  // frames for a popup's fade to end (0.12 s)
 
 struct Rgb {
     int r, g, b;
@@ -153,12 +154,12 @@ TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     ASSERT_NE(intro, nullptr);
     ExpectReadable(*game, intro->Root(), "title");
     intro->Options()->Open();
-    game->RunFrame();
+    game->Run(kSettle);
     ExpectReadable(*game, *intro->Options(), "title options");
     intro->Options()->Close();
     PopupBase& quit = *intro->Ui()->QuitPopup;
     quit.Open();
-    game->RunFrame();
+    game->Run(kSettle);
     ExpectReadable(*game, quit, "quit");
     quit.Close();
 
@@ -167,18 +168,20 @@ TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     auto* run = dynamic_cast<MainScene*>(game->Scenes().Current());
     ASSERT_NE(run, nullptr);
     auto& tax = static_cast<TaxPopup&>(*run->Ui()->TaxPopup);
-    game->RunFrame();
+    game->Run(kSettle);
     ExpectReadable(*game, tax, "greeting");
     for (int press = 0; press < 2; ++press) Click(*game, *tax.btn);
-    game->RunFrame();
+    game->Run(kSettle);
     ASSERT_TRUE(run->CanSpin());
     ExpectReadable(*game, run->Root(), "run screen");
 
     Click(*game, *run->Root().Find("TopBar/OptionButton"));
     auto* options = dynamic_cast<OptionPopup*>(run->Root().Find("Popups/OptionPopup"));
     ASSERT_TRUE(options && options->IsOpen());
+    game->Run(kSettle);
     ExpectReadable(*game, *options, "run options");
     options->Close();
+    game->Run(kSettle);
 
     Click(*game, *run->Root().Find("SpinButton"));
     for (int frame = 0; frame < 2000 && run->Game()->SlotMachine.GetNowSpinFlag(); ++frame) game->RunFrame();
@@ -187,7 +190,7 @@ TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     ASSERT_TRUE(offer.IsOpen());
     ExpectReadable(*game, offer, "item offer");
     offer.Out();
-    game->RunFrame();
+    game->Run(kSettle);
 
     auto& treasures = static_cast<SelectTreasurePopup&>(*run->Ui()->SelectTreasurePopup);
     treasures.Open({Treasure::Lucky_Coin, Treasure::Stone_Statues, Treasure::Dragon_Knight});
