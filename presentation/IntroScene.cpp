@@ -7,6 +7,8 @@
 #include "presentation/SceneStyle.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TutorialPopup.h"
+#include "presentation/TutorialScene.h"
 #include "presentation/UIManager.h"
 
 #include "controller/StageGameManager.h"
@@ -209,6 +211,19 @@ void IntroScene::Load(engine::Application& app) {
             app.Scenes().Load(MainScene::kName);
         });
     }
+
+    // The tutorial can be played again at any time, not only when it is offered.
+    auto& tutorial = root.AddChild<engine::Button>("TutorialButton");
+    tutorial.SetRect(RectTransform::Pinned({0.0f, 1.0f}, {40, -40}, {300, 112}));
+    tutorial.SetRoundedFill(56);
+    tutorial.SetColor(palette::kPanelEdge);
+    tutorial.SetOutline(palette::kGold, 4);
+    AddLabel(tutorial, "Label", "튜토리얼", 42, palette::kCream, engine::FontWeight::Bold);
+    tutorial.onClick.AddListener([&app] { app.Scenes().Load(TutorialScene::kName); });
+
+    tutorialPopup_ = &root.AddChild<TutorialPopup>(
+        StageGameManager::AccessPlayerData(),
+        [&app](std::string_view scene) { app.Scenes().Load(std::string(scene)); });
 
     auto& version = AddLabel(root, "Version", "v" REELDEBT_VERSION, 30, palette::kTextMuted);
     version.SetRect(RectTransform::Pinned(kBottom, {0, 60}, {400, 50}));

@@ -14,6 +14,7 @@
 #include <memory>
 
 class Intro_OptionPopup;
+class TutorialPopup;
 class UIManager;
 
 // Keys: Enter or Space presses the start button (when no popup is open), Escape closes the top
@@ -43,9 +44,13 @@ public:
 
     UIManager* Ui() { return ui_.get(); }
     Intro_OptionPopup* Options() { return options_; }
+    // The invitation to the tutorial (the sign-in flow opens it for a profile without
+    // TutorialFlag); null before Load.
+    TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
 
 private:
     std::unique_ptr<UIManager> ui_;
     engine::Button* start_ = nullptr;
     Intro_OptionPopup* options_ = nullptr;
+    TutorialPopup* tutorialPopup_ = nullptr;
 };
