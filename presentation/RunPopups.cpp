@@ -58,23 +58,24 @@ void RunPopups::OpenTaxPopup(bool last) {
     tax_->OpenTaxPopup(last);
 }
 
-void RunPopups::OpenSelectItem() {
-    item_->Open();
+void RunPopups::OpenSelectItem(const std::vector<Item>* saved) {
+    if (saved) {
+        item_->Open(*saved);
+    } else {
+        item_->Open();
+    }
 }
 
-void RunPopups::OpenSelectItem(const std::vector<Item>& saved) {
-    item_->Open(saved);
-}
-
-void RunPopups::OpenSelectTreasure() {
-    treasure_->Open();
-}
-
-void RunPopups::OpenSelectTreasure(const std::vector<Treasure>& saved) {
-    treasure_->Open(saved);
+void RunPopups::OpenSelectTreasure(const std::vector<Treasure>* saved) {
+    if (saved) {
+        treasure_->Open(*saved);
+    } else {
+        treasure_->Open();
+    }
 }
 
 void RunPopups::OpenEndStory(bool clear) {
+    if (hooks_.runEnded) hooks_.runEnded(clear);
     endStory_->Open(clear);
 }
 
