@@ -452,8 +452,18 @@ Scenario Read(const Json& json) {
     scenario.treasures = ReadTreasures(json);
     if (json.contains("spins")) scenario.spins = Int(json["spins"], "spins", 0, kMaxSpins);
     using Popups = HeadlessRunPopups;
-    scenario.offer = ReadPolicy(json, "offer", "skip", Popups::OfferPolicy::Skip, "take-first",
-                                Popups::OfferPolicy::TakeFirst);
+    if (json.contains("offer")) {
+        const std::string offer = Text(json["offer"], "offer");
+        if (offer == "skip") {
+            scenario.offer = Popups::OfferPolicy::Skip;
+        } else if (offer == "take-first") {
+            scenario.offer = Popups::OfferPolicy::TakeFirst;
+        } else if (offer == "redraw-take-first") {
+            scenario.offer = Popups::OfferPolicy::RedrawTakeFirst;
+        } else {
+            Fail("offer", "\"" + offer + "\" is not \"skip\", \"take-first\" or \"redraw-take-first\"");
+        }
+    }
     scenario.tax = ReadPolicy(json, "tax", "stop", Popups::TaxPolicy::Stop, "pay", Popups::TaxPolicy::Pay);
     scenario.treasureOffer = ReadPolicy(json, "treasure_offer", "skip", Popups::TreasurePolicy::Skip,
                                         "take-first", Popups::TreasurePolicy::TakeFirst);
