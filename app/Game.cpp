@@ -5,6 +5,7 @@
 #include "app/GameSoundBank.h"
 #include "app/ScriptedInput.h"
 #include "catalogue/ContentLoader.h"
+#include "progression/QuestManager.h"
 #include "catalogue/GameContent.h"
 #include "effects/GameEffects.h"
 #include "engine/core/DataDirectory.h"
@@ -64,6 +65,11 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
         return false;
     }
     GameContent::Install(loaded.content);
+    std::vector<ContentError> questErrors;
+    auto quests = std::make_shared<QuestManager>(QuestManager::Load(ContentFolder(options), questErrors));
+    for (const ContentError& error : questErrors) std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
+    if (!questErrors.empty()) return false;
+    QuestManager::Install(std::move(quests));
     FillInlineSprites(app.InlineSprites(), *loaded.content);
     app.Text().SpritesChanged();
     return true;
