@@ -9,6 +9,7 @@
 #include "tools/EventsCommand.h"
 #include "tools/QuestsCommand.h"
 #include "tools/RenderTextCommand.h"
+#include "tools/SaveCommand.h"
 #include "tools/ScenarioCommand.h"
 #include "tools/SimulateCommand.h"
 
@@ -23,6 +24,7 @@ const auto kCommands = std::to_array<LabCommand>({
     SimulateCommand(),
     EventsCommand(),
     QuestsCommand(),
+    SaveCommand(),
 });
 
 void PrintToolHelp(std::ostream& out) {
