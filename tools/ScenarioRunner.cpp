@@ -524,6 +524,26 @@ Scenario Read(const Json& json) {
             Fail("offer", "\"" + offer + "\" is not \"skip\", \"take-first\" or \"redraw-take-first\"");
         }
     }
+    scenario.acquire =
+        ReadBetweenSpins<Acquisition>(json, "acquire", "treasure", scenario.spins,
+                                      [](Acquisition& entry, const Json& value, const std::string& at) {
+                                          entry.treasure = Name<Treasure>(value, at);
+                                          if (entry.treasure == Treasure::Null)
+                                              Fail(at, "\"Null\" is not a treasure");
+                                      });
+    scenario.addItems =
+        ReadBetweenSpins<Addition>(json, "add_items", "item", scenario.spins,
+                                   [](Addition& entry, const Json& value, const std::string& at) {
+                                       entry.item = Name<Item>(value, at);
+                                       if (entry.item == Item::Null) Fail(at, "\"Null\" is not an item");
+                                   });
+    scenario.remove = ReadBetweenSpins<Removal>(
+        json, "remove", "items", scenario.spins,
+        [](Removal& entry, const Json& value, const std::string& at) {
+            const Json& names = Array(value, at);
+            for (size_t i = 0; i < names.size(); ++i)
+                entry.items.push_back(Name<Item>(names[i], at + "[" + std::to_string(i) + "]"));
+        });
     scenario.tax = ReadPolicy(json, "tax", "stop", Popups::TaxPolicy::Stop, "pay", Popups::TaxPolicy::Pay);
     scenario.treasureOffer = ReadPolicy(json, "treasure_offer", "skip", Popups::TreasurePolicy::Skip,
                                         "take-first", Popups::TreasurePolicy::TakeFirst);
