@@ -15,6 +15,7 @@
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
 #include "effects/GameEffects.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Choice_Remove_Add_Item.h"
 #include "engine/core/FastForwardClock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
@@ -170,6 +171,22 @@ TEST_F(TurnEconomyPopupsTest, TheThreeOffersAndTheTaxDrawOverTheGame) {
     EXPECT_TRUE(popups->Tax().btn->IsActive());
     EXPECT_TRUE(popups->Tax().AdsBtn->IsActive());
     EXPECT_FALSE(popups->Tax().Money_On_Obj->IsActive());
+}
+
+TEST_F(TurnEconomyPopupsTest, AnAddingTreasureLeavesTwoBoxesOnTheOffer) {
+    Describe();
+    auto adder = std::make_shared<Treasure_SpinEvent_Item_Choice_Remove_Add_Item>();
+    adder->Turn = 3, adder->AddItems = {Item::Coin};
+    content->Treasures.TreasureDatas[Treasure::Dragon_Knight].SpinEvent = adder;
+    game->AddTresaure(Treasure::Dragon_Knight, false);
+    popups->ItemOffer().Open();
+    Shoot("select-item-popup-two.png");
+    const std::vector<SelectItemPopupBox*>& boxes = popups->ItemOffer().Boxes;
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(boxes[0]->IsActive());
+    EXPECT_TRUE(boxes[1]->IsActive());
+    EXPECT_FALSE(boxes[2]->IsActive());
+    EXPECT_EQ(Data().StateData.Select_Item.size(), 2u);
 }
 
 TEST_F(TurnEconomyPopupsTest, TheAnnouncementAfterAnOddPeriodShowsTheGifts) {
