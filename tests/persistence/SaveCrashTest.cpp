@@ -58,18 +58,31 @@ TEST(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFileNeverADamagedOne) {
     ASSERT_TRUE(DataSaveLoad::SaveFile(ProfileNumber(1)));
 
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 20'000);
+    std::uniform_int_distribution<int> delayMicros(0, 5'000);
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(CrashSeconds());
     int32_t next = 2;  // the child writes numbers from here on
     int kills = 0;
     while (std::chrono::steady_clock::now() < end || kills < 20) {
+        // The child reports every finished save on a pipe; the kill comes at a random moment after
+        // its first one, so it falls into a later save however busy the machine is.
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int32_t n = next;; ++n) DataSaveLoad::SaveFile(ProfileNumber(n));
+            ::close(saved[0]);
+            for (int32_t n = next;; ++n) {
+                DataSaveLoad::SaveFile(ProfileNumber(n));
+                const char done = 1;
+                if (::write(saved[1], &done, 1) != 1) ::_exit(1);
+            }
         }
+        ::close(saved[1]);
+        char done = 0;
+        ASSERT_EQ(::read(saved[0], &done, 1), 1);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
+        ::close(saved[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -83,8 +96,8 @@ TEST(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFileNeverADamagedOne) {
         ASSERT_GE(loaded.PlayCount, 1);
         next = std::max(next, loaded.PlayCount + 1);
     }
-    // The kills fell among many saves, not only before the first one.
-    EXPECT_GT(next, kills / 2) << kills << " kills";
+    // Every child finished at least one save before it was killed.
+    EXPECT_GT(next, kills + 1) << kills << " kills";
     RecordProperty("kills", kills);
     RecordProperty("saves", next - 1);
     // Nothing was ever found unreadable (a damaged file would have been moved aside).
