@@ -83,20 +83,12 @@ HeadlessRunPopups::TaxOutcome HeadlessRunPopups::AnswerTax() {
     }
 }
 
-void HeadlessRunPopups::OpenSelectItem() {
-    ShowOffer(std::nullopt);
+void HeadlessRunPopups::OpenSelectItem(const std::vector<Item>* saved) {
+    ShowOffer(saved ? std::optional(*saved) : std::nullopt);
 }
 
-void HeadlessRunPopups::OpenSelectItem(const std::vector<Item>& saved) {
-    ShowOffer(saved);
-}
-
-void HeadlessRunPopups::OpenSelectTreasure() {
-    ShowTreasureOffer(std::nullopt);
-}
-
-void HeadlessRunPopups::OpenSelectTreasure(const std::vector<Treasure>& saved) {
-    ShowTreasureOffer(saved);
+void HeadlessRunPopups::OpenSelectTreasure(const std::vector<Treasure>* saved) {
+    ShowTreasureOffer(saved ? std::optional(*saved) : std::nullopt);
 }
 
 void HeadlessRunPopups::OpenEndStory(bool clear) {
@@ -129,8 +121,11 @@ void HeadlessRunPopups::ShowOffer(std::optional<std::vector<Item>> saved) {
         }
         return;
     }
+    if (policy_ == OfferPolicy::RedrawTakeFirst && offer.SpinBtn() == ItemOffer::SpinBtnResult::NoAds) {
+        Record(Opened(Kind::NoAds));
+    }
     opened_[index].items = offer.Items();
-    if (policy_ == OfferPolicy::TakeFirst && !offer.Items().empty()) {
+    if (policy_ != OfferPolicy::Skip && !offer.Items().empty()) {
         opened_[index].taken = offer.Items().front();
         offer.Take(0);
     } else {

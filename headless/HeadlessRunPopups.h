@@ -44,7 +44,9 @@ public:
 
 class HeadlessRunPopups final : public IRunPopups {
 public:
-    enum class OfferPolicy { Skip, TakeFirst };
+    // RedrawTakeFirst presses the redraw button once first (a token redraws; without one the
+    // advertisement for a token is asked for, as far as the spins since the last one allow).
+    enum class OfferPolicy { Skip, TakeFirst, RedrawTakeFirst };
     enum class TreasurePolicy { Skip, TakeFirst };
     enum class TaxPolicy { Stop, Pay };
     // How a due instalment was answered.
@@ -88,10 +90,8 @@ public:
     void OpenStartStory(const JobData& job) override;
     void OpenTaxGreeting(const JobData& job) override;
     void OpenTaxPopup(bool last) override;
-    void OpenSelectItem() override;
-    void OpenSelectItem(const std::vector<Item>& saved) override;
-    void OpenSelectTreasure() override;
-    void OpenSelectTreasure(const std::vector<Treasure>& saved) override;
+    void OpenSelectItem(const std::vector<Item>* saved) override;
+    void OpenSelectTreasure(const std::vector<Treasure>* saved) override;
     void OpenEndStory(bool clear) override;
 
     const std::vector<Opened>& opened() const { return opened_; }

@@ -7,8 +7,9 @@
 //     hooks.playBGM = [](BGM music) { SoundManager::Instance()->PlayBGM(music); };
 //     popups_ = std::make_unique<RunPopups>(popupLayer, *game_, hooks);
 //
-// The run's stories and results do not exist yet: the end of a run (its ending button) resets
-// the run, saves it and goes back to the title, and the opening story is left out.
+// The opening story comes up over the tax popup's greeting; the end of a run (cleared, lost or
+// given up) opens the ending story, whose button opens the results, which grant the run's
+// experience, close the run and lead back to the title.
 
 #include "slot/SlotViews.h"
 
@@ -18,7 +19,10 @@
 namespace engine {
 class Node;
 }
+class EndStoryPopup;
+class ResultPopup;
 class SelectItemPopup;
+class StoryPopup;
 class SelectTreasurePopup;
 class StageGameManager;
 class TaxPopup;
@@ -26,9 +30,11 @@ class TaxPopup;
 class RunPopups final : public IRunPopups {
 public:
     struct Hooks {
-        std::function<void()> openIntroScene;  // load the title scene
-        std::function<void(BGM)> playBGM;      // the scene's music
-        std::function<void()> refreshGold;     // the counter shows the run's gold
+        std::function<void()> openIntroScene;      // load the title scene
+        std::function<void(BGM)> playBGM;          // the scene's music
+        std::function<void()> refreshGold;         // the counter shows the run's gold
+        std::function<void()> openNoAds;           // the no-advertisement notice
+        std::function<void(bool clear)> runEnded;  // the run is over, cleared or lost
     };
 
     // The popups are made under `layer`, which must outlive this object.
@@ -43,15 +49,16 @@ public:
     void OpenStartStory(const JobData& job) override;
     void OpenTaxGreeting(const JobData& job) override;
     void OpenTaxPopup(bool last) override;
-    void OpenSelectItem() override;
-    void OpenSelectItem(const std::vector<Item>& saved) override;
-    void OpenSelectTreasure() override;
-    void OpenSelectTreasure(const std::vector<Treasure>& saved) override;
+    void OpenSelectItem(const std::vector<Item>* saved) override;
+    void OpenSelectTreasure(const std::vector<Treasure>* saved) override;
     void OpenEndStory(bool clear) override;
 
     TaxPopup& Tax() { return *tax_; }
     SelectTreasurePopup& TreasureOffer() { return *treasure_; }
     SelectItemPopup& ItemOffer() { return *item_; }
+    ::StoryPopup& Story() { return *story_; }
+    ::EndStoryPopup& EndStory() { return *endStory_; }
+    ::ResultPopup& Result() { return *result_; }
     // Some popup of the run is showing (the player answers it before the next spin).
     bool AnyOpen() const;
 
@@ -61,4 +68,8 @@ private:
     TaxPopup* tax_ = nullptr;
     SelectTreasurePopup* treasure_ = nullptr;
     SelectItemPopup* item_ = nullptr;
+    ::StoryPopup* story_ = nullptr;
+    ::EndStoryPopup* endStory_ = nullptr;
+    ::ResultPopup* result_ = nullptr;
+    bool storyPending_ = false;  // a new run's story waits for its greeting
 };

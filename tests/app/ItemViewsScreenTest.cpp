@@ -42,6 +42,7 @@ std::unique_ptr<engine::Application> GameInARun() {
     game->Run(20);
     Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
     game->Run(10);
+    SkipOpeningStory(*game, game->Scenes().Current()->Root());
     for (int i = 0; i < 2; ++i) {
         game->Inject({engine::InputEventType::Back, {}});
         game->RunFrame();
@@ -220,5 +221,20 @@ TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
     EXPECT_TRUE(profile.TutorialFlag);
     EXPECT_EQ(TheRun().GameMoney, 7);  // the player's run is back, untouched
+    profile.TutorialFlag = before;
+}
+
+TEST(ItemViewsScreenTest, LeavingTheTutorialEarlyKeepsItOffered) {
+    auto game = CreateGame(Offscreen());
+    game->Run(20);
+    PlayerData& profile = StageGameManager::AccessPlayerData();
+    const bool before = profile.TutorialFlag;
+    profile.TutorialFlag = false;
+    Click(*game, *game->Scenes().Current()->Root().Find("TutorialButton"));
+    ASSERT_EQ(game->Scenes().CurrentName(), "TutorialScene");
+    game->Run(30);
+    Click(*game, *game->Scenes().Current()->Root().Find("TopBar/LeaveButton"));
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    EXPECT_FALSE(profile.TutorialFlag);
     profile.TutorialFlag = before;
 }

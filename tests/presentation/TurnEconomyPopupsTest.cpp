@@ -20,11 +20,14 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
 #include "headless/HeadlessSlotViews.h"
+#include "presentation/EndStoryPopup.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/NoAdsPopup.h"
+#include "presentation/ResultPopup.h"
 #include "presentation/RunPopups.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
+#include "presentation/StoryPopup.h"
 #include "presentation/TaxPopup.h"
 #include "presentation/UIManager.h"
 #include "presentation/YesNoPopup.h"
@@ -33,16 +36,6 @@
 #include "tests/presentation/PopupBackdrop.h"
 
 namespace {
-
-// The run controller's popups, pointed at the screen's popups once those exist; the endings are
-// written down.
-struct ForwardPopups final : ForwardRunPopups {
-    std::vector<bool> endings;
-    void OpenEndStory(bool clear) override {
-        endings.push_back(clear);
-        ForwardRunPopups::OpenEndStory(clear);
-    }
-};
 
 std::shared_ptr<GameContent> ShippedContent() {
     const char* folder = std::getenv("REELDEBT_CONTENT");
@@ -65,14 +58,13 @@ protected:
         AddGameStandIn(app.GetCanvas());
         ui.MainCanvas = &app.GetCanvas();
         ui.NoAdsPopup = &app.GetCanvas().AddChild<NoAdsPopup>("NoAdsPopup");
-        ::SlotViews slotViews = views.Views();
-        slotViews.popups = &forward;
-        game = std::make_unique<StageGameManager>(loop.Tasks(), slotViews);
+        game = std::make_unique<StageGameManager>(loop.Tasks(), views.Views());
         RunPopups::Hooks hooks;
         hooks.openIntroScene = [this] { ++introScenes; };
         hooks.playBGM = [this](BGM played) { music.push_back(played); };
+        hooks.runEnded = [this](bool clear) { endings.push_back(clear); };
         popups = std::make_unique<RunPopups>(app.GetCanvas(), *game, hooks);
-        forward.to = popups.get();
+        game->SetPopups(*popups);
         game->BuildDrawPools();
     }
 
@@ -135,7 +127,7 @@ protected:
     std::shared_ptr<const GameContent> previous;
     ScopedRandomSources random = ScopedRandomSources::Seeded(3);
     HeadlessSlotViews views;
-    ForwardPopups forward;
+    std::vector<bool> endings;  // the ends of runs, cleared or not
     std::unique_ptr<StageGameManager> game;
     std::unique_ptr<RunPopups> popups;
     int introScenes = 0;
@@ -293,7 +285,16 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
     EXPECT_EQ(tax.MainText->Text(), TaxDesk::No_TaxStr);
     EXPECT_EQ(music, (std::vector<BGM>{BGM::GameOver}));
     Click(*tax.btn);
-    EXPECT_EQ(forward.endings, (std::vector<bool>{false}));
+    EXPECT_EQ(endings, (std::vector<bool>{false}));
+    // The failure story, whose button opens the results, which close the run and lead back.
+    ASSERT_TRUE(popups->EndStory().IsOpen());
+    EXPECT_FALSE(popups->EndStory().ClearFlag);
+    Click(*popups->EndStory().Find("SkipButton"));
+    ASSERT_TRUE(popups->Result().IsOpen());
+    EXPECT_EQ(introScenes, 0);
+    ASSERT_TRUE(loop.RunUntilIdle(100000));
+    ASSERT_TRUE(popups->Result().GoFlag);
+    Click(*popups->Result().MainMenuBtn);
     EXPECT_EQ(introScenes, 1);
     EXPECT_EQ(Data().SpinCount, 0);  // the run starts afresh next time
 }
@@ -335,6 +336,12 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
     game->Start();
     TaxPopup& tax = popups->Tax();
     ASSERT_EQ(tax.Desk().Step(), TaxStep::Greeting);
+    // A fresh profile has not seen the job's story: it plays over the greeting until skipped.
+    ASSERT_TRUE(popups->Story().IsOpen());
+    Click(*popups->Story().Find("SkipButton"));
+    EXPECT_FALSE(popups->Story().IsOpen());
+    EXPECT_TRUE(Data().NowJob == Job::Adventurer &&
+                StageGameManager::AccessPlayerData().GetJobStoryFlags(Job::Adventurer));
     Click(*tax.btn);  // the start money
     EXPECT_EQ(Data().GameMoney, 5);
     Click(*tax.btn);  // the announcement
@@ -342,7 +349,7 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
 
     const int32_t instalments = content->Balance.BalanceData.GetStageCount(StageDifficulty::Easy);
     int32_t paid = 0;
-    for (int spin = 0; spin < 200 && forward.endings.empty(); ++spin) {
+    for (int spin = 0; spin < 200 && endings.empty(); ++spin) {
         game->PressSpinBtn();
         ASSERT_TRUE(loop.RunUntilDone(game->SlotMachine.SpinTask(), 100000));
         app.RunFrame();
@@ -362,11 +369,23 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
             EXPECT_EQ(tax.LastText->Text(), TaxDesk::PaymentCounter(instalments, instalments));
             Click(*tax.btn);
         }
+        if (!endings.empty()) break;  // the ending story has opened
         ASSERT_FALSE(popups->AnyOpen()) << "spin " << spin;
     }
     EXPECT_EQ(paid, instalments);
-    EXPECT_EQ(forward.endings, (std::vector<bool>{true}));
+    EXPECT_EQ(endings, (std::vector<bool>{true}));
     EXPECT_EQ(music.back(), BGM::GameClear);
+    // The clear story, then the results: the clear is counted for the job and difficulty.
+    ASSERT_TRUE(popups->EndStory().IsOpen());
+    EXPECT_TRUE(popups->EndStory().ClearFlag);
+    Click(*popups->EndStory().Find("SkipButton"));
+    ASSERT_TRUE(loop.RunUntilIdle(100000));
+    ASSERT_TRUE(popups->Result().GoFlag);
+    EXPECT_TRUE(
+        StageGameManager::AccessPlayerData().Get_StageClearFlag(Job::Adventurer, StageDifficulty::Easy));
+    EXPECT_EQ(StageGameManager::AccessPlayerData().PlayCount, 1);
+    EXPECT_EQ(introScenes, 0);
+    Click(*popups->Result().MainMenuBtn);
     EXPECT_EQ(introScenes, 1);
 }
 
