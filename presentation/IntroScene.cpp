@@ -204,7 +204,7 @@ void IntroScene::Load(engine::Application& app) {
     });
     if (waiting) {
         auto& fresh = AddGoldButton(root, "NewGameButton", "새 게임",
-                                    RectTransform::Pinned(kCentre, {0, -690}, {440, 110}), 50);
+                                    RectTransform::Pinned(kCentre, {0, -750}, {440, 100}), 48);
         fresh.onClick.AddListener([&app] {
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
             StartNewRun();
