@@ -82,6 +82,7 @@ TEST_F(HouseAdScreenTest, ACardWatchedToItsEndGivesTheRemovalToken) {
 
     RunSeconds(2.6f);
     EXPECT_EQ(Countdown(), HouseAdCard::kRewardedStr);
+    MaybeSave(*game, "house-ad-card-rewarded.png");
     EXPECT_EQ(Run().Remove_Item, 1);  // handed over while the card still shows
     EXPECT_EQ(Run().AdsRemoveItemCount, 0);
     Click(*game, card->CloseButton());
