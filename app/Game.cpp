@@ -6,12 +6,13 @@
 #include "app/ScriptedInput.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
+#include "effects/GameEffects.h"
 #include "presentation/GameServices.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
+#include "rulecore/RandomSources.h"
 #include "run/DescriptionBuilder.h"
-#include "run/RandomSources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +43,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
 }
 
 bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
-    const ContentLoadResult loaded = ContentLoader::Load(ContentFolder(options));
+    const ContentLoadResult loaded = ContentLoader::Load(ContentFolder(options), GameEffects());
     if (!loaded.Ok()) {
         for (const ContentError& error : loaded.errors)
             std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());

@@ -1,7 +1,7 @@
 #include "app/GameSoundBank.h"
 
-#include "catalogue/Enums.h"
 #include "engine/media/Synth.h"
+#include "rulecore/Enums.h"
 
 #include <array>
 

@@ -16,11 +16,11 @@
 
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
+#include "controller/StageGameManager.h"
 #include "presentation/GoldText.h"
 #include "presentation/GoldUIManager.h"
 #include "presentation/MainScene.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 
 namespace {

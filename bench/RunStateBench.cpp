@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "rulecore/ScopedRandomSources.h"
 #include "run/MathSystem.h"
-#include "run/ScopedRandomSources.h"
 #include "run/StageGameData.h"
 #include "run/StageGameDataJson.h"
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/RareWeights.h"
 #include "catalogue/StageDifficultyData.h"
+#include "rulecore/Enums.h"
 
 struct BalanceData {
     std::map<StageDifficulty, StageDifficultyData> DifficultyData;

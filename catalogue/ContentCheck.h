@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue/ContentError.h"
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/GameContent.h"
+#include "rulecore/EffectRegistry.h"
 
 struct ContentCheck {
     // Boxes of an item or treasure offer.
@@ -18,5 +18,5 @@ struct ContentCheck {
     // `folder` is where picture files are looked up. Problems come in a stable order: items,
     // treasures, jobs, balance, offer pools.
     static std::vector<ContentError> Run(const GameContent& content, const std::filesystem::path& folder,
-                                         const EffectRegistry& registry = EffectRegistry::Default());
+                                         const EffectRegistry& registry);
 };

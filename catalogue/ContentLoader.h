@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "catalogue/ContentError.h"
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/GameContent.h"
+#include "rulecore/EffectRegistry.h"
 
 struct ContentLoadResult {
     // Always set. Complete only when `errors` is empty; otherwise it holds what could be read,
@@ -30,8 +30,7 @@ struct ContentLoader {
     static constexpr const char* JobsFile = "jobs.json";
     static constexpr const char* BalanceFile = "balance.json";
 
-    static ContentLoadResult Load(const std::filesystem::path& folder,
-                                  const EffectRegistry& registry = EffectRegistry::Default());
+    static ContentLoadResult Load(const std::filesystem::path& folder, const EffectRegistry& registry);
 
     // The folder named by the environment variable REELDEBT_CONTENT, else the build's shipped
     // content folder.

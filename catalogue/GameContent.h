@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "catalogue/BalanceManager.h"
-#include "catalogue/Enums.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/JobData.h"
 #include "catalogue/TreasureManager.h"
+#include "rulecore/Enums.h"
 
 struct GameContent {
     ItemManager Items;

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
 #include "catalogue/JobLimit.h"
 #include "catalogue/RgbColor.h"
+#include "rulecore/Enums.h"
 
 class SpinEventBase;
 class DestroyEventBase;

@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
 #include "catalogue/ItemData.h"
+#include "rulecore/Enums.h"
 
 struct ItemManager {
     std::map<Item, ItemData> ItemDatas;  // identifier order is the catalogue's order

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
+#include "rulecore/Enums.h"
 
 class RecordVisitor;
 

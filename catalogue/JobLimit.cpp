@@ -1,6 +1,6 @@
 #include "catalogue/JobLimit.h"
 
-#include "catalogue/FieldVisitor.h"
+#include "rulecore/FieldVisitor.h"
 
 void JobLimit::VisitFields(FieldVisitor& fields) {
     fields.Field("job", job);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class FieldVisitor;
 

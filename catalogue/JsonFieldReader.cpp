@@ -1,7 +1,7 @@
 #include "catalogue/JsonFieldReader.h"
 
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/RecordText.h"
+#include "rulecore/EffectRegistry.h"
 
 JsonFieldReader::JsonFieldReader(const Json& object, ContentPlace place, const EffectRegistry& registry,
                                  std::vector<ContentError>& errors)

@@ -1,6 +1,6 @@
 #include "catalogue/JsonFieldWriter.h"
 
-#include "catalogue/EffectObject.h"
+#include "rulecore/EffectObject.h"
 
 Json JsonFieldWriter::WriteEffect(const EffectObject* effect) {
     if (!effect) return nullptr;

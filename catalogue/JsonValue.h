@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/EnumCodec.h"
+#include "rulecore/EnumCodec.h"
 
 // Objects keep their authored key order: rarity weights are drawn in that order.
 using Json = nlohmann::ordered_json;

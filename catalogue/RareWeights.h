@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 using RareWeights = std::vector<std::pair<ItemRare, float>>;
 

@@ -1,10 +1,10 @@
 #include "catalogue/RecordVisitor.h"
 
 #include "catalogue/JobLimit.h"
-#include "slot/DestroyEventBase.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureDestroyEventBase.h"
-#include "treasures/TreasureSpinEventBase.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureDestroyEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 
 namespace {
 

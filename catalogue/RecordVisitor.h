@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/EffectFamily.h"
-#include "catalogue/FieldVisitor.h"
 #include "catalogue/ImageRef.h"
+#include "rulecore/EffectFamily.h"
+#include "rulecore/FieldVisitor.h"
 
 class EffectObject;
 class SpinEventBase;

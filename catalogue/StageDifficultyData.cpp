@@ -1,6 +1,6 @@
 #include "catalogue/StageDifficultyData.h"
 
-#include "catalogue/FieldVisitor.h"
+#include "rulecore/FieldVisitor.h"
 
 void StageDifficultyData::VisitFields(FieldVisitor& fields) {
     fields.Field("Stage_Tax_GoldList", Stage_Tax_GoldList);

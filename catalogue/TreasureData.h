@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
 #include "catalogue/JobLimit.h"
+#include "rulecore/Enums.h"
 
 class TreasureSpinEventBase;
 class TreasureDestroyEventBase;

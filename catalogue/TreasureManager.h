@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "catalogue/Enums.h"
 #include "catalogue/TreasureData.h"
+#include "rulecore/Enums.h"
 
 struct TreasureManager {
     std::map<Treasure, TreasureData> TreasureDatas;

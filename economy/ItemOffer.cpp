@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "catalogue/BalanceManager.h"
+#include "controller/StageGameManager.h"
 #include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
-#include "run/StageGameManager.h"
-#include "treasures/TreasureRules.h"
+#include "rulecore/TreasureRules.h"
 
 int32_t ItemOffer::OfferSize() const {
     const StageGameData& run = StageGameManager::AccessGameData();

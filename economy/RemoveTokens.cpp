@@ -1,10 +1,10 @@
 #include "economy/RemoveTokens.h"
 
 #include "catalogue/BalanceManager.h"
+#include "controller/StageGameManager.h"
 #include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 
 RemoveTokens::ButtonLook RemoveTokens::GetButtonLook() {
     if (StageGameManager::AccessGameData().Remove_Item > 0) return ButtonLook::Tokens;

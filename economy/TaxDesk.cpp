@@ -7,10 +7,10 @@
 #include "catalogue/BalanceManager.h"
 #include "catalogue/JobData.h"
 #include "catalogue/TreasureManager.h"
+#include "controller/StageGameManager.h"
 #include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
-#include "run/StageGameManager.h"
-#include "treasures/TreasureRules.h"
+#include "rulecore/TreasureRules.h"
 
 namespace {
 

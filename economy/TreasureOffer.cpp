@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
 
 void TreasureOffer::Open() {
     Open(game_.GetRandomTreasures(kSize));

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class StageGameManager;
 class StageTreasureData;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 
 class AnalysticManager {
 public:

@@ -4,8 +4,8 @@
 // Painting is deterministic (each kind scatters its particles from its own fixed seed), so a kind
 // looks the same on every run and every machine.
 
-#include "catalogue/Enums.h"
 #include "engine/media/SdlHandles.h"
+#include "rulecore/Enums.h"
 
 #include <vector>
 

@@ -10,7 +10,6 @@
 //     // from a rule's show-and-wait step: start it, get its length at once
 //     float seconds = EffectManager::Instance()->Play(Effect::Blade, slotView);
 
-#include "catalogue/Enums.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskOwner.h"
@@ -18,8 +17,9 @@
 #include "engine/media/SpriteLibrary.h"
 #include "engine/ui/Node.h"
 #include "presentation/EffectBase.h"
-#include "run/RandomSource.h"
-#include "run/SeededRandom.h"
+#include "rulecore/Enums.h"
+#include "rulecore/RandomSource.h"
+#include "rulecore/SeededRandom.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #include "presentation/GameServices.h"
 
+#include "controller/StageGameManager.h"
 #include "presentation/UIManager.h"
-#include "run/StageGameManager.h"
 
 GameServices& GameServices::Install(engine::Application& app) {
     return app.Scenes().Persistent().AddChild<GameServices>(app);

@@ -1,9 +1,9 @@
 #include "presentation/GoldUIManager.h"
 
+#include "controller/StageGameManager.h"
 #include "engine/core/Log.h"
 #include "presentation/SoundManager.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "presentation/SceneStyle.h"
 #include "presentation/SoundManager.h"
 
+#include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
-#include "run/StageGameManager.h"
 
 #include <array>
 

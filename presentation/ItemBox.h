@@ -3,10 +3,10 @@
 // edged in the rarity's colour, and the name below. The item presentation shows produced items
 // with it.
 
-#include "catalogue/Enums.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
+#include "rulecore/Enums.h"
 
 class ItemBox : public engine::Node {
 public:

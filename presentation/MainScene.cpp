@@ -4,6 +4,7 @@
 #include "catalogue/ItemData.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/JobData.h"
+#include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
 #include "presentation/EffectManager.h"
 #include "presentation/GameQuitPopup.h"
@@ -27,7 +28,6 @@
 #include "presentation/UIManager.h"
 #include "presentation/YesNoPopup.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 
 #include <string>
 
@@ -113,7 +113,7 @@ void MainScene::Load(engine::Application& app) {
                 return nullptr;
             });
     } else {
-        effects_ = std::make_unique<HeadlessEffectPlayer>();
+        effects_ = std::make_unique<SilentEffectPlayer>();
     }
     ::SlotViews views;
     views.effects = effects_.get();

@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Scene.h"
-#include "slot/HeadlessEffectPlayer.h"
-#include "slot/HeadlessRunSaver.h"
+#include "slot/CountingRunSaver.h"
+#include "slot/SilentEffectPlayer.h"
 
 #include <map>
 #include <memory>
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<IEffectPlayer> effects_;
     std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
-    HeadlessRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
+    CountingRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
 
     GoldUIManager* gold_ = nullptr;

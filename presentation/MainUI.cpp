@@ -1,7 +1,7 @@
 #include "presentation/MainUI.h"
 
+#include "controller/StageGameManager.h"
 #include "presentation/PopupBase.h"
-#include "run/StageGameManager.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "presentation/OfferPopupBox.h"
 
-#include "catalogue/Enums.h"
 #include "catalogue/ItemData.h"
 #include "presentation/UiTheme.h"
+#include "rulecore/Enums.h"
 
 using engine::RectTransform;
 using engine::Vec2;

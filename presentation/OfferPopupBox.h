@@ -6,12 +6,12 @@
 // A press on a link of the description ("<link=Slime>") that names an item asks OnItemLink for
 // that item's information at the pointer; links that name no item are ignored.
 
-#include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PressTrigger.h"
+#include "rulecore/Enums.h"
 
 #include <functional>
 #include <optional>

@@ -2,8 +2,8 @@
 // The glow behind a result: its pictures take the colour of the rarity shown (white for the
 // commonest).
 
-#include "catalogue/Enums.h"
 #include "engine/ui/Image.h"
+#include "rulecore/Enums.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // shows its name, and opens its information panel when pressed. It hides itself when set; the
 // result screen shows it when its turn comes.
 
-#include "catalogue/Enums.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "rulecore/Enums.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
 #include "presentation/RunPopups.h"
 
 #include "catalogue/JobData.h"
+#include "controller/StageGameManager.h"
 #include "engine/core/Log.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
 #include "presentation/TaxPopup.h"
-#include "run/StageGameManager.h"
 
 RunPopups::RunPopups(engine::Node& layer, StageGameManager& game, Hooks hooks)
     : game_(game), hooks_(std::move(hooks)) {

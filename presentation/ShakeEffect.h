@@ -4,7 +4,7 @@
 // visibly moves), and it ends exactly where it started.
 
 #include "presentation/EffectBase.h"
-#include "run/RandomSource.h"
+#include "rulecore/RandomSource.h"
 
 #include <functional>
 

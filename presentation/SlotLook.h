@@ -2,9 +2,9 @@
 // How an item or treasure looks on the machine: cream tiles edged in the rarity colour of the
 // catalogue, and the small counters in the tile's corners.
 
-#include "catalogue/Enums.h"
 #include "engine/media/Color.h"
 #include "engine/media/Geometry.h"
+#include "rulecore/Enums.h"
 
 namespace SlotLook {
 

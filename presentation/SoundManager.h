@@ -10,13 +10,13 @@
 // Sound effects are skipped while the profile's SFXMuteFlag is set; the music player is muted
 // whenever BGMMuteFlag is set, from the first music played and again at every ChangeBGM notice.
 
-#include "catalogue/Enums.h"
 #include "engine/ui/Node.h"
 #include "presentation/Notice.h"
 #include "presentation/SoundBackend.h"
 #include "presentation/SoundData.h"
 #include "presentation/SoundSFXObj.h"
 #include "progression/PlayerData.h"
+#include "rulecore/Enums.h"
 
 #include <map>
 #include <memory>

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <map>
 
-#include "catalogue/Enums.h"
 #include "progression/PlayerQuestData.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 struct BalanceData;

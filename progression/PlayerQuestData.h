@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "engine/core/Calendar.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 class Player_Quest {

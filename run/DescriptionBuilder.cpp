@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "catalogue/DescriptionExpander.h"
-#include "catalogue/Enums.h"
 #include "catalogue/ItemData.h"
 #include "engine/core/Log.h"
+#include "rulecore/Enums.h"
 
 namespace {
 

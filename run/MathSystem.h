@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "engine/core/Task.h"
-#include "run/RandomSources.h"
-#include "run/Vector.h"
+#include "rulecore/Enums.h"
+#include "rulecore/RandomSources.h"
+#include "rulecore/Vector.h"
 
 class MathSystem {
 public:

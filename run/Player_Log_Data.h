@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 class Player_Log_Data {

@@ -30,8 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/Enums.h"
 #include "engine/core/DateTimeText.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 template <typename T>

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "rulecore/TreasureSpinEventBase.h"
 #include "run/MathSystem.h"
-#include "treasures/TreasureSpinEventBase.h"
 
 StageGameData::StageGameData() {
     Reset();

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 #include "run/Player_Log_Data.h"
 #include "run/StageGameStateData.h"

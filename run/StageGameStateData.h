@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 class StageGameStateData {

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "catalogue/ItemManager.h"
-#include "slot/DestroyEventBase.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureRules.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureRules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 class DestroyEventBase;

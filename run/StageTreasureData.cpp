@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "catalogue/TreasureManager.h"
-#include "treasures/TreasureRules.h"
-#include "treasures/TreasureSpinEventBase.h"
+#include "rulecore/TreasureRules.h"
+#include "rulecore/TreasureSpinEventBase.h"
 
 StageTreasureData::StageTreasureData(Treasure treasure) : treasure(treasure) {}
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/Enums.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 class StageGameData;

@@ -9,8 +9,8 @@
 //     co_await wait;
 //     wait.Reset();   // the next neighbour's step starts counting from 0 again
 
-#include "catalogue/Enums.h"
 #include "engine/core/Task.h"
+#include "rulecore/Enums.h"
 
 class Slot;
 class TreasureSlot;

@@ -1,6 +1,6 @@
 #include "slot/Shake.h"
 
-#include "run/RandomSources.h"
+#include "rulecore/RandomSources.h"
 
 namespace {
 constexpr float kShakeDistance = 3.5f;

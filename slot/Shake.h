@@ -7,6 +7,6 @@
 #include <vector>
 
 #include "engine/core/Task.h"
-#include "run/Vector.h"
+#include "rulecore/Vector.h"
 
 engine::Task ShakeOffsets(std::vector<Vector2*> offsets, float seconds);

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "catalogue/ItemManager.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureRules.h"
 #include "run/StageItemData.h"
-#include "slot/DestroyEventBase.h"
 #include "slot/PictureOrName.h"
 #include "slot/Shake.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureRules.h"
 
 void Slot::Setting(std::shared_ptr<StageItemData> data) {
     StageItem = std::move(data);

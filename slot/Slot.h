@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/ImageRef.h"
 #include "engine/core/Task.h"
-#include "run/Vector.h"
+#include "rulecore/Enums.h"
+#include "rulecore/Vector.h"
 
 class StageItemData;
 struct ItemData;

@@ -5,16 +5,16 @@
 
 #include "catalogue/GameContent.h"
 #include "catalogue/ItemData.h"
+#include "controller/StageGameManager.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/RandomSources.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureRules.h"
 #include "run/MathSystem.h"
-#include "run/RandomSources.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
-#include "slot/DestroyEventBase.h"
 #include "slot/GoldArithmetic.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureRules.h"
 
 namespace {
 

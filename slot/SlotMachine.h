@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskHandle.h"
 #include "engine/core/TaskOwner.h"
-#include "run/Vector.h"
+#include "rulecore/Enums.h"
+#include "rulecore/Vector.h"
 #include "slot/CallbackList.h"
 #include "slot/SlotList.h"
 #include "slot/SlotReel.h"

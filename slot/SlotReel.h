@@ -9,7 +9,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/core/TaskOwner.h"
-#include "run/MinMaxClass.h"
+#include "rulecore/MinMaxClass.h"
 #include "slot/ReelGeometry.h"
 #include "slot/Slot.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "engine/core/Task.h"
+#include "rulecore/Enums.h"
 #include "slot/UpGoldClass.h"
 #include "slot/UpItemClass.h"
 

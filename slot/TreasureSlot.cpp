@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "catalogue/TreasureManager.h"
+#include "rulecore/TreasureSpinEventBase.h"
 #include "run/StageTreasureData.h"
 #include "slot/PictureOrName.h"
 #include "slot/Shake.h"
-#include "treasures/TreasureSpinEventBase.h"
 
 void TreasureSlot::Setting(std::shared_ptr<StageTreasureData> data) {
     StageTreasure = std::move(data);

@@ -7,7 +7,7 @@
 
 #include "catalogue/ImageRef.h"
 #include "engine/core/Task.h"
-#include "run/Vector.h"
+#include "rulecore/Vector.h"
 
 class StageTreasureData;
 

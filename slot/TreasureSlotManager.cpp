@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "controller/StageGameManager.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 #include "run/StageTreasureData.h"
 
 namespace {

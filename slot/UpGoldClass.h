@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "catalogue/Enums.h"
-#include "run/Vector.h"
+#include "rulecore/Enums.h"
+#include "rulecore/Vector.h"
 
 struct UpGoldClass {
     int32_t Gold = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // One item produced during a spin, to be shown flying into the inventory from where it came.
 
-#include "catalogue/Enums.h"
-#include "run/Vector.h"
+#include "rulecore/Enums.h"
+#include "rulecore/Vector.h"
 
 struct UpItemClass {
     Item item = Item::Null;

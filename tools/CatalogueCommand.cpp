@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueJson.h"
 #include "catalogue/ContentLoader.h"
+#include "effects/GameEffects.h"
 #include "tools/LabOptions.h"
 
 namespace {
@@ -30,7 +31,7 @@ int RunCatalogue(LabArgs args, std::ostream& out, std::ostream& err) {
         return lab_exit::Usage;
     }
 
-    const ContentLoadResult loaded = ContentLoader::Load(folder);
+    const ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
     if (!loaded.Ok()) {
         for (const ContentError& error : loaded.errors) err << error.ToString() << "\n";
         return lab_exit::Problems;

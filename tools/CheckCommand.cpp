@@ -2,6 +2,7 @@
 
 #include "catalogue/ContentCheck.h"
 #include "catalogue/ContentLoader.h"
+#include "effects/GameEffects.h"
 #include "tools/LabOptions.h"
 
 namespace {
@@ -31,11 +32,11 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     const std::filesystem::path folder = options.ContentFolder();
     if (!options.ReportLeftovers("check", err)) return lab_exit::Usage;
 
-    const ContentLoadResult loaded = ContentLoader::Load(folder);
+    const ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
     // Cross-checks on half-read content would bury the real mistakes under their consequences
     // ("no record" for every item of a file that did not parse), so they wait for a clean load.
     if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
-    const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
+    const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder, GameEffects());
     if (!problems.empty()) return PrintProblems(problems, out);
 
     const GameContent& content = *loaded.content;

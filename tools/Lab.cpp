@@ -8,14 +8,16 @@
 #include "tools/CheckCommand.h"
 #include "tools/RenderTextCommand.h"
 #include "tools/ScenarioCommand.h"
+#include "tools/SimulateCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 4> kCommands{{
+const std::array<LabCommand, 5> kCommands{{
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
     ScenarioCommand(),
+    SimulateCommand(),
 }};
 
 void PrintToolHelp(std::ostream& out) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/ContentLoader.h"
+#include "effects/GameEffects.h"
 #include "engine/media/Media.h"
 #include "engine/media/SpriteSet.h"
 #include "engine/text/TextEngine.h"
@@ -110,7 +111,7 @@ int RunRenderText(LabArgs args, std::ostream& out, std::ostream& err) {
 
     // The pictures come from the catalogue; without it the text still draws, minus its sprites.
     engine::SpriteSet sprites;
-    const ContentLoadResult loaded = ContentLoader::Load(request->content);
+    const ContentLoadResult loaded = ContentLoader::Load(request->content, GameEffects());
     if (loaded.Ok()) {
         FillInlineSprites(sprites, *loaded.content);
     } else {

@@ -13,15 +13,16 @@
 
 #include "catalogue/BalanceJson.h"
 #include "catalogue/ContentLoader.h"
-#include "catalogue/EffectRegistry.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/JsonFieldReader.h"
 #include "economy/TaxDesk.h"
-#include "run/ScopedRandomSources.h"
+#include "effects/GameEffects.h"
+#include "headless/HeadlessRun.h"
+#include "rulecore/EffectRegistry.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
-#include "slot/HeadlessRun.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void ApplyRecordChanges(const Json& scenario, const std::string& key, Records& r
             Fail(at, "the identifier cannot be replaced");
         auto& record = records[*id];
         std::vector<ContentError> errors;
-        JsonFieldReader reader(fields, {"", at, ""}, EffectRegistry::Default(), errors);
+        JsonFieldReader reader(fields, {"", at, ""}, GameEffects(), errors);
         record.VisitFields(reader);
         reader.ReportUnknownFields();
         FailOnContentErrors(errors, at);
@@ -206,15 +207,15 @@ std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
     std::filesystem::path folder = ContentLoader::DefaultFolder();
     if (scenario.contains("content")) folder = Text(scenario["content"], "content");
     if (!std::filesystem::is_directory(folder)) Fail("content", "no content folder at " + folder.string());
-    ContentLoadResult loaded = ContentLoader::Load(folder);
+    ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
     FailOnContentErrors(loaded.errors, "content");
     GameContent& content = *loaded.content;
     ApplyRecordChanges<Item>(scenario, "items", content.Items.ItemDatas);
     ApplyRecordChanges<Treasure>(scenario, "treasures", content.Treasures.TreasureDatas);
     if (scenario.contains("balance")) {
         std::vector<ContentError> errors;
-        JsonFieldReader reader(Object(scenario["balance"], "balance"), {"", "balance", ""},
-                               EffectRegistry::Default(), errors);
+        JsonFieldReader reader(Object(scenario["balance"], "balance"), {"", "balance", ""}, GameEffects(),
+                               errors);
         BalanceJson::Read(reader, content.Balance.BalanceData);
         reader.ReportUnknownFields();
         FailOnContentErrors(errors, "balance");

@@ -2,10 +2,10 @@
 // come out the same every time.
 
 #include "app/Game.h"
+#include "controller/StageGameManager.h"
 #include "presentation/OptionPopup.h"
-#include "run/RandomSources.h"
+#include "rulecore/RandomSources.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 #include "tests/app/ScreenClicks.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 #include "app/Game.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/JsonValue.h"
+#include "controller/StageGameManager.h"
 #include "presentation/MainScene.h"
 #include "presentation/TaxPopup.h"
 #include "presentation/UIManager.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

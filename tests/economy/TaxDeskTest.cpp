@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/Enums.h"
 #include "catalogue/JobData.h"
 #include "online/AnalysticManager.h"
 #include "online/RewardedAds.h"
+#include "rulecore/Enums.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
 

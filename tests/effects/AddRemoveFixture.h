@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "run/StageItemData.h"
-#include "slot/HeadlessEffectPlayer.h"
+#include "slot/SilentEffectPlayer.h"
 #include "slot/SlotMachine.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
@@ -77,14 +77,14 @@ protected:
     // Where each played effect of the kind was played, in playing order.
     std::vector<GridPos> PlayedAt(::Effect kind) {
         std::vector<GridPos> where;
-        for (const HeadlessEffectPlayer::Played& played : Views().effects.played()) {
+        for (const SilentEffectPlayer::Played& played : Views().effects.played()) {
             if (played.kind == kind) where.emplace_back(played.x, played.y);
         }
         return where;
     }
     std::vector<std::pair<::Effect, GridPos>> Played() {
         std::vector<std::pair<::Effect, GridPos>> all;
-        for (const HeadlessEffectPlayer::Played& played : Views().effects.played()) {
+        for (const SilentEffectPlayer::Played& played : Views().effects.played()) {
             all.push_back({played.kind, {played.x, played.y}});
         }
         return all;

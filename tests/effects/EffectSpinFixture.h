@@ -80,7 +80,7 @@ protected:
 
     std::vector<PlayedAt> Played() {
         std::vector<PlayedAt> played;
-        for (const HeadlessEffectPlayer::Played& p : Views().effects.played())
+        for (const SilentEffectPlayer::Played& p : Views().effects.played())
             played.emplace_back(p.kind, p.x, p.y);
         return played;
     }

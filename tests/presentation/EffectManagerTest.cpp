@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "presentation/ChangeSprite.h"
 #include "presentation/ShakeEffect.h"
-#include "run/ScriptedRandom.h"
+#include "rulecore/ScriptedRandom.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "presentation/SoundBackend.h"
 #include "presentation/SoundManager.h"
 
+#include "controller/StageGameManager.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/VirtualClock.h"
 #include "run/StageGameData.h"
-#include "run/StageGameManager.h"
 #include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>

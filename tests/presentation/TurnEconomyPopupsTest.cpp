@@ -13,9 +13,12 @@
 
 #include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
+#include "controller/StageGameManager.h"
+#include "effects/GameEffects.h"
 #include "engine/core/FastForwardClock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
+#include "headless/HeadlessSlotViews.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/NoAdsPopup.h"
 #include "presentation/RunPopups.h"
@@ -24,10 +27,8 @@
 #include "presentation/TaxPopup.h"
 #include "presentation/UIManager.h"
 #include "presentation/YesNoPopup.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/DescriptionBuilder.h"
-#include "run/ScopedRandomSources.h"
-#include "run/StageGameManager.h"
-#include "slot/HeadlessSlotViews.h"
 #include "tests/presentation/PopupBackdrop.h"
 
 namespace {
@@ -45,7 +46,7 @@ struct ForwardPopups final : ForwardRunPopups {
 std::shared_ptr<GameContent> ShippedContent() {
     const char* folder = std::getenv("REELDEBT_CONTENT");
     ContentLoadResult loaded =
-        ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder());
+        ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder(), GameEffects());
     EXPECT_TRUE(loaded.errors.empty());
     return std::move(loaded.content);
 }

@@ -10,8 +10,8 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/VirtualClock.h"
-#include "run/ScopedRandomSources.h"
-#include "run/ScriptedRandom.h"
+#include "rulecore/ScopedRandomSources.h"
+#include "rulecore/ScriptedRandom.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "catalogue/GameContent.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureSpinEventBase.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 
 class ShowFlagsSpinEvent final : public SpinEventBase {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/ScopedRandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageItemData.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "run/ScopedRandomSources.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "run/StageTreasureData.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "run/ScopedRandomSources.h"
-#include "run/StageGameManager.h"
-#include "slot/HeadlessRun.h"
+#include "controller/StageGameManager.h"
+#include "headless/HeadlessRun.h"
+#include "rulecore/ScopedRandomSources.h"
 #include "slot/Slot.h"
 #include "tests/support/TestContent.h"
 

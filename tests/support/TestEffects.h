@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/EffectRegistry.h"
-#include "run/MinMaxClass.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureSpinEventBase.h"
+#include "rulecore/EffectRegistry.h"
+#include "rulecore/MinMaxClass.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 
 class Test_SpinEvent_Shapes : public SpinEventBase {
 public:

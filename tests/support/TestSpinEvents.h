@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "slot/DestroyEventBase.h"
-#include "slot/SpinEventBase.h"
-#include "treasures/TreasureSpinEventBase.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 
 struct EffectCall {
     std::string step;  // "Event", "EventNow", "TurnEvent", "Destroy"

@@ -11,7 +11,8 @@
 
 #include "catalogue/ContentLoader.h"
 #include "catalogue/ItemManager.h"
-#include "run/StageGameManager.h"
+#include "controller/StageGameManager.h"
+#include "effects/GameEffects.h"
 #include "tests/support/TempFolder.h"
 #include "tools/Lab.h"
 
@@ -442,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Factors, RarityFactorExampleTest,
                          });
 
 TEST(ScenarioExamplesTest, OffersHoldNoTokenNoRepeatAndOnlyTheRunsJobItems) {
-    const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultFolder());
+    const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultFolder(), GameEffects());
     ASSERT_TRUE(content.errors.empty());
     const Json report =
         PlayJson(Json::parse(R"({"job": "Priest", "seed": 5, "spins": 40, "offer": "take-first",

@@ -1,0 +1,49 @@
+#include "catalogue/EffectReferences.h"
+
+#include "rulecore/EffectObject.h"
+
+namespace {
+
+// Reads only: every value is handed back exactly as it came.
+class ReferenceCollector final : public FieldVisitor {
+public:
+    explicit ReferenceCollector(EffectReferences& into) : into_(into) {}
+
+protected:
+    void VisitInt(std::string_view, int32_t&) override {}
+    void VisitFloat(std::string_view, float&) override {}
+    void VisitBool(std::string_view, bool&) override {}
+    void VisitText(std::string_view, std::string&) override {}
+    void VisitIntList(std::string_view, std::vector<int32_t>&) override {}
+    void VisitFloatList(std::string_view, std::vector<float>&) override {}
+    void VisitTextList(std::string_view, std::vector<std::string>&) override {}
+    void VisitRange(std::string_view, float&, float&) override {}
+    void VisitEnum(std::string_view, const EnumCodec& codec, int32_t& value) override { Note(codec, value); }
+    void VisitEnumList(std::string_view, const EnumCodec& codec, std::vector<int32_t>& values) override {
+        for (const int32_t value : values) Note(codec, value);
+    }
+    void VisitEnumMap(std::string_view, const EnumCodec& keys, const EnumCodec* values,
+                      std::vector<std::pair<int32_t, int32_t>>& entries) override {
+        for (const auto& [key, value] : entries) {
+            Note(keys, key);
+            if (values) Note(*values, value);
+        }
+    }
+
+private:
+    void Note(const EnumCodec& codec, int32_t value) {
+        if (&codec == &EnumCodecOf<Item>()) into_.items.insert(static_cast<Item>(value));
+        if (&codec == &EnumCodecOf<Treasure>()) into_.treasures.insert(static_cast<Treasure>(value));
+    }
+
+    EffectReferences& into_;
+};
+
+}  // namespace
+
+void EffectReferences::Add(const EffectObject* effect) {
+    if (!effect) return;
+    ReferenceCollector collector(*this);
+    // The collector writes nothing back that it did not read, so the shared effect is unchanged.
+    const_cast<EffectObject*>(effect)->VisitFields(collector);
+}

@@ -1,7 +1,0 @@
-#include "catalogue/FieldVisitor.h"
-
-#include "run/MinMaxClass.h"
-
-void FieldVisitor::Field(std::string_view name, MinMaxClass& range) {
-    VisitRange(name, range.min, range.max);
-}

@@ -1,0 +1,25 @@
+#pragma once
+// Every view a run needs, headless, in one object that outlives the controller it is given to:
+//
+//     HeadlessSlotViews views;
+//     StageGameManager game(loop.Tasks(), views.Views());
+//     views.Attach(game);
+
+#include "headless/HeadlessGoldPresenter.h"
+#include "headless/HeadlessItemPresenter.h"
+#include "headless/HeadlessRunPopups.h"
+#include "slot/CountingRunSaver.h"
+#include "slot/SilentEffectPlayer.h"
+#include "slot/SlotViews.h"
+
+class HeadlessSlotViews {
+public:
+    SilentEffectPlayer effects;
+    HeadlessGoldPresenter gold;
+    HeadlessItemPresenter items;
+    HeadlessRunPopups popups;
+    CountingRunSaver saver;
+
+    SlotViews Views() { return {&effects, &gold, &items, &popups, &saver}; }
+    void Attach(StageGameManager& game) { popups.Attach(game); }
+};

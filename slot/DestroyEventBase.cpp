@@ -1,9 +1,0 @@
-#include "slot/DestroyEventBase.h"
-
-#include "slot/SlotMachine.h"
-
-IEffectPlayer& DestroyEventCall::Effects() const {
-    return machine.Effects();
-}
-
-void DestroyEventBase::Event(DestroyEventCall) const {}
