@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/ui/Application.h"
+#include "online/EventLog.h"
 
 #include <memory>
 
@@ -14,6 +15,8 @@ void RegisterGameScenes(engine::SceneManager& scenes);
 bool LoadGameContent(engine::Application& app, const LaunchOptions& options);
 // Throws engine::FontMissingError (and std::runtime_error when no window can be opened).
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options);
+// The analytics events' file in the data directory of `settings`; null when there is none.
+std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings);
 // main()'s work: runs the frames (playing --input), saves the screenshot; returns the process
 // exit code (2 when the --input file cannot be used, before any window opens).
 int RunGame(const LaunchOptions& options);

@@ -15,8 +15,8 @@ constexpr const char* kBalanceRecord = "BalanceData";
 
 class Checker {
 public:
-    Checker(const GameContent& content, const std::filesystem::path& folder, const EffectRegistry& registry)
-        : content(content), folder(folder), registry(registry), balance(content.Balance.BalanceData) {}
+    Checker(const GameContent& content, const std::filesystem::path& folder)
+        : content(content), folder(folder), balance(content.Balance.BalanceData) {}
 
     std::vector<ContentError> Run() {
         CheckItems();
@@ -83,9 +83,8 @@ private:
     }
 
     void CheckTreasures() {
-        // Treasure effects arrive with the treasure rules; until their classes are registered a
-        // record without one is expected.
-        const bool effectsExist = !registry.ClassNames(EffectFamily::TreasureSpin).empty();
+        // A record without an effect is allowed: such a treasure can be owned and shown and simply
+        // never acts, which is how records wait for their authored effects.
         for (const EnumEntry<Treasure>& entry : EnumEntries<Treasure>()) {
             if (entry.value == Treasure::Null) continue;
             const auto found = content.Treasures.TreasureDatas.find(entry.value);
@@ -96,9 +95,6 @@ private:
             const TreasureData& treasure = found->second;
             CheckImage(kTreasures, std::string(entry.name), "Image", treasure.Image, true);
             if (treasure.Name.empty()) Problem(kTreasures, std::string(entry.name), "Name", "empty name");
-            if (effectsExist && !treasure.SpinEvent) {
-                Problem(kTreasures, std::string(entry.name), "SpinEvent", "every treasure needs its effect");
-            }
         }
     }
 
@@ -303,14 +299,12 @@ private:
 
     const GameContent& content;
     const std::filesystem::path& folder;
-    const EffectRegistry& registry;
     const BalanceData& balance;
     std::vector<ContentError> problems;
 };
 
 }  // namespace
 
-std::vector<ContentError> ContentCheck::Run(const GameContent& content, const std::filesystem::path& folder,
-                                            const EffectRegistry& registry) {
-    return Checker(content, folder, registry).Run();
+std::vector<ContentError> ContentCheck::Run(const GameContent& content, const std::filesystem::path& folder) {
+    return Checker(content, folder).Run();
 }

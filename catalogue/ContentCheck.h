@@ -9,7 +9,6 @@
 
 #include "catalogue/ContentError.h"
 #include "catalogue/GameContent.h"
-#include "rulecore/EffectRegistry.h"
 
 struct ContentCheck {
     // Boxes of an item or treasure offer.
@@ -17,6 +16,5 @@ struct ContentCheck {
 
     // `folder` is where picture files are looked up. Problems come in a stable order: items,
     // treasures, jobs, balance, offer pools.
-    static std::vector<ContentError> Run(const GameContent& content, const std::filesystem::path& folder,
-                                         const EffectRegistry& registry);
+    static std::vector<ContentError> Run(const GameContent& content, const std::filesystem::path& folder);
 };

@@ -200,11 +200,9 @@ void StageGameManager::DestroyItem(std::shared_ptr<StageItemData> data, bool eve
     run.AddExperienceCount(ExperienceAct::Item_Remove);
     if (slot) {
         if (eventFlag) {
-            TreasureRules::Destroy_Item_Plus_Stack_Remove_Tax(*this, data->item);
-            TreasureRules::Destroy_Item_Percent_Plus_Item(*this, data->item);
+            TreasureRules::ItemDestroyedBefore(*this, data->item);
             SlotMachine.DestroyEvent(*slot);
-            TreasureRules::Destroy_Percent_Plus_Gold(*this);
-            TreasureRules::Destroy_Percent_Plus_Item(*this);
+            TreasureRules::ItemDestroyedAfter(*this);
         } else {
             slot->Setting(nullptr);
         }

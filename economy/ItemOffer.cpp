@@ -4,8 +4,8 @@
 
 #include "catalogue/BalanceManager.h"
 #include "controller/StageGameManager.h"
+#include "online/AdsManager.h"
 #include "online/AnalysticManager.h"
-#include "online/RewardedAds.h"
 #include "rulecore/TreasureRules.h"
 
 int32_t ItemOffer::OfferSize() const {
@@ -43,8 +43,7 @@ void ItemOffer::Skip() {
 
 bool ItemOffer::Redraw() {
     if (!open_ || !StageGameManager::AccessGameData().UseSpinItem()) return false;
-    TreasureRules::SpinItem_Gold(game_);
-    TreasureRules::SpinItem_Item(game_);
+    TreasureRules::SpinTokenUsed(game_);
     Open();
     return true;
 }
@@ -55,7 +54,8 @@ ItemOffer::SpinBtnResult ItemOffer::SpinBtn() {
     if (!CanEarnSpinToken()) return SpinBtnResult::Nothing;
     AnalysticManager::AnalysticStr("ShowAdSpinItem");
     // The reward only touches the run: the popup reads the new look on its next frame.
-    const bool shown = RewardedAds::Current().ShowRewardAds(&ItemOffer::RewardSpinToken);
+    AdsManager* ads = AdsManager::Instance();
+    const bool shown = ads && ads->ShowRewardAds(&ItemOffer::RewardSpinToken);
     return shown ? SpinBtnResult::AdRequested : SpinBtnResult::NoAds;
 }
 

@@ -2,8 +2,8 @@
 
 #include "catalogue/BalanceManager.h"
 #include "controller/StageGameManager.h"
+#include "online/AdsManager.h"
 #include "online/AnalysticManager.h"
-#include "online/RewardedAds.h"
 #include "run/StageGameData.h"
 
 RemoveTokens::ButtonLook RemoveTokens::GetButtonLook() {
@@ -27,7 +27,8 @@ RemoveTokens::PressResult RemoveTokens::Press() {
     if (!CanEarnRemoveToken()) return PressResult::Nothing;
     AnalysticManager::AnalysticStr("ShowAdRemoveItem");
     // The reward only touches the run: the button reads the new look on its next frame.
-    const bool shown = RewardedAds::Current().ShowRewardAds(&RemoveTokens::RewardRemoveToken);
+    AdsManager* ads = AdsManager::Instance();
+    const bool shown = ads && ads->ShowRewardAds(&RemoveTokens::RewardRemoveToken);
     return shown ? PressResult::AdRequested : PressResult::NoAds;
 }
 

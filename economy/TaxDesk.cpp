@@ -8,8 +8,8 @@
 #include "catalogue/JobData.h"
 #include "catalogue/TreasureManager.h"
 #include "controller/StageGameManager.h"
+#include "online/AdsManager.h"
 #include "online/AnalysticManager.h"
-#include "online/RewardedAds.h"
 #include "rulecore/TreasureRules.h"
 
 namespace {
@@ -216,7 +216,8 @@ TaxAdsResult TaxDesk::PressAdsBtn() {
     if (step_ != TaxStep::Due || !screen_.AdsBtnShown || busy_) return TaxAdsResult::NotOffered;
     AnalysticManager::AnalysticStr("ShowAdRetry");
     std::weak_ptr<TaxDesk*> alive = alive_;
-    const bool shown = RewardedAds::Current().ShowRewardAds([alive] {
+    AdsManager* ads = AdsManager::Instance();
+    const bool shown = ads && ads->ShowRewardAds([alive] {
         // The retry belongs to this instalment: a reward that comes after the run was given up
         // (or after this screen went) grants nothing.
         const auto desk = alive.lock();

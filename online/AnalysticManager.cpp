@@ -31,8 +31,8 @@ void AnalysticManager::AnalysticStr(std::string_view _str, std::string_view _Par
     engine::LogDebug(line);
 }
 
-void AnalysticManager::SetService(Service service) {
-    AnalysticManager::service() = std::move(service);
+AnalysticManager::Service AnalysticManager::SetService(Service service) {
+    return std::exchange(AnalysticManager::service(), std::move(service));
 }
 
 std::string_view AnalysticManager::JobPrefix(Job job) {

@@ -3,13 +3,14 @@
 // parameter or with one text parameter. Nothing is read back and nothing waits for the service;
 // a failure of the service never reaches play. Main thread only.
 //
-// Until a service is connected (SetService) every event is written to the debug log, so tools
-// and tests run the same rules without one. Only the events themselves live here so far; the
-// platform service joins later.
+// The game connects its service at start (SetService): our own, EventLog, which keeps the events
+// in "events.jsonl" of the data directory. Until one is connected every event is written to the
+// debug log, so tools and tests run the same rules without one.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "rulecore/Enums.h"
 
@@ -23,8 +24,21 @@ public:
     static void AnalysticStr(std::string_view _str, std::string_view _ParameterName,
                              std::string_view _ParameterValue);
 
-    // Replaces the service; an empty one goes back to the debug log.
-    static void SetService(Service service);
+    // Replaces the service and returns the one it replaces (so a scope can put it back); an
+    // empty one goes back to the debug log.
+    static Service SetService(Service service);
+
+    // A service connected for a scope; the one before comes back when it ends.
+    class ScopedService {
+    public:
+        explicit ScopedService(Service service) : previous_(SetService(std::move(service))) {}
+        ~ScopedService() { SetService(std::move(previous_)); }
+        ScopedService(const ScopedService&) = delete;
+        ScopedService& operator=(const ScopedService&) = delete;
+
+    private:
+        Service previous_;
+    };
 
     // The event name parts of a job ("Adventurer", "Priest", "Magician") and of a difficulty
     // ("Easy", "Normal", "Hard"); empty for any other value, which sends no event.

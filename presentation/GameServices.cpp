@@ -1,13 +1,14 @@
 #include "presentation/GameServices.h"
 
 #include "controller/StageGameManager.h"
+#include "online/AdProviders.h"
 #include "presentation/UIManager.h"
 
-GameServices& GameServices::Install(engine::Application& app) {
-    return app.Scenes().Persistent().AddChild<GameServices>(app);
+GameServices& GameServices::Install(engine::Application& app, const AdsSettings& ads) {
+    return app.Scenes().Persistent().AddChild<GameServices>(app, ads);
 }
 
-GameServices::GameServices(engine::Application& app)
+GameServices::GameServices(engine::Application& app, const AdsSettings& ads)
     : engine::Node("GameServices"), backend_(app.GetAudio()) {
     SetRect(engine::RectTransform::Stretched());
     sound_ = &AddChild<SoundManager>(backend_, StageGameManager::AccessPlayerData());
@@ -16,4 +17,12 @@ GameServices::GameServices(engine::Application& app)
         return engine::Vec2{app.CanvasScale(), app.CanvasScale()};
     });
     effects_->AddGameEffects(app.Sprites(), app.GetMedia().GetRenderer());
+    // Last child: the card covers the effects too.
+    adCard_ = &AddChild<HouseAdCard>();
+    ads_ = CreateAdsManager(ads, adCard_);
+    ads_->Start();
+}
+
+void GameServices::Update(float) {
+    ads_->Update();
 }

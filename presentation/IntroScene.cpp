@@ -6,6 +6,8 @@
 
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
+#include "online/AdsManager.h"
+#include "online/AnalysticManager.h"
 
 #include <array>
 
@@ -156,7 +158,17 @@ void IntroScene::StartNewRun() {
     run.NowStageDifficulty = StageDifficulty::Easy;
 }
 
+bool IntroScene::Initial = false;
+
+void IntroScene::FirstStart() {
+    if (Initial) return;
+    AnalysticManager::AnalysticStr("Start_Game");
+    if (AdsManager* ads = AdsManager::Instance()) ads->Initial();
+    Initial = true;
+}
+
 void IntroScene::Load(engine::Application& app) {
+    FirstStart();
     engine::Node& root = Root();
     AddBackground(root);
     AddDecorations(root);

@@ -14,6 +14,12 @@ public:
 
     void Load(engine::Application& app) override;
 
+    // What the first intro of a process does before anything else: reports the game's start and
+    // starts the rewarded ads. Later intros (back from a run) skip it.
+    static void FirstStart();
+    // Whether FirstStart has run in this process (tests put it back).
+    static bool Initial;
+
     // The run state set up for a new run of LastJob on Easy (the game scene starts it).
     static void StartNewRun();
 };

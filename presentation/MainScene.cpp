@@ -10,15 +10,18 @@
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GoldUIManager.h"
 #include "presentation/IntroScene.h"
+#include "presentation/InvenPopup.h"
 #include "presentation/ItemUIManager.h"
 #include "presentation/MainUI.h"
 #include "presentation/NoAdsPopup.h"
 #include "presentation/OptionPopup.h"
 #include "presentation/PanelArt.h"
+#include "presentation/RemovePopup.h"
 #include "presentation/RunPopups.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
+#include "presentation/ShowItemInfo.h"
 #include "presentation/SlotEffectPlayer.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SlotView.h"
@@ -141,6 +144,10 @@ void MainScene::Load(engine::Application& app) {
     items_->SetSiblingIndex(int(root.Children().size()) - 2);
     BuildPopups(root, app);
     popupLayer.SetSiblingIndex(int(root.Children().size()) - 1);
+    auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
+    infoLayer.SetRect(RectTransform::Stretched());
+    infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);
+    ui_->ShowItemInfo_ObjectPool = infoPanels_.get();
 
     if (!game_->CheckContent()) return;
     game_->Start();
@@ -317,7 +324,10 @@ void MainScene::BuildBottom(engine::Node& root) {
     hud_->RemoveItemText = &tokenText;
 
     // What the run owns, right of the spin button.
-    auto& owned = root.AddChild<engine::Image>("Owned");
+    auto& owned = root.AddChild<engine::Button>("Owned");
+    owned.onClick.AddListener([this] {
+        if (inven_) inven_->Open();
+    });
     owned.SetRect(RectTransform::Pinned(kCentre, {392, kSpinY}, {176, 176}));
     owned.SetRoundedFill(48);
     owned.SetColor(palette::kPanel);
@@ -349,6 +359,10 @@ void MainScene::BuildPopups(engine::Node& root, engine::Application& app) {
     ui_->NoAdsPopup = &noAds;
     ui_->QuitPopup = &quit;
     hud_->NoAdsPopup = &noAds;
+    inven_ = &layer.AddChild<InvenPopup>();
+    inven_->SpinRunning = options_->SpinRunning;
+    auto& remove = layer.AddChild<RemovePopup>(*game_);
+    hud_->Removepopup = &remove;
 }
 
 // ---- Every frame -------------------------------------------------------------------------

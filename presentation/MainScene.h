@@ -21,6 +21,7 @@
 class GoldUIManager;
 class ItemUIManager;
 class MainUI;
+class InvenPopup;
 class OptionPopup;
 class PanelArt;
 class Slot;
@@ -28,6 +29,7 @@ class SlotEffectPlayer;
 class SlotView;
 class StageGameManager;
 class RunPopups;
+class ShowItemInfoPopup_ObjectPool;
 class TreasureRowView;
 class UIManager;
 struct IEffectPlayer;
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<IEffectPlayer> effects_;
     std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
+    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over everything, popups included
     CountingRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
 
@@ -75,6 +78,7 @@ private:
     ItemUIManager* items_ = nullptr;
     MainUI* hud_ = nullptr;
     OptionPopup* options_ = nullptr;
+    InvenPopup* inven_ = nullptr;
     engine::Button* spin_ = nullptr;
     engine::Label* spinLabel_ = nullptr;
     engine::Label* nextTaxText_ = nullptr;

@@ -42,6 +42,7 @@ OfferPopupBox::OfferPopupBox(std::string name, std::string buttonName) : Image(s
     tile.SetColor(engine::Color::Hex(0xFFFBEF));
     tile.SetOutline(engine::Color::Hex(0xE2C98F), 4.0f);
     tile.SetRaycastTarget(false);
+    AddItemInfoPress(tile, [this] { return Shown; });
     image = &tile.AddChild<engine::Image>("image");
     image->SetRect(RectTransform::Stretched(14, 14, 14, 14));
     image->SetPreserveAspect(true);
@@ -72,8 +73,15 @@ OfferPopupBox::OfferPopupBox(std::string name, std::string buttonName) : Image(s
     descriptionArea_ = &AddChild<engine::PressTrigger>("Description");
     descriptionArea_->SetRect(RectTransform::Stretched(kMargin + 8, 18, kMargin + 8, kMargin + kTile + 14));
     descriptionArea_->onDown = [this](const engine::PointerEvent& press) {
-        if (!OnItemLink) return;
-        if (const std::optional<Item> item = ItemLinkAt(press.screen)) OnItemLink(*item, press.screen);
+        const std::optional<Item> item = ItemLinkAt(press.screen);
+        if (item && OnItemLink) {
+            OnItemLink(*item, press.screen);
+        } else if (item) {
+            OpenItemInfo(InfoSubject::Of(*item), press.screen);
+        } else if (const std::optional<std::string> link = DescriptionText->LinkAt(press.screen)) {
+            if (const std::optional<Treasure> treasure = ParseEnum<Treasure>(*link))
+                OpenItemInfo(InfoSubject::Of(*treasure), press.screen);
+        }
     };
     DescriptionText = &UiTheme::AddText(*descriptionArea_, RectTransform::Stretched(), "", 38.0f);
     DescriptionText->Style().align = engine::TextAlign::Left;

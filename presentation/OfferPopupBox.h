@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PressTrigger.h"
+#include "presentation/ItemInfoPress.h"
 #include "rulecore/Enums.h"
 
 #include <functional>
@@ -32,9 +33,10 @@ public:
     engine::Label* DescriptionText = nullptr;
     engine::Label* KindText = nullptr;
     engine::Button* btn = nullptr;  // takes what the box shows
+    InfoSubject Shown;              // what the box offers: a press on its picture explains it
 
-    // The item information panel for an item named by a link of the description. Nothing opens
-    // while it is empty.
+    // The item information panel for an item named by a link of the description; while it is
+    // empty, the scene's information panel opens (for a treasure link too).
     std::function<void(Item item, engine::Vec2 screen)> OnItemLink;
 
     // A press at `screen` on the description: the item its link names, if any.

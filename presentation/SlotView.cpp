@@ -1,9 +1,11 @@
 #include "presentation/SlotView.h"
 
 #include "catalogue/ItemData.h"
+#include "presentation/ItemInfoPress.h"
 #include "presentation/PanelArt.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SlotLook.h"
+#include "run/StageItemData.h"
 #include "slot/Slot.h"
 
 namespace {
@@ -39,6 +41,9 @@ SlotView::SlotView(const Slot& slot, PanelArt& art, engine::Color face, std::str
     turn_ = AddCounter(*body_, "TurnText", {0.0f, 1.0f}, {10, -10}, kTurnFill);
     eternal_ = AddCounter(*body_, "EternalText", {1.0f, 1.0f}, {-10, -10}, kEternalFill);
     stack_ = AddCounter(*body_, "StackText", {1.0f, 0.0f}, {-10, 10}, kStackFill);
+    // Over everything: a press on the slot explains the item standing there.
+    AddItemInfoPress(
+        *this, [this] { return slot_.StageItem ? InfoSubject::Of(slot_.StageItem->item) : InfoSubject{}; });
 }
 
 SlotView::Counter SlotView::AddCounter(engine::Node& parent, const char* name, engine::Vec2 anchor,

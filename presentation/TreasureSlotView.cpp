@@ -2,6 +2,7 @@
 
 #include "catalogue/TreasureData.h"
 #include "catalogue/TreasureManager.h"
+#include "presentation/ItemInfoPress.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SlotLook.h"
 #include "run/StageTreasureData.h"
@@ -28,6 +29,9 @@ TreasureSlotView::TreasureSlotView(const TreasureSlot& cell, std::string name)
     countBadge_->SetOutline(palette::kCream, 3);
     count_ = &AddLabel(*countBadge_, "Text", "", 28, engine::Color::White(), engine::FontWeight::Bold);
     count_->Style().wrap = false;
+    AddItemInfoPress(*this, [this] {
+        return cell_.StageTreasure ? InfoSubject::Of(cell_.StageTreasure->treasure) : InfoSubject{};
+    });
 }
 
 void TreasureSlotView::Refresh() {

@@ -2,6 +2,7 @@
 
 #include "presentation/GameQuitPopup.h"
 #include "presentation/PopupBase.h"
+#include "presentation/ShowItemInfo.h"
 
 #include <algorithm>
 
@@ -53,6 +54,8 @@ void UIManager::Update(const engine::InputState& input) {
 }
 
 void UIManager::BackKeyDown() {
+    // An information panel lies over every popup: it is the newest thing to close.
+    if (ShowItemInfo::CloseNewest()) return;
     if (BackSpaceInput()) return;
     ++clickcount;
     if (clickcount >= 2) {

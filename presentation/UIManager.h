@@ -5,6 +5,7 @@
 // (a scene change briefly has two).
 //
 // Back key (Escape on the desktop), each frame it went down:
+//   0. an item information panel is open: close the newest one (and its chain), nothing else;
 //   1. a popup is open: close the last opened one, and nothing else;
 //   2. otherwise count the press; at two presses the count starts again and the quit
 //      confirmation opens;

@@ -336,12 +336,7 @@ engine::Task SlotMachine::AddGold() {
                 items.push_back({item, position, true, x, y, Treasure::Null});
         }
     }
-    TreasureRules::Spin_Gold(game_);
-    TreasureRules::Spin_Item(game_);
-    TreasureRules::Turn_Spin_Gold(game_);
-    TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
-    TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_PlusEvent(game_);
-    TreasureRules::Spin_End_Specific_Gold(game_, total);
+    TreasureRules::GoldCollection(game_, total);
     for (const std::shared_ptr<StageTreasureData>& treasure :
          StageGameManager::AccessGameData().HaveTreasures) {
         const int32_t gold = std::exchange(treasure->Gold, 0);
@@ -386,10 +381,9 @@ void SlotMachine::DestroyEvent(Slot& slot) {
     if (!item) return;
     const float multiple = item->Multiple;
     slot.Setting(nullptr);
-    TreasureRules::Item_Add_DestroyGold(game_, slot, item->item);
-    TreasureRules::If_Item_Removed_Plus_Item(game_, item->item);
+    TreasureRules::GridDestroyBeforeLastWords(game_, slot, item->item);
     if (const DestroyEventBase* effect = item->GetDestroyEvent()) {
         effect->Event(DestroyEventCall{game_, *this, slot, item, multiple});
     }
-    TreasureRules::Item_Add_DestroyGold_Multiple(game_, slot, item->item);
+    TreasureRules::GridDestroyAfterLastWords(game_, slot, item->item);
 }

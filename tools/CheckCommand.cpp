@@ -36,7 +36,7 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     // Cross-checks on half-read content would bury the real mistakes under their consequences
     // ("no record" for every item of a file that did not parse), so they wait for a clean load.
     if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
-    const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder, GameEffects());
+    const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
     if (!problems.empty()) return PrintProblems(problems, out);
 
     const GameContent& content = *loaded.content;

@@ -6,18 +6,20 @@
 
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
+#include "tools/EventsCommand.h"
 #include "tools/RenderTextCommand.h"
 #include "tools/ScenarioCommand.h"
 #include "tools/SimulateCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 5> kCommands{{
+const std::array<LabCommand, 6> kCommands{{
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
     ScenarioCommand(),
     SimulateCommand(),
+    EventsCommand(),
 }};
 
 void PrintToolHelp(std::ostream& out) {

@@ -34,6 +34,16 @@ std::optional<std::string> LabOptions::Value(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<std::string> LabOptions::Positionals() {
+    std::vector<std::string> found;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (claimed.contains(i) || words[i].starts_with("-")) continue;
+        claimed.insert(i);
+        found.push_back(words[i]);
+    }
+    return found;
+}
+
 std::filesystem::path LabOptions::ContentFolder() {
     const std::optional<std::string> folder = Value("--content");
     return folder ? std::filesystem::path(*folder) : ContentLoader::DefaultFolder();

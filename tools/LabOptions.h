@@ -19,6 +19,10 @@ public:
     std::optional<std::string> Value(std::string_view name);
     bool WantsHelp() { return Flag("--help") || Flag("-h"); }
 
+    // The words that are not options, claimed; call after every option has been read, so an
+    // option's value is not taken for one.
+    std::vector<std::string> Positionals();
+
     // --content DIR, else the REELDEBT_CONTENT environment variable, else the shipped content.
     std::filesystem::path ContentFolder();
 

@@ -18,6 +18,8 @@
 #include "economy/TaxDesk.h"
 #include "effects/GameEffects.h"
 #include "headless/HeadlessRun.h"
+#include "online/AdProviders.h"
+#include "online/AnalysticManager.h"
 #include "rulecore/EffectRegistry.h"
 #include "rulecore/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
@@ -416,6 +418,7 @@ struct Scenario {
     HeadlessRunPopups::TaxPolicy tax = HeadlessRunPopups::TaxPolicy::Stop;
     HeadlessRunPopups::TreasurePolicy treasureOffer = HeadlessRunPopups::TreasurePolicy::Skip;
     bool start = false;
+    AdsProvider ads = AdsProvider::None;
 };
 
 // One of two policy names; the first is the default.
@@ -432,9 +435,10 @@ Policy ReadPolicy(const Json& json, const std::string& key, std::string_view fir
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
-    OnlyKeys(json, "",
-             {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
-              "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer", "start"});
+    OnlyKeys(
+        json, "",
+        {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
+         "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer", "start", "ads"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed =
@@ -453,6 +457,8 @@ Scenario Read(const Json& json) {
     scenario.tax = ReadPolicy(json, "tax", "stop", Popups::TaxPolicy::Stop, "pay", Popups::TaxPolicy::Pay);
     scenario.treasureOffer = ReadPolicy(json, "treasure_offer", "skip", Popups::TreasurePolicy::Skip,
                                         "take-first", Popups::TreasurePolicy::TakeFirst);
+    // "house" ads are always watched to their end: the rewards they pay can be tried headlessly.
+    scenario.ads = ReadPolicy(json, "ads", "none", AdsProvider::None, "house", AdsProvider::House);
     scenario.run = ReadRun(json);
     if (json.contains("start")) {
         if (!json["start"].is_boolean())
@@ -515,7 +521,27 @@ Json Play(Scenario& scenario) {
         data.AddHaveTreasure(std::move(treasure));
     }
 
+    // The analytics events the play sends, in order.
+    Json events = Json::array();
+    const AnalysticManager::ScopedService recordEvents(
+        [&events](std::string_view event, std::string_view name, std::string_view value) {
+            Json entry{{"event", event}};
+            if (!name.empty()) {
+                entry["param"] = name;
+                entry["value"] = value;
+            }
+            events.push_back(std::move(entry));
+        });
+    WatchedHouseAdScreen adScreen;
+    AdsSettings adsSettings;
+    adsSettings.Provider = scenario.ads;
+    const std::unique_ptr<AdsManager> ads = CreateAdsManager(adsSettings, &adScreen);
+    ads->Start();
+    ads->Initial();
+
     HeadlessRun run;
+    // As in the game, an earned reward is handed over in a frame's update.
+    run.Loop().OnUpdate([&ads](const engine::FrameTime&) { ads->Update(); });
     HeadlessSlotViews& views = run.Views();
     views.popups.SetPolicy(scenario.offer);
     views.popups.SetTaxPolicy(scenario.tax);
@@ -579,7 +605,7 @@ Json Play(Scenario& scenario) {
         }
     }
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
-    Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}};
+    Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}, {"events", std::move(events)}};
     if (scenario.start) output["start"] = std::move(start);
     return output;
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "online/RewardedAds.h"
 #include "run/StageItemData.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
@@ -130,12 +129,14 @@ TEST_F(ItemOfferTest, WithoutATokenTheRedrawButtonAsksForAnAdvertisement) {
     EXPECT_EQ(offer.SpinBtn(), Result::Nothing);
 
     Data().AdsSpinItemCount = 12;
-    EXPECT_EQ(offer.SpinBtn(), Result::NoAds);  // the installed answer; nothing changes
+    EXPECT_EQ(offer.SpinBtn(), Result::NoAds);  // no advertising at all; nothing changes
     EXPECT_EQ(Data().Spin_Item, 0);
     EXPECT_EQ(Data().AdsSpinItemCount, 12);
 
     WatchedAds ads;
     EXPECT_EQ(offer.SpinBtn(), Result::AdRequested);
+    EXPECT_EQ(Data().Spin_Item, 0);  // the reward comes with the next frame
+    ads.Frame();
     // Exactly one token, and no redraw by itself.
     EXPECT_EQ(Data().Spin_Item, 1);
     EXPECT_EQ(Data().AdsSpinItemCount, 0);

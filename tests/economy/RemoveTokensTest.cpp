@@ -55,19 +55,39 @@ TEST_F(RemoveTokensTest, APressWithATokenOpensTheListAndSpendsNothing) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(RemoveTokensTest, WithoutATokenAPressAsksForAnAdvertisementWhoseRewardIsOneToken) {
+TEST_F(RemoveTokensTest, WithoutATokenAPressBelowTheGapDoesNothingAtAll) {
     using Result = RemoveTokens::PressResult;
-    Data().AdsRemoveItemCount = 11;
-    EXPECT_EQ(RemoveTokens::Press(), Result::Nothing);
-    EXPECT_TRUE(events.empty());
+    struct Case {
+        const char* name;
+        int32_t spinsSinceAd;
+        Result result;
+        int adsShown;
+        std::vector<std::string> events;
+    };
+    for (const Case& c : {Case{"one spin short", 11, Result::Nothing, 0, {}},
+                          Case{"at the gap", 12, Result::AdRequested, 1, {"ShowAdRemoveItem"}}}) {
+        SCOPED_TRACE(c.name);
+        WatchedAds ads(WatchedAds::Watch::ByTest);
+        events.clear();
+        Data().AdsRemoveItemCount = c.spinsSinceAd;
+        EXPECT_EQ(RemoveTokens::Press(), c.result);
+        EXPECT_EQ(ads.shown, c.adsShown);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(Data().Remove_Item, 0);
+    }
+}
 
+TEST_F(RemoveTokensTest, AWatchedAdvertisementGivesOneTokenAndRestartsTheGap) {
+    using Result = RemoveTokens::PressResult;
     Data().AdsRemoveItemCount = 12;
-    EXPECT_EQ(RemoveTokens::Press(), Result::NoAds);  // the installed answer; nothing changes
+    EXPECT_EQ(RemoveTokens::Press(), Result::NoAds);  // no advertising at all; nothing changes
     EXPECT_EQ(Data().Remove_Item, 0);
     EXPECT_EQ(Data().AdsRemoveItemCount, 12);
 
     WatchedAds ads;
     EXPECT_EQ(RemoveTokens::Press(), Result::AdRequested);
+    EXPECT_EQ(Data().Remove_Item, 0);  // the reward comes with the next frame
+    ads.Frame();
     EXPECT_EQ(Data().Remove_Item, 1);
     EXPECT_EQ(Data().AdsRemoveItemCount, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"ShowAdRemoveItem", "ShowAdRemoveItem"}));

@@ -11,37 +11,16 @@
 
 #include "catalogue/JobData.h"
 #include "online/AnalysticManager.h"
-#include "online/RewardedAds.h"
 #include "rulecore/Enums.h"
 #include "tests/support/SpinFixture.h"
 #include "tests/support/TestSpinEvents.h"
+#include "tests/support/WatchedAds.h"
 
 namespace {
 
 using Kind = HeadlessRunPopups::Kind;
 
 constexpr const char* kGold = "<size=70%><sprite name=\"Gold\"></size> ";
-
-// An advertisement that is always watched to its end; the reward waits until the test hands it
-// out, as the real one arrives a frame or more later.
-class WatchedAds final : public IRewardedAds {
-public:
-    WatchedAds() : previous_(RewardedAds::Install(this)) {}
-    ~WatchedAds() override { RewardedAds::Install(previous_); }
-    bool ShowRewardAds(std::function<void()> reward) override {
-        pending = std::move(reward);
-        return true;
-    }
-    void Reward() {
-        auto reward = std::move(pending);
-        pending = nullptr;
-        if (reward) reward();
-    }
-    std::function<void()> pending;
-
-private:
-    IRewardedAds* previous_;
-};
 
 // The schedule of the worked examples: periods of 5 spins, instalments 10, 20 and 30, and the
 // gifts 1 spin token and 2 removal tokens.
@@ -73,8 +52,7 @@ protected:
 
     std::shared_ptr<StageTreasureData> OwnTreasure(Treasure treasure, TreasureSpinEvent kind,
                                                    int32_t stack = 0) {
-        content.Get().Treasures.TreasureDatas[treasure].SpinEvent =
-            std::make_shared<TreasureSpinEvent_Test>(kind);
+        content.Get().Treasures.TreasureDatas[treasure].SpinEvent = TreasureEffectOfKind(kind);
         auto owned = Game().AddTresaure(treasure, false);
         owned->Stack = stack;
         return owned;
@@ -281,12 +259,14 @@ TEST_F(TaxDeskTest, WithoutAnAdvertisementTheRetryGivesWayToTheGameOverButton) {
 }
 
 TEST_F(TaxDeskTest, TheRetryIsUsedOnceAndALaterShortfallEndsTheRun) {
-    WatchedAds ads;
+    WatchedAds ads(WatchedAds::Watch::ByTest);
     Due(10, 3);
     EXPECT_EQ(desk.PressAdsBtn(), TaxAdsResult::Requested);
     EXPECT_EQ(desk.Step(), TaxStep::Due);  // nothing until the advertisement was watched
     const int32_t savesBefore = Views().saver.saves();
-    ads.Reward();
+    ads.WatchToEnd();
+    EXPECT_EQ(desk.Step(), TaxStep::Due);  // the reward comes with the next frame
+    ads.Frame();
     EXPECT_FALSE(desk.IsOpen());
     EXPECT_EQ(Data().SpinCount, 9);
     EXPECT_TRUE(Data().GameFinishAdsFlag);
@@ -301,11 +281,12 @@ TEST_F(TaxDeskTest, TheRetryIsUsedOnceAndALaterShortfallEndsTheRun) {
 }
 
 TEST_F(TaxDeskTest, ARewardThatComesAfterTheGameOverGrantsNothing) {
-    WatchedAds ads;
+    WatchedAds ads(WatchedAds::Watch::ByTest);
     Due(10, 3);
     ASSERT_EQ(desk.PressAdsBtn(), TaxAdsResult::Requested);
     desk.PressBtn();  // the player gave up while the advertisement was still showing
-    ads.Reward();
+    ads.WatchToEnd();
+    ads.Frame();
     EXPECT_EQ(desk.Step(), TaxStep::Over);
     EXPECT_EQ(Data().SpinCount, 10);
     EXPECT_FALSE(Data().GameFinishAdsFlag);

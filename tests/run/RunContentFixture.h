@@ -10,6 +10,7 @@
 #include "catalogue/GameContent.h"
 #include "rulecore/SpinEventBase.h"
 #include "rulecore/TreasureSpinEventBase.h"
+#include "tests/support/TestSpinEvents.h"
 
 class ShowFlagsSpinEvent final : public SpinEventBase {
 public:
@@ -25,16 +26,6 @@ private:
     bool turns_;
     bool eternal_;
     bool stacks_;
-};
-
-class KindTreasureEvent final : public TreasureSpinEventBase {
-public:
-    explicit KindTreasureEvent(TreasureSpinEvent kind) : kind_(kind) {}
-    std::string_view ClassName() const override { return "KindTreasureEvent"; }
-    TreasureSpinEvent GetTreasureSpinEvent() const override { return kind_; }
-
-private:
-    TreasureSpinEvent kind_;
 };
 
 class RunContentTest : public ::testing::Test {
@@ -70,7 +61,7 @@ private:
     static void AddTreasure(GameContent& content, Treasure treasure, TreasureSpinEvent kind) {
         TreasureData& data = content.Treasures.TreasureDatas[treasure];
         data.treasure = treasure;
-        data.SpinEvent = std::make_shared<KindTreasureEvent>(kind);
+        data.SpinEvent = TreasureEffectOfKind(kind);
     }
 
     std::shared_ptr<const GameContent> previous_;

@@ -1,5 +1,9 @@
 #include "tests/support/TestSpinEvents.h"
 
+#include <stdexcept>
+
+#include "effects/GameEffects.h"
+#include "rulecore/EffectRegistry.h"
 #include "run/StageItemData.h"
 #include "slot/Slot.h"
 
@@ -28,4 +32,11 @@ void DestroyEvent_Test::Event(DestroyEventCall call) const {
             {"Destroy", ToInt(kind), call.item->item, call.slot.Show_X, call.slot.Show_Y, call.multiple});
     }
     if (action) action(call);
+}
+
+std::shared_ptr<TreasureSpinEventBase> TreasureEffectOfKind(TreasureSpinEvent kind) {
+    const std::string name = "Treasure_SpinEvent_" + std::string(EnumName(kind));
+    auto effect = std::dynamic_pointer_cast<TreasureSpinEventBase>(GameEffects().Create(name));
+    if (!effect) throw std::logic_error("no treasure effect class " + name);
+    return effect;
 }

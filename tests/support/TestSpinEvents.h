@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,3 +77,7 @@ public:
     bool GetShowTurnFlag() const override { return showTurn; }
     bool GetShowStackFlag() const override { return showStack; }
 };
+
+// A fresh effect of the game's own class for the treasure kind, with its parameters at their
+// defaults, for tests that need a treasure of that kind to act (or be found) as in a run.
+std::shared_ptr<TreasureSpinEventBase> TreasureEffectOfKind(TreasureSpinEvent kind);

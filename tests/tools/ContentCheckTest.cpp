@@ -4,10 +4,8 @@
 
 #include <functional>
 
-#include "effects/GameEffects.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestContent.h"
-#include "tests/support/TestEffects.h"
 
 namespace {
 
@@ -27,8 +25,7 @@ void SetGachaFlagOfRare(GameContent& content, ItemRare rare, bool flag) {
 
 TEST(ContentCheck, ACompleteCatalogueHasNoProblems) {
     const TempFolder folder;
-    EXPECT_EQ(Lines(ContentCheck::Run(TestContent::Complete(), folder.Path(), GameEffects())),
-              std::vector<std::string>{});
+    EXPECT_EQ(Lines(ContentCheck::Run(TestContent::Complete(), folder.Path())), std::vector<std::string>{});
 }
 
 TEST(ContentCheck, NamesWhatTheRulesWouldTripOver) {
@@ -183,7 +180,7 @@ TEST(ContentCheck, NamesWhatTheRulesWouldTripOver) {
     for (const auto& c : cases) {
         GameContent content = TestContent::Complete();
         c.breakIt(content);
-        EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path(), GameEffects())), c.problems) << c.what;
+        EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path())), c.problems) << c.what;
     }
 }
 
@@ -192,17 +189,5 @@ TEST(ContentCheck, PictureFilesAreFoundInTheContentFolder) {
     folder.Write("pictures/pig.png", "png");
     GameContent content = TestContent::Complete();
     content.Items.ItemDatas[Item::Pig].Image = ImageRef{"pictures/pig.png"};
-    EXPECT_TRUE(ContentCheck::Run(content, folder.Path(), GameEffects()).empty());
-}
-
-TEST(ContentCheck, TreasureEffectsAreRequiredOnceTheirClassesExist) {
-    const TempFolder folder;
-    GameContent content = TestContent::Complete();
-    for (auto& [id, treasure] : content.Treasures.TreasureDatas) {
-        if (id != Treasure::Bonus) treasure.SpinEvent = std::make_shared<Test_Treasure_SpinEvent>();
-    }
-    EXPECT_TRUE(ContentCheck::Run(content, folder.Path(), GameEffects())
-                    .empty());  // the default registry has none yet
-    EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path(), MakeTestEffectRegistry())),
-              std::vector<std::string>{"treasures.json: Bonus: SpinEvent: every treasure needs its effect"});
+    EXPECT_TRUE(ContentCheck::Run(content, folder.Path()).empty());
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "catalogue/JsonValue.h"
+#include "effects/GameEffects.h"
+#include "rulecore/EffectRegistry.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestContent.h"
 
@@ -24,6 +29,17 @@ LabRun Lab(std::vector<std::string> args) {
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+// The shipped-like catalogue with treasures.json replaced by these records.
+void WriteWithTreasures(const TempFolder& folder, const Json& treasures) {
+    TestContent::WriteFolder(TestContent::Complete(), folder.Path());
+    folder.Write("treasures.json", Json{{"treasures", treasures}}.dump());
+}
+
+Json Record(std::string_view treasure, Json spinEvent, Json destroyEvent = nullptr) {
+    return Json{{"treasure", treasure}, {"Name", "보물"},         {"Image", "emoji:🟢"},
+                {"Rare", "Normal"},     {"SpinEvent", spinEvent}, {"DestroyEvent", destroyEvent}};
 }
 
 }  // namespace
@@ -108,4 +124,85 @@ TEST(Lab, CatalogueJsonHasTheEnumsAndRecordsByName) {
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_EQ(broken.out, "");
     EXPECT_TRUE(broken.err.starts_with("jobs.json: malformed JSON: ")) << broken.err;
+}
+
+// Treasure effects in content: written like item effects, read back by the catalogue dump field
+// for field, and every mistake named by the check.
+
+TEST(TreasureContent, EffectsRoundTripThroughTheCatalogueDump) {
+    const std::vector<Json> spinEvents = {
+        {{"class", "Treasure_SpinEvent_Spin_Gold"}, {"PlusGold", {{"min", 1}, {"max", 3}}}},
+        {{"class", "Treasure_SpinEvent_Item_Choice_Remove_Add_Item"},
+         {"Turn", 3},
+         {"AddItems", {"Slime", "Key"}},
+         {"RandomFlag", true}},
+        {{"class", "Treasure_SpinEvent_Item_Add_SpinGold_Multiple"}, {"Items", {"Pig"}}, {"Multiple", 1.5}},
+        {{"class", "Treasure_SpinEvent_Tax_NoMoney_Skip"}},
+    };
+    const Json destroyEvent = {{"class", "Treasure_DestroyEvent_Add_Item"}, {"AddItems", {"Coin", "Coin"}}};
+    const char* names[] = {"Xenaris", "Bandits", "Fairy_Shoes", "Guard_Head"};
+    Json records = Json::array();
+    for (size_t i = 0; i < spinEvents.size(); ++i) {
+        records.push_back(Record(names[i], spinEvents[i], i == 0 ? destroyEvent : Json(nullptr)));
+    }
+    const TempFolder folder;
+    WriteWithTreasures(folder, records);
+
+    const LabRun run = Lab({"catalogue", "--json", "--content", folder.Path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json dumped = Json::parse(run.out)["treasures"];
+    for (size_t i = 0; i < spinEvents.size(); ++i) {
+        const auto record = std::find_if(dumped.begin(), dumped.end(),
+                                         [&](const Json& r) { return r["treasure"] == names[i]; });
+        ASSERT_NE(record, dumped.end()) << names[i];
+        EXPECT_EQ((*record)["SpinEvent"], spinEvents[i]) << names[i];
+    }
+    EXPECT_EQ(dumped[0]["DestroyEvent"], destroyEvent);
+}
+
+TEST(TreasureContent, EveryTreasureClassIsRegisteredInItsFamily) {
+    const EffectRegistry& registry = GameEffects();
+    // Every kind but If_Specific_Item_Destroy_Specific_Item_Plus_Gold, which has no rule.
+    for (const EnumEntry<TreasureSpinEvent>& kind : EnumEntries<TreasureSpinEvent>()) {
+        if (kind.value == TreasureSpinEvent::Null ||
+            kind.value == TreasureSpinEvent::If_Specific_Item_Destroy_Specific_Item_Plus_Gold)
+            continue;
+        const std::string name = "Treasure_SpinEvent_" + std::string(kind.name);
+        EXPECT_EQ(registry.FindFamily(name), EffectFamily::TreasureSpin) << name;
+        const auto effect = std::dynamic_pointer_cast<TreasureSpinEventBase>(registry.Create(name));
+        ASSERT_NE(effect, nullptr) << name;
+        EXPECT_EQ(effect->GetTreasureSpinEvent(), kind.value) << name;
+    }
+    EXPECT_EQ(registry.ClassNames(EffectFamily::TreasureSpin).size(), 31u);
+    EXPECT_EQ(registry.ClassNames(EffectFamily::TreasureDestroy),
+              (std::vector<std::string>{"Treasure_DestroyEvent_Add_Gold", "Treasure_DestroyEvent_Add_Item"}));
+}
+
+TEST(TreasureContent, TheCheckNamesAWrongClassOrField) {
+    const struct {
+        Json spinEvent;
+        Json destroyEvent;
+        std::string problem;
+    } cases[] = {
+        {{{"class", "Treasure_SpinEvent_Spin_Golds"}},
+         nullptr,
+         "treasures.json: Xenaris: SpinEvent.class: unknown effect class \"Treasure_SpinEvent_Spin_Golds\""},
+        {{{"class", "Treasure_SpinEvent_Spin_Gold"}, {"Gold", 3}},
+         nullptr,
+         "treasures.json: Xenaris: SpinEvent.Gold: unknown field"},
+        {{{"class", "Treasure_SpinEvent_Turn_Remove"}, {"Remove_Turn", "two"}},
+         nullptr,
+         "treasures.json: Xenaris: SpinEvent.Remove_Turn: expected an integer, found a text"},
+        {{{"class", "Treasure_DestroyEvent_Add_Gold"}, {"AddGold", 1}},
+         nullptr,
+         "treasures.json: Xenaris: SpinEvent.class: \"Treasure_DestroyEvent_Add_Gold\" is a treasure destroy "
+         "effect, this field takes a treasure effect"},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        WriteWithTreasures(folder, Json::array({Record("Xenaris", c.spinEvent, c.destroyEvent)}));
+        const LabRun run = Lab({"check", "--content", folder.Path().string()});
+        EXPECT_EQ(run.exitCode, 1) << c.problem;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.problem);
+    }
 }

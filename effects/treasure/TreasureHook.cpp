@@ -1,0 +1,34 @@
+#include "effects/treasure/TreasureHook.h"
+
+#include <algorithm>
+
+#include "controller/StageGameManager.h"
+#include "rulecore/RandomSources.h"
+#include "slot/TreasureSlot.h"
+
+bool StillOwned(const StageGameData& run, const StageTreasureData& treasure) {
+    return std::any_of(
+        run.HaveTreasures.begin(), run.HaveTreasures.end(),
+        [&](const std::shared_ptr<StageTreasureData>& owned) { return owned.get() == &treasure; });
+}
+
+void RefreshTreasureCell(StageGameManager& game, const StageTreasureData& treasure) {
+    if (TreasureSlot* cell = game.SlotMachine.TreasureSlotManager.GetTreasureSlot(treasure)) {
+        cell->SettingCountText();
+    }
+}
+
+bool RollPercent(float percent) {
+    return RandomSources::Engine().Value() <= percent / 100.0f;
+}
+
+void GiveItems(StageGameManager& game, const std::vector<Item>& items) {
+    for (const Item item : items) game.AddItem(item, nullptr, true);
+}
+
+void GiveItemsFrom(StageGameManager& game, StageTreasureData& treasure, const std::vector<Item>& items) {
+    for (const Item item : items) {
+        treasure.PlusItems.push_back(item);
+        game.AddItem(item, nullptr, true);
+    }
+}

@@ -1,0 +1,33 @@
+#include "effects/treasure/Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold.h"
+
+#include "controller/StageGameManager.h"
+#include "effects/treasure/TreasureHook.h"
+#include "slot/GoldArithmetic.h"
+
+void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::VisitFields(FieldVisitor& fields) {
+    fields.Field("Items", Items);
+    fields.Field("PlusGold", PlusGold);
+    fields.Field("MaxStack", MaxStack);
+}
+
+void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::RemoveEvent(StageGameManager& /*game*/) {
+    StageGameData& run = StageGameManager::AccessGameData();
+    for (const auto& [treasure, effect] :
+         OwnedTreasuresOf<Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold>(run)) {
+        for (const Item item : effect->Items) {
+            for (const std::shared_ptr<StageItemData>& instance : run.GetAllStageItem({item})) {
+                if (treasure->Stack >= effect->MaxStack) break;
+                run.RemoveHaveItem(*instance);
+                ++treasure->Stack;
+            }
+        }
+    }
+}
+
+void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::PlusEvent(StageGameManager& /*game*/) {
+    for (const auto& [treasure, effect] :
+         OwnedTreasuresOf<Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold>(
+             StageGameManager::AccessGameData())) {
+        treasure->Gold = ClampToGold(int64_t{treasure->Gold} + int64_t{effect->PlusGold} * treasure->Stack);
+    }
+}

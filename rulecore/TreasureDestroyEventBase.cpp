@@ -1,0 +1,5 @@
+#include "rulecore/TreasureDestroyEventBase.h"
+
+engine::Task TreasureDestroyEventBase::Event(TreasureDestroyCall /*call*/) const {
+    co_return;
+}

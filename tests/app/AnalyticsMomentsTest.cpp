@@ -1,0 +1,57 @@
+// When the real game reports its start and its runs' starts: once per process for the game,
+// once per new run for the job and the difficulty (job first), never for a continued run.
+
+#include "app/Game.h"
+#include "online/AnalysticManager.h"
+#include "presentation/IntroScene.h"
+#include "presentation/MainScene.h"
+#include "run/StageGameData.h"
+#include "controller/StageGameManager.h"
+#include "tests/app/ScreenClicks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
+    StageGameManager::AccessGameData().Reset();
+    IntroScene::Initial = false;
+    std::vector<std::string> events;
+    const AnalysticManager::ScopedService recorded(
+        [&](std::string_view event, std::string_view, std::string_view) { events.emplace_back(event); });
+    LaunchOptions options;
+    options.offscreen = true;
+    options.seed = 3;
+    const auto game = CreateGame(options);
+    game->RunFrame();
+    game->RunFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game"}));
+
+    // Back to the title in the same process: no second start.
+    game->Scenes().Load(IntroScene::kName);
+    game->RunFrame();
+    game->RunFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game"}));
+
+    StageGameManager::AccessGameData().LastJob = Job::Priest;
+    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    game->RunFrame();
+    ASSERT_NE(dynamic_cast<MainScene*>(game->Scenes().Current()), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Priest_Start", "Start_Easy"}));
+
+    // A run with spins behind it is continued, not started.
+    StageGameManager::AccessGameData().SpinCount = 3;
+    game->Scenes().Load(IntroScene::kName);
+    game->RunFrame();
+    game->Scenes().Load(MainScene::kName);
+    game->RunFrame();
+    game->RunFrame();
+    ASSERT_NE(dynamic_cast<MainScene*>(game->Scenes().Current()), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Priest_Start", "Start_Easy"}));
+    StageGameManager::AccessGameData().Reset();
+}
+
+}  // namespace
