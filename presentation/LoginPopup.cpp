@@ -37,8 +37,8 @@ LoginPopup::LoginPopup(std::string name) : PopupBase(std::move(name)) {
                             "게스트로 시작", UiTheme::ButtonKind::Secondary);
 
     unreachable_ = &AddGroup(panel, "UnreachableObj");
-    UiTheme::AddText(*unreachable_, RectTransform::Pinned(kCentre, {0, 130}, {760, 160}),
-                     "서버에 연결할 수 없어요.\n다시 시도하거나 오프라인으로 플레이하세요.");
+    UiTheme::AddText(*unreachable_, RectTransform::Pinned(kCentre, {0, 150}, {760, 140}),
+                     "서버에 연결할 수 없어요.\n잠시 후 다시 시도해 주세요.");
     retry_ = &UiTheme::AddButton(*unreachable_,
                                  RectTransform::Pinned(kCentre, {0, -40}, {640, UiTheme::kButtonHeight}),
                                  "다시 시도", UiTheme::ButtonKind::Primary);
