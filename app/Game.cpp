@@ -11,6 +11,9 @@
 #include "online/AdsSettings.h"
 #include "online/AnalysticManager.h"
 #include "online/EventLog.h"
+#include "online/EventUpload.h"
+#include "persistence/DataManager.h"
+#include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
@@ -61,6 +64,9 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
 
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     if (options.seed) RandomSources::Seed(*options.seed);
+    // Where the saves go and under which key; the title scene loads them when it first opens.
+    ConfigureSaves(options.settings);
+    DataManager::InstallLocalSaves();
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
@@ -78,7 +84,14 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
 std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings) {
     const engine::DataDirectory data(settings);
     if (data.Path().empty()) return nullptr;
-    return std::make_unique<EventLog>(data.Path());
+    auto log = std::make_unique<EventLog>(data.Path());
+    // With a record server the batches also go there, as the signed-in account.
+    if (const std::string server = settings.GetString("server-url"); !server.empty()) {
+        log->OnBatch([upload = std::make_shared<EventUpload>(server)](const std::vector<std::string>& lines) {
+            upload->Send(lines);
+        });
+    }
+    return log;
 }
 
 int RunGame(const LaunchOptions& options) {
@@ -93,7 +106,8 @@ int RunGame(const LaunchOptions& options) {
     }
     // Connected before the first frame: the title reports the game's start on it.
     const std::unique_ptr<EventLog> events = OpenEventLog(options.settings);
-    const AnalysticManager::ScopedService analytics(events ? events->AsService() : AnalysticManager::Service{});
+    const AnalysticManager::ScopedService analytics(events ? events->AsService()
+                                                           : AnalysticManager::Service{});
     std::unique_ptr<engine::Application> app;
     try {
         app = CreateGame(options);
@@ -117,6 +131,9 @@ int RunGame(const LaunchOptions& options) {
     } else {
         app->Run();
     }
+    // However the game ends (the window closed, a signal, the frame count reached), the profile
+    // is written once more; the scene saves the run as it unloads.
+    DataManager::SaveLocalPlayerData();
     if (const auto& error = app->ScreenshotError()) {
         std::fprintf(stderr, "reeldebt: %s\n", error->c_str());
         return 1;

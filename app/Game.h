@@ -15,7 +15,8 @@ void RegisterGameScenes(engine::SceneManager& scenes);
 bool LoadGameContent(engine::Application& app, const LaunchOptions& options);
 // Throws engine::FontMissingError (and std::runtime_error when no window can be opened).
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options);
-// The analytics events' file in the data directory of `settings`; null when there is none.
+// The analytics events' file in the data directory of `settings` (its batches also sent to the
+// "server-url" when one is set); null when there is no data directory.
 std::unique_ptr<EventLog> OpenEventLog(const engine::Settings& settings);
 // main()'s work: runs the frames (playing --input), saves the screenshot; returns the process
 // exit code (2 when the --input file cannot be used, before any window opens).

@@ -4,6 +4,12 @@
 #include <set>
 
 #include "catalogue/ContentLoader.h"
+#include "catalogue/DescriptionTokens.h"
+#include "catalogue/EffectReferences.h"
+#include "rulecore/DestroyEventBase.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureDestroyEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 
 namespace {
 
@@ -24,6 +30,8 @@ public:
         CheckJobs();
         CheckBalance();
         CheckOfferPools();
+        CheckDescriptions();
+        CheckObtainable();
         return std::move(problems);
     }
 
@@ -271,6 +279,122 @@ private:
         }
     }
 
+    static EffectReferences NamedBy(const EffectObject* spin, const EffectObject* destroy) {
+        EffectReferences named;
+        named.Add(spin);
+        named.Add(destroy);
+        return named;
+    }
+
+    // A record with an effect says what it does, and its description links only what its effects
+    // name: a link to anything else tells the player of a partner that does nothing.
+    void CheckDescriptions() {
+        for (const auto& [id, item] : content.Items.ItemDatas) {
+            const std::string record(EnumName(id));
+            const std::pair<const char*, const std::string*> texts[] = {
+                {"Near_Description", &item.Near_Description},
+                {"Destroy_Description", &item.Destroy_Description},
+                {"Deathrattle_Description", &item.Deathrattle_Description},
+                {"Description", &item.Description},
+            };
+            const bool described = std::any_of(std::begin(texts), std::end(texts),
+                                               [](const auto& text) { return !text.second->empty(); });
+            if ((item.SpinEvent || item.DestroyEvent) && !described) {
+                Problem(kItems, record, "Description", "the item has an effect but no description");
+            }
+            const EffectReferences named = NamedBy(item.SpinEvent.get(), item.DestroyEvent.get());
+            for (const auto& [field, text] : texts) CheckLinks(kItems, record, field, *text, named);
+        }
+        for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
+            const std::string record(EnumName(id));
+            if ((treasure.SpinEvent || treasure.DestroyEvent) && treasure.Description.empty()) {
+                Problem(kTreasures, record, "Description", "the treasure has an effect but no description");
+            }
+            CheckLinks(kTreasures, record, "Description", treasure.Description,
+                       NamedBy(treasure.SpinEvent.get(), treasure.DestroyEvent.get()));
+        }
+    }
+
+    void CheckLinks(const char* file, const std::string& record, const char* field, const std::string& text,
+                    const EffectReferences& named) {
+        using Kind = DescriptionPiece::Kind;
+        for (const DescriptionPiece& piece : SplitDescription(text)) {
+            if (piece.kind == Kind::Item) {
+                const std::optional<Item> item = ParseEnum<Item>(piece.name);
+                if (!item) {
+                    Problem(file, record, field,
+                            "links \"" + std::string(piece.text) + "\", which names no item");
+                } else if (!named.items.contains(*item)) {
+                    Problem(file, record, field,
+                            "links the item " + std::string(piece.name) + ", which its effects never name");
+                }
+            } else if (piece.kind == Kind::Treasure) {
+                const std::optional<Treasure> treasure = ParseEnum<Treasure>(piece.name);
+                if (!treasure) {
+                    Problem(file, record, field,
+                            "links \"" + std::string(piece.text) + "\", which names no treasure");
+                } else if (!named.treasures.contains(*treasure)) {
+                    Problem(
+                        file, record, field,
+                        "links the treasure " + std::string(piece.name) + ", which its effects never name");
+                }
+            }
+        }
+    }
+
+    // What some run can own: the jobs' start content, SpaceItem, everything an offer can draw,
+    // and whatever the effects of those bring in, and so on. An effect naming an item outside
+    // that set waits for something that never comes.
+    void CheckObtainable() {
+        std::set<Item> items{Item::SpaceItem, Item::SpinItem, Item::RemoveItem};
+        std::set<Treasure> treasures;
+        for (const auto& [job, record] : content.JobDatas) {
+            items.insert(record.StartItems.begin(), record.StartItems.end());
+            treasures.insert(record.StartTreasures.begin(), record.StartTreasures.end());
+        }
+        for (const auto& [id, item] : content.Items.ItemDatas) {
+            if (item.GachaFlag && id != Item::SpaceItem && id != Item::SpinItem && id != Item::RemoveItem)
+                items.insert(id);
+        }
+        for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
+            if (treasure.GachaFlag) treasures.insert(id);
+        }
+        for (size_t before = 0; before != items.size() + treasures.size();) {
+            before = items.size() + treasures.size();
+            const auto bring = [&](const EffectReferences& named) {
+                items.insert(named.made.begin(), named.made.end());
+                treasures.insert(named.treasures.begin(), named.treasures.end());
+            };
+            for (const auto& [id, item] : content.Items.ItemDatas) {
+                if (items.contains(id)) bring(NamedBy(item.SpinEvent.get(), item.DestroyEvent.get()));
+            }
+            for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
+                if (treasures.contains(id))
+                    bring(NamedBy(treasure.SpinEvent.get(), treasure.DestroyEvent.get()));
+            }
+        }
+        const auto check = [&](const char* file, std::string_view record, const char* field,
+                               const EffectObject* effect) {
+            EffectReferences named;
+            named.Add(effect);
+            for (const Item item : named.items) {
+                if (!items.contains(item)) {
+                    Problem(
+                        file, std::string(record), field,
+                        "names the item " + std::string(EnumName(item)) + ", which no run can ever obtain");
+                }
+            }
+        };
+        for (const auto& [id, item] : content.Items.ItemDatas) {
+            check(kItems, EnumName(id), "SpinEvent", item.SpinEvent.get());
+            check(kItems, EnumName(id), "DestroyEvent", item.DestroyEvent.get());
+        }
+        for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
+            check(kTreasures, EnumName(id), "SpinEvent", treasure.SpinEvent.get());
+            check(kTreasures, EnumName(id), "DestroyEvent", treasure.DestroyEvent.get());
+        }
+    }
+
     static bool Offered(bool gachaFlag, bool jobLimitFlag, const JobLimit& limit, Job job) {
         return gachaFlag && (!jobLimitFlag || limit.job == job);
     }
@@ -307,4 +431,31 @@ private:
 
 std::vector<ContentError> ContentCheck::Run(const GameContent& content, const std::filesystem::path& folder) {
     return Checker(content, folder).Run();
+}
+
+// Effect classes that no record uses: not wrong, but a sign of a forgotten record or class.
+std::vector<std::string> ContentCheck::Warnings(const GameContent& content, const EffectRegistry& registry) {
+    std::set<std::string, std::less<>> used;
+    const auto note = [&](const EffectObject* effect) {
+        if (effect) used.emplace(effect->ClassName());
+    };
+    for (const auto& [id, item] : content.Items.ItemDatas) {
+        note(item.SpinEvent.get());
+        note(item.DestroyEvent.get());
+    }
+    for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
+        note(treasure.SpinEvent.get());
+        note(treasure.DestroyEvent.get());
+    }
+    std::vector<std::string> warnings;
+    for (const EffectFamily family : {EffectFamily::ItemSpin, EffectFamily::ItemDestroy,
+                                      EffectFamily::TreasureSpin, EffectFamily::TreasureDestroy}) {
+        for (const std::string& name : registry.ClassNames(family)) {
+            if (!used.contains(name)) {
+                warnings.push_back("effect class " + name + " (" + std::string(EffectFamilyText(family)) +
+                                   ") is used by no record");
+            }
+        }
+    }
+    return warnings;
 }

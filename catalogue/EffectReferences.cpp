@@ -4,6 +4,14 @@
 
 namespace {
 
+// The parameters that bring items into the run: items to add or give, what an item changes
+// into, what a last effect leaves, the keys of a drawn set. Every other item parameter names
+// items the effect looks for (neighbours, the inventory, what it consumes).
+bool Makes(std::string_view field) {
+    return field == "AddItems" || field == "PlusItems" || field == "ChangeItem" || field == "RandomItems" ||
+           field == "Add_ItemPercent";
+}
+
 // Reads only: every value is handed back exactly as it came.
 class ReferenceCollector final : public FieldVisitor {
 public:
@@ -18,21 +26,27 @@ protected:
     void VisitFloatList(std::string_view, std::vector<float>&) override {}
     void VisitTextList(std::string_view, std::vector<std::string>&) override {}
     void VisitRange(std::string_view, float&, float&) override {}
-    void VisitEnum(std::string_view, const EnumCodec& codec, int32_t& value) override { Note(codec, value); }
-    void VisitEnumList(std::string_view, const EnumCodec& codec, std::vector<int32_t>& values) override {
-        for (const int32_t value : values) Note(codec, value);
+    void VisitEnum(std::string_view name, const EnumCodec& codec, int32_t& value) override {
+        Note(codec, value, Makes(name));
     }
-    void VisitEnumMap(std::string_view, const EnumCodec& keys, const EnumCodec* values,
+    void VisitEnumList(std::string_view name, const EnumCodec& codec, std::vector<int32_t>& values) override {
+        for (const int32_t value : values) Note(codec, value, Makes(name));
+    }
+    // A map from an item to an item exchanges the key for the value.
+    void VisitEnumMap(std::string_view name, const EnumCodec& keys, const EnumCodec* values,
                       std::vector<std::pair<int32_t, int32_t>>& entries) override {
         for (const auto& [key, value] : entries) {
-            Note(keys, key);
-            if (values) Note(*values, value);
+            Note(keys, key, Makes(name));
+            if (values) Note(*values, value, true);
         }
     }
 
 private:
-    void Note(const EnumCodec& codec, int32_t value) {
-        if (&codec == &EnumCodecOf<Item>()) into_.items.insert(static_cast<Item>(value));
+    void Note(const EnumCodec& codec, int32_t value, bool makes) {
+        if (&codec == &EnumCodecOf<Item>()) {
+            into_.items.insert(static_cast<Item>(value));
+            if (makes) into_.made.insert(static_cast<Item>(value));
+        }
         if (&codec == &EnumCodecOf<Treasure>()) into_.treasures.insert(static_cast<Treasure>(value));
     }
 

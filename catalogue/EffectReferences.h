@@ -11,8 +11,9 @@
 class EffectObject;
 
 struct EffectReferences {
-    std::set<Item> items;
-    std::set<Treasure> treasures;
+    std::set<Item> items;          // every item named, whatever for
+    std::set<Item> made;           // those the effect can bring into the run
+    std::set<Treasure> treasures;  // every treasure named (effects only ever give treasures)
 
     // Adds what `effect` names; nothing for none.
     void Add(const EffectObject* effect);

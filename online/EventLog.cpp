@@ -46,7 +46,10 @@ std::string EventLog::Line(std::chrono::system_clock::time_point time, std::stri
 
 void EventLog::Append(std::string_view event, std::string_view parameterName,
                       std::string_view parameterValue) {
-    std::string line = Line(std::chrono::system_clock::now(), event, parameterName, parameterValue);
+    AppendLine(Line(std::chrono::system_clock::now(), event, parameterName, parameterValue));
+}
+
+void EventLog::AppendLine(std::string line) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(line));

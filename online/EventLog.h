@@ -44,6 +44,8 @@ public:
 
     // Queues one event, stamped now. Any thread; never touches the disk.
     void Append(std::string_view event, std::string_view parameterName, std::string_view parameterValue);
+    // Queues a line that is already one JSON object (the record server keeps received events so).
+    void AppendLine(std::string line);
     // Waits until every line queued before the call has been written (tests, shutdown).
     void Flush();
     // Set before the first Append; runs on the writer thread after each written batch.

@@ -8,6 +8,8 @@
 #include "engine/ui/Application.h"
 #include "online/AdsManager.h"
 #include "online/AnalysticManager.h"
+#include "persistence/DataManager.h"
+#include "persistence/DataSaveLoad.h"
 
 #include <array>
 
@@ -159,10 +161,14 @@ void IntroScene::StartNewRun() {
 }
 
 bool IntroScene::Initial = false;
+bool IntroScene::LoadPlayerDataFlag = false;
 
 void IntroScene::FirstStart() {
     if (Initial) return;
     AnalysticManager::AnalysticStr("Start_Game");
+    DataSaveLoad::SettingpathForDocumentsFile();
+    LoadPlayerDataFlag = DataManager::LoadLocalPlayerData();
+    DataManager::LoadLocalGameData();
     if (AdsManager* ads = AdsManager::Instance()) ads->Initial();
     Initial = true;
 }
@@ -175,13 +181,24 @@ void IntroScene::Load(engine::Application& app) {
     AddTitle(root);
     AddMachine(root);
 
-    auto& start = AddGoldButton(root, "StartButton", "게임 시작",
+    // A waiting run is continued as it was saved: the game scene reopens its phase.
+    const bool waiting = StageGameManager::AccessGameData().LoadGameFlag();
+    auto& start = AddGoldButton(root, "StartButton", waiting ? "이어하기" : "게임 시작",
                                 RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
-    start.onClick.AddListener([&app] {
+    start.onClick.AddListener([&app, waiting] {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
-        StartNewRun();
+        if (!waiting) StartNewRun();
         app.Scenes().Load(MainScene::kName);
     });
+    if (waiting) {
+        auto& fresh = AddGoldButton(root, "NewGameButton", "새 게임",
+                                    RectTransform::Pinned(kCentre, {0, -690}, {440, 110}), 50);
+        fresh.onClick.AddListener([&app] {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
+            StartNewRun();
+            app.Scenes().Load(MainScene::kName);
+        });
+    }
 
     auto& version = AddLabel(root, "Version", "v" REELDEBT_VERSION, 30, palette::kTextMuted);
     version.SetRect(RectTransform::Pinned(kBottom, {0, 60}, {400, 50}));

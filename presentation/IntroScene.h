@@ -2,9 +2,11 @@
 // The title screen: the game's name, a reel window of item pictures, and the start button that
 // opens a run ("MainScene").
 //
-// Until the job and difficulty selection exists, the start button begins a new run of the job
-// picked last (the run state's LastJob) on Easy: the game scene then gives the start content,
-// the opening story and the tax popup's greeting.
+// The first time it opens in a process it reports the game's start and loads the saved profile
+// and run. When a saved run is waiting (at least one spin), the start button continues it in its
+// saved phase and a second button begins a new one instead. Until the job and difficulty
+// selection exists, a new run is one of the job picked last (the run state's LastJob) on Easy:
+// the game scene then gives the start content, the opening story and the tax popup's greeting.
 
 #include "engine/ui/Scene.h"
 
@@ -14,11 +16,14 @@ public:
 
     void Load(engine::Application& app) override;
 
-    // What the first intro of a process does before anything else: reports the game's start and
-    // starts the rewarded ads. Later intros (back from a run) skip it.
+    // What the first intro of a process does before anything else: reports the game's start,
+    // sets the save folder, loads the profile and then the run, and starts the rewarded ads.
+    // Later intros (back from a run) skip it.
     static void FirstStart();
     // Whether FirstStart has run in this process (tests put it back).
     static bool Initial;
+    // Whether the first start found a saved profile.
+    static bool LoadPlayerDataFlag;
 
     // The run state set up for a new run of LastJob on Easy (the game scene starts it).
     static void StartNewRun();

@@ -155,6 +155,10 @@ void MainScene::Load(engine::Application& app) {
 }
 
 void MainScene::Unload(engine::Application&) {
+    // Leaving the scene (also when the game quits): a run between spins is saved as it stands;
+    // one in the middle of a spin keeps its last save, from before the spin, because a spin
+    // half done is no state a run can be resumed in.
+    if (game_ && !game_->SlotMachine.GetNowSpinFlag()) game_->SaveRun();
     game_.reset();
     popups_.reset();
 }

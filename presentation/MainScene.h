@@ -8,10 +8,10 @@
 // Layout: a portrait canvas of 1080 x 1920 units. The machine's own space (where the rules put
 // slots and treasure cells, 200 units from slot to slot) has its origin at kMachineCentre.
 
+#include "controller/LocalRunSaver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Scene.h"
-#include "slot/CountingRunSaver.h"
 #include "slot/SilentEffectPlayer.h"
 
 #include <map>
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
     std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over everything, popups included
-    CountingRunSaver saver_;                  // the run is not written to disk yet: saves are only counted
+    LocalRunSaver saver_;                     // every save of the run goes to its local file
     std::unique_ptr<StageGameManager> game_;  // after its views: it goes first
 
     GoldUIManager* gold_ = nullptr;

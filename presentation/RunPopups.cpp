@@ -3,6 +3,7 @@
 #include "catalogue/JobData.h"
 #include "controller/StageGameManager.h"
 #include "engine/core/Log.h"
+#include "persistence/DataManager.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
 #include "presentation/TaxPopup.h"
@@ -60,7 +61,9 @@ void RunPopups::OpenEndStory(bool clear) {
     engine::LogDebug(clear ? "the run is cleared" : "the run is lost");
     // Until the ending story and the results exist: the run is over, it starts afresh next time.
     StageGameManager::AccessGameData().Reset();
+    // The run record first, then the profile, as every settled run is saved.
     game_.SaveRun();
+    DataManager::SaveLocalPlayerData();
     OpenIntroScene();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "catalogue/DescriptionExpander.h"
+#include "catalogue/DescriptionTokens.h"
 #include "catalogue/ItemData.h"
 #include "engine/core/Log.h"
 #include "rulecore/Enums.h"
@@ -10,17 +11,6 @@
 namespace {
 
 constexpr std::string_view kIdErrorText = "Item_ID_ERROR";
-
-// "Item_Wood_Box" names "Wood_Box": the piece without its first "_"-separated part. A piece
-// without "_" names the empty text.
-std::string_view TokenName(std::string_view piece) {
-    const size_t underscore = piece.find('_');
-    return underscore == std::string_view::npos ? std::string_view() : piece.substr(underscore + 1);
-}
-
-bool Contains(std::string_view text, std::string_view word) {
-    return text.find(word) != std::string_view::npos;
-}
 
 void AppendRarity(std::string& out, std::string_view name) {
     const std::optional<ItemRare> rare = ParseEnum<ItemRare>(name);
@@ -56,17 +46,24 @@ void AppendIdentifier(std::string& out, std::string_view name, bool sizeFlag, st
     AppendLinkedSprite(out, *identifier, sizeFlag);
 }
 
-void AppendPiece(std::string& out, std::string_view piece, bool sizeFlag) {
-    if (piece == "Gold") {
-        out += "골드";
-    } else if (Contains(piece, "Rare")) {
-        AppendRarity(out, TokenName(piece));
-    } else if (Contains(piece, "Item")) {
-        AppendIdentifier<Item>(out, TokenName(piece), sizeFlag, "Item ID ERROR : ");
-    } else if (Contains(piece, "Treasure")) {
-        AppendIdentifier<Treasure>(out, TokenName(piece), sizeFlag, "Treasure ID ERROR : ");
-    } else {
-        out += piece;
+void AppendPiece(std::string& out, const DescriptionPiece& piece, bool sizeFlag) {
+    using Kind = DescriptionPiece::Kind;
+    switch (piece.kind) {
+        case Kind::Gold:
+            out += "골드";
+            break;
+        case Kind::Rarity:
+            AppendRarity(out, piece.name);
+            break;
+        case Kind::Item:
+            AppendIdentifier<Item>(out, piece.name, sizeFlag, "Item ID ERROR : ");
+            break;
+        case Kind::Treasure:
+            AppendIdentifier<Treasure>(out, piece.name, sizeFlag, "Treasure ID ERROR : ");
+            break;
+        case Kind::Text:
+            out += piece.text;
+            break;
     }
 }
 
@@ -75,14 +72,7 @@ void AppendPiece(std::string& out, std::string_view piece, bool sizeFlag) {
 std::string CombineDescription(std::string_view description, bool SizeFlag) {
     std::string result;
     result.reserve(description.size() * 2);
-    // "[" and "]" both just cut the text; they need not pair up.
-    size_t begin = 0;
-    while (true) {
-        const size_t cut = description.find_first_of("[]", begin);
-        AppendPiece(result, description.substr(begin, cut - begin), SizeFlag);
-        if (cut == std::string_view::npos) break;
-        begin = cut + 1;
-    }
+    for (const DescriptionPiece& piece : SplitDescription(description)) AppendPiece(result, piece, SizeFlag);
     return result;
 }
 

@@ -5,8 +5,6 @@
 
 #include "run/RecordJson.h"
 
-namespace {
-
 // The identifiers every rule looks a record up for; Null has no record.
 bool NamesOnlyRealEntries(const StageGameData& data, std::string& error) {
     for (size_t i = 0; i < data.HaveItems.size(); ++i) {
@@ -37,8 +35,6 @@ bool NamesOnlyRealEntries(const StageGameData& data, std::string& error) {
     }
     return true;
 }
-
-}  // namespace
 
 nlohmann::json ToJson(const StageGameData& data) {
     return RecordJson::Write(data);

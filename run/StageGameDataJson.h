@@ -14,3 +14,7 @@ nlohmann::json ToJson(const StageGameData& data);
 // a new run state. On an error, out is left untouched and error names the offending member; this
 // includes owned items, treasures or offers whose identifier is Null, which no rule can handle.
 bool FromJson(const nlohmann::json& json, StageGameData& out, std::string& error);
+
+// Whether every owned item, treasure and offer entry names a real identifier (not Null); error
+// names the first that does not. A run read from anywhere must pass this before it is played.
+bool NamesOnlyRealEntries(const StageGameData& data, std::string& error);

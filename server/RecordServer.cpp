@@ -33,6 +33,7 @@ constexpr std::array kEndpoints = {
     Endpoint{"/SaveClearData.php", "POST"},
     Endpoint{"/SaveFailData.php", "POST"},
     Endpoint{"/LoadPlayerData.php", "POST"},
+    Endpoint{"/Events", "POST"},
     Endpoint{"/healthz", "GET"},
 };
 
@@ -147,6 +148,7 @@ struct RecordServer::Authorized {
 RecordServer::RecordServer(RecordStore& store, RequestLog& log, RecordServerOptions options)
     : store_(store), log_(log), options_(std::move(options)) {
     if (options_.idToken) verifier_ = std::make_unique<IdTokenVerifier>(*options_.idToken);
+    if (!options_.eventsFolder.empty()) events_ = std::make_unique<EventArchive>(options_.eventsFolder);
     if (!options_.tlsCertificate.empty() || !options_.tlsPrivateKey.empty()) {
         for (const std::string& file : {options_.tlsCertificate, options_.tlsPrivateKey}) {
             if (file.empty() || !std::filesystem::is_regular_file(file)) {
@@ -263,6 +265,7 @@ void RecordServer::Route() {
     post("/SaveClearData.php", &RecordServer::SaveClearData);
     post("/SaveFailData.php", &RecordServer::SaveFailData);
     post("/LoadPlayerData.php", &RecordServer::LoadPlayerData);
+    if (events_) post("/Events", &RecordServer::ReceiveEvents);
 }
 
 int RecordServer::Bind(const std::string& host, int port) {
@@ -401,6 +404,13 @@ void RecordServer::SaveFinishedRun(const httplib::Request& request, const std::s
     if (!CheckStageData(*stageData, response)) return;
     store_.AppendRun(caller->accountId, outcome, *stageData, *gameVersion, NowMillis());
     Answer(response, 200, "OK");
+}
+
+void RecordServer::ReceiveEvents(const httplib::Request& request, const std::string& body,
+                                 httplib::Response& response) {
+    if (const std::optional<Authorized> caller = Authorize(request, body, response)) {
+        events_->Receive(caller->accountId, caller->form, response);
+    }
 }
 
 void RecordServer::LoadPlayerData(const httplib::Request& request, const std::string& body,

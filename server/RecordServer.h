@@ -9,6 +9,8 @@
 //   POST /SaveClearData.php       ID, StageData, GameVersion -> "OK"  appended to the history
 //   POST /SaveFailData.php        ID, StageData, GameVersion -> "OK"  appended to the history
 //   POST /LoadPlayerData.php      ID -> "OK\n<profile JSON or null>\n<run JSON or null>"
+//   POST /Events                  ID, Events -> "OK"   analytics events (EventArchive.h), when
+//                                 an events folder is configured
 //   GET  /healthz                 -> "ok" while the database answers
 //
 // Record texts are checked (record_check) and then stored and answered byte for byte.
@@ -21,6 +23,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/EventArchive.h"
 #include "server/IdTokenVerifier.h"
 #include "server/RecordStore.h"
 #include "server/RequestLog.h"
@@ -39,6 +42,7 @@ struct RecordServerOptions {
     std::string tlsCertificate;  // both set: serve HTTPS
     std::string tlsPrivateKey;
     std::optional<IdTokenSettings> idToken;  // unset: /Account/IdToken is not offered
+    std::string eventsFolder;                // empty: /Events is not offered
 };
 
 class RecordServer {
@@ -70,6 +74,7 @@ private:
                          httplib::Response& response, RunOutcome outcome);
     void LoadPlayerData(const httplib::Request& request, const std::string& body,
                         httplib::Response& response);
+    void ReceiveEvents(const httplib::Request& request, const std::string& body, httplib::Response& response);
 
     // The account proven by the request's bearer token, when it is the one its "ID" names;
     // otherwise the response is set (401 or 400) and none is returned.
@@ -83,6 +88,7 @@ private:
     RequestLog& log_;
     RecordServerOptions options_;
     std::unique_ptr<IdTokenVerifier> verifier_;
+    std::unique_ptr<EventArchive> events_;
     std::unique_ptr<httplib::Server> http_;
     std::atomic<bool> stopRequested_ = false;
 

@@ -95,6 +95,9 @@ constexpr Option kOptions[] = {
      ApplyText<&ServerConfig::oidcClientId>},
     {"--oidc-jwks", "REELDEBT_SERVER_OIDC_JWKS", "FILE|URL",
      "the provider's signing keys (JWKS), a file or https URL", ApplyText<&ServerConfig::oidcJwks>},
+    {"--events-dir", "REELDEBT_SERVER_EVENTS_DIR", "DIR",
+     "keep the game's analytics events (POST /Events) in DIR/events.jsonl",
+     ApplyText<&ServerConfig::eventsDir>},
 };
 
 const Option* FindOption(std::string_view flag) {

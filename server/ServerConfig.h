@@ -20,6 +20,7 @@ struct ServerConfig {
     std::string oidcIssuer;
     std::string oidcClientId;
     std::string oidcJwks;
+    std::string eventsDir;  // empty: the game's analytics events are not taken
     bool help = false;
 };
 

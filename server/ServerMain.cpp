@@ -30,6 +30,7 @@ RecordServerOptions ServerOptions(const ServerConfig& config) {
     options.threads = config.threads;
     options.tlsCertificate = config.tlsCertificate;
     options.tlsPrivateKey = config.tlsPrivateKey;
+    options.eventsFolder = config.eventsDir;
     if (!config.oidcIssuer.empty()) {
         options.idToken = IdTokenSettings{config.oidcIssuer, config.oidcClientId, config.oidcJwks};
     }

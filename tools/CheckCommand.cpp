@@ -12,9 +12,11 @@ constexpr std::string_view kHelp =
     "Loads the content folder and checks it: every identifier has a record, every name and\n"
     "effect field is known, every table indexed by tax period covers every period of every\n"
     "difficulty, every rarity an offer can draw has something to offer in every job's runs,\n"
-    "job start items and treasures exist, pictures exist.\n"
+    "job start items and treasures exist, pictures exist, every effect has a description that\n"
+    "links only what the effect names, and every item an effect names can be obtained.\n"
     "Prints one line per problem (file: record: field: what) and exits 1 when there is any,\n"
-    "otherwise a one-line summary and exits 0.\n\n"
+    "otherwise a line per effect class that no record uses (\"warning: ...\") and a one-line\n"
+    "summary and exits 0.\n\n"
     "  --content DIR  the content folder (default: $REELDEBT_CONTENT, else the shipped content)\n";
 
 int PrintProblems(const std::vector<ContentError>& problems, std::ostream& out) {
@@ -40,6 +42,9 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     if (!problems.empty()) return PrintProblems(problems, out);
 
     const GameContent& content = *loaded.content;
+    for (const std::string& warning : ContentCheck::Warnings(content, GameEffects())) {
+        out << "warning: " << warning << "\n";
+    }
     out << "content OK: " << content.Items.ItemDatas.size() << " items, "
         << content.Treasures.TreasureDatas.size() << " treasures, " << content.JobDatas.size() << " jobs, "
         << content.Balance.BalanceData.DifficultyData.size() << " difficulties in " << folder.string()

@@ -180,7 +180,7 @@ SimulationReport Simulator::Run(const SimulationPlan& plan, std::shared_ptr<cons
     const std::shared_ptr<const GameContent> previous = GameContent::Installed();
     GameContent::Install(std::move(content));
     // The events of a simulated run are nobody's business; the debug log would be flooded.
-    AnalysticManager::SetService([](std::string_view, std::string_view, std::string_view) {});
+    const AnalysticManager::ScopedService quiet([](std::string_view, std::string_view, std::string_view) {});
 
     SimulationReport report;
     report.policy = std::string(policy.Name());
@@ -229,7 +229,6 @@ SimulationReport Simulator::Run(const SimulationPlan& plan, std::shared_ptr<cons
     for (std::thread& worker : workers) worker.join();
     if (progress) progress(total, total);
 
-    AnalysticManager::SetService({});
     GameContent::Install(previous);
     return report;
 }

@@ -1,12 +1,13 @@
 // When the real game reports its start and its runs' starts: once per process for the game,
 // once per new run for the job and the difficulty (job first), never for a continued run.
 
+#include "FreshSaves.h"
 #include "app/Game.h"
+#include "controller/StageGameManager.h"
 #include "online/AnalysticManager.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "run/StageGameData.h"
-#include "controller/StageGameManager.h"
 #include "tests/app/ScreenClicks.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 3;
-    const auto game = CreateGame(options);
+    const auto game = CreateGame(FreshSaves::With(options));
     game->RunFrame();
     game->RunFrame();
     EXPECT_EQ(events, (std::vector<std::string>{"Start_Game"}));

@@ -1,6 +1,7 @@
 // The game as it starts: the title screen, the way into the run screen and back, and frames that
 // come out the same every time.
 
+#include "FreshSaves.h"
 #include "app/Game.h"
 #include "controller/StageGameManager.h"
 #include "presentation/OptionPopup.h"
@@ -34,7 +35,7 @@ std::vector<uint32_t> Pixels(engine::Application& app) {
 TEST(GameScreensTest, TheSameFramesGiveTheSamePixels) {
     std::vector<uint32_t> runs[2];
     for (auto& pixels : runs) {
-        auto game = CreateGame(Offscreen());
+        auto game = CreateGame(FreshSaves::With(Offscreen()));
         game->Run(60);
         pixels = Pixels(*game);
     }
@@ -48,7 +49,7 @@ TEST(GameScreensTest, TheSameFramesGiveTheSamePixels) {
 
 TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     StageGameManager::AccessGameData().Reset();
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(60);
     ASSERT_EQ(game->Scenes().CurrentName(), "IntroScene");
     MaybeSave(*game, "intro.png");
@@ -86,12 +87,12 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
 TEST(GameScreensTest, TheSeedReachesTheRandomSources) {
     LaunchOptions options = Offscreen();
     options.seed = 12345;
-    auto game = CreateGame(options);
+    auto game = CreateGame(FreshSaves::With(options));
     EXPECT_EQ(RandomSources::LastSeed(), 12345u);
 }
 
 TEST(GameScreensTest, TheSpinButtonWaitsForARun) {
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->RunFrame();
     Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
     game->RunFrame();
@@ -107,7 +108,7 @@ TEST(GameScreensTest, TheTitleMusicFollowsTheMusicOption) {
     for (const bool muted : {true, false}) {
         SCOPED_TRACE(muted ? "music off" : "music on");
         profile.BGMMuteFlag = muted;
-        auto game = CreateGame(Offscreen());
+        auto game = CreateGame(FreshSaves::With(Offscreen()));
         game->RunFrame();
         ASSERT_EQ(game->Scenes().CurrentName(), "IntroScene");
         engine::Audio& audio = game->GetAudio();

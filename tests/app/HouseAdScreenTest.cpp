@@ -1,7 +1,9 @@
 // The house ad card in the real game, offscreen: the run screen's remove button asks for an ad,
 // the card counts down over the run, and only a card watched to its end gives the token.
 
+#include "FreshSaves.h"
 #include "app/Game.h"
+#include "controller/StageGameManager.h"
 #include "engine/ui/Label.h"
 #include "presentation/HouseAdCard.h"
 #include "presentation/IntroScene.h"
@@ -9,7 +11,6 @@
 #include "presentation/NoAdsPopup.h"
 #include "presentation/UIManager.h"
 #include "run/StageGameData.h"
-#include "controller/StageGameManager.h"
 #include "tests/app/ScreenClicks.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         LaunchOptions options;
         options.offscreen = true;
         options.seed = 5;
-        game = CreateGame(options);
+        game = CreateGame(FreshSaves::With(options));
         game->RunFrame();
         Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
         game->RunFrame();

@@ -2,6 +2,7 @@
 // started by the button and by Space, the heads-up display, the gold counted into the counter,
 // and the game playing itself.
 
+#include "FreshSaves.h"
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "catalogue/GameContent.h"
@@ -31,7 +32,7 @@ protected:
         LaunchOptions options;
         options.offscreen = true;
         options.seed = 11;
-        game = CreateGame(options);
+        game = CreateGame(FreshSaves::With(options));
         game->RunFrame();
         Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
         game->RunFrame();
@@ -272,7 +273,7 @@ TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 3;
-    auto game = CreateGame(options);
+    auto game = CreateGame(FreshSaves::With(options));
     AutoPlayer player(*game);
     game->Loop().OnUpdate([&player](const engine::FrameTime&) { player.Tick(); });
     game->Run(900);

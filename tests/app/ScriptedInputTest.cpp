@@ -1,6 +1,7 @@
 // reeldebt --input: what a script may say, what a bad one is told, and a script that plays the
 // title's start button into the real game.
 
+#include "FreshSaves.h"
 #include "app/Game.h"
 #include "app/ScriptedInput.h"
 #include "tests/app/ScreenClicks.h"
@@ -81,7 +82,7 @@ TEST(ScriptedInputTest, TheGameExitsWithTwoOnABadFile) {
 TEST(ScriptedInputTest, APlayedPressOnTheStartButtonOpensTheRun) {
     LaunchOptions options;
     options.offscreen = true;
-    auto game = CreateGame(options);
+    auto game = CreateGame(FreshSaves::With(options));
     game->Run(20);
     const engine::Node* start = game->Scenes().Current()->Root().Find("StartButton");
     ASSERT_NE(start, nullptr);

@@ -2,6 +2,7 @@
 // button: on a debt it can pay to the clear screen, on one it cannot to the game-over screen,
 // and from either back to the title. The content is the shipped one with the debt changed.
 
+#include "FreshSaves.h"
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "catalogue/ContentLoader.h"
@@ -54,7 +55,7 @@ std::set<TaxStep> PlayOneRun(const std::string& content) {
     options.offscreen = true;
     options.seed = 5;
     options.content = content;
-    auto game = CreateGame(options);
+    auto game = CreateGame(FreshSaves::With(options));
     AutoPlayer player(*game);
     std::set<TaxStep> seen;
     bool inRun = false;

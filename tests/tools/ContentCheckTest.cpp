@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "effects/GameEffects.h"
+#include "effects/addremove/SpinEvent_AddItem.h"
+#include "effects/gold/SpinEvent_Near_Item_Gold.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestContent.h"
 
@@ -190,4 +194,67 @@ TEST(ContentCheck, PictureFilesAreFoundInTheContentFolder) {
     GameContent content = TestContent::Complete();
     content.Items.ItemDatas[Item::Pig].Image = ImageRef{"pictures/pig.png"};
     EXPECT_TRUE(ContentCheck::Run(content, folder.Path()).empty());
+}
+
+TEST(ContentCheck, EffectsAreDescribedLinkOnlyWhatTheyNameAndNameOnlyWhatCanBeHad) {
+    const auto nearGold = [](std::vector<Item> items) {
+        auto effect = std::make_shared<SpinEvent_Near_Item_Gold>();
+        effect->NearItems = std::move(items);
+        return effect;
+    };
+    const struct {
+        const char* what;
+        std::function<void(GameContent&)> change;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"described, linking what it names",
+         [&](GameContent& c) {
+             c.Items.ItemDatas[Item::Pig].SpinEvent = nearGold({Item::Meat});
+             c.Items.ItemDatas[Item::Pig].Near_Description = "인접한 [Item_Meat] 하나마다 [Gold] 1개";
+         },
+         {}},
+        {"an effect without any description",
+         [&](GameContent& c) { c.Items.ItemDatas[Item::Pig].SpinEvent = nearGold({Item::Meat}); },
+         {"items.json: Pig: Description: the item has an effect but no description"}},
+        {"a link to an item the effect does not name, and one to no item at all",
+         [&](GameContent& c) {
+             c.Items.ItemDatas[Item::Pig].SpinEvent = nearGold({Item::Meat});
+             c.Items.ItemDatas[Item::Pig].Near_Description = "[Item_Meat] [Item_Apple] [Item_Aple]";
+             c.Items.ItemDatas[Item::Pig].Description = "[Treasure_Bonus] 보너스";
+         },
+         {"items.json: Pig: Near_Description: links the item Apple, which its effects never name",
+          "items.json: Pig: Near_Description: links \"Item_Aple\", which names no item",
+          "items.json: Pig: Description: links the treasure Bonus, which its effects never name"}},
+        {"partners that no run can obtain, unless something that can be had makes them",
+         [&](GameContent& c) {
+             c.Items.ItemDatas[Item::Ghost].GachaFlag = false;
+             c.Items.ItemDatas[Item::Skeleton].GachaFlag = false;
+             c.Items.ItemDatas[Item::Pig].SpinEvent = nearGold({Item::Ghost, Item::Skeleton});
+             c.Items.ItemDatas[Item::Pig].Near_Description = "유령";
+             auto grave = std::make_shared<SpinEvent_AddItem>();
+             grave->AddItems = {Item::Skeleton};
+             c.Items.ItemDatas[Item::Grave].SpinEvent = grave;
+             c.Items.ItemDatas[Item::Grave].Description = "해골";
+         },
+         {"items.json: Pig: SpinEvent: names the item Ghost, which no run can ever obtain"}},
+    };
+    const TempFolder folder;
+    for (const auto& c : cases) {
+        GameContent content = TestContent::Complete();
+        c.change(content);
+        EXPECT_EQ(Lines(ContentCheck::Run(content, folder.Path())), c.problems) << c.what;
+    }
+}
+
+TEST(ContentCheck, WarnsOfEffectClassesThatNoRecordUses) {
+    GameContent content = TestContent::Complete();
+    const std::vector<std::string> before = ContentCheck::Warnings(content, GameEffects());
+    const std::string unused =
+        "effect class SpinEvent_Near_Item_Gold (item spin effect) is used by no record";
+    EXPECT_NE(std::find(before.begin(), before.end(), unused), before.end());
+    auto effect = std::make_shared<SpinEvent_Near_Item_Gold>();
+    content.Items.ItemDatas[Item::Pig].SpinEvent = effect;
+    const std::vector<std::string> after = ContentCheck::Warnings(content, GameEffects());
+    EXPECT_EQ(std::find(after.begin(), after.end(), unused), after.end());
+    EXPECT_EQ(after.size() + 1, before.size());
 }

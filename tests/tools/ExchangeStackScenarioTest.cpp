@@ -23,12 +23,13 @@ void PrintTo(const ScenarioCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// Every item involved pays 1; the box carries the effect under test.
+// Every item involved pays 1 and, whatever the shipped content gives them, has no effect of its
+// own; the box carries the effect under test.
 std::string Scenario(const ScenarioCase& c) {
-    return std::string(R"({"items": {"Wood_Box": {"SpinGold": 1, "SpinEvent": )") + c.boxEffect +
-           R"(}, "Slime": {"SpinGold": 1}, "Key": {"SpinGold": 1}, "Coin": {"SpinGold": 1},
-           "Meat": {"SpinGold": 1}, "Beer": {"SpinGold": 1}}, )" +
-           c.rest + "}";
+    const std::string plain = R"({"SpinGold": 1, "SpinEvent": null, "DestroyEvent": null})";
+    return std::string(R"({"items": {"Wood_Box": {"SpinGold": 1, "DestroyEvent": null, "SpinEvent": )") +
+           c.boxEffect + R"(}, "Slime": )" + plain + R"(, "Key": )" + plain + R"(, "Coin": )" + plain +
+           R"(, "Meat": )" + plain + R"(, "Beer": )" + plain + "}, " + c.rest + "}";
 }
 
 class ExchangeStackScenarioTest : public testing::TestWithParam<ScenarioCase> {};

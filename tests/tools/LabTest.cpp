@@ -82,8 +82,11 @@ TEST(Lab, CheckPassesCompleteContentAndListsProblemsOtherwise) {
 
     const LabRun good = Lab({"check", "--content", folder.Path().string()});
     EXPECT_EQ(good.exitCode, 0) << good.out;
-    EXPECT_EQ(good.out, "content OK: 163 items, 80 treasures, 3 jobs, 3 difficulties in " +
-                            folder.Path().string() + "\n");
+    // The test catalogue has no effects: every effect class is unused, which only warns.
+    EXPECT_TRUE(good.out.starts_with("warning: effect class ")) << good.out;
+    EXPECT_TRUE(good.out.ends_with("\ncontent OK: 163 items, 80 treasures, 3 jobs, 3 difficulties in " +
+                                   folder.Path().string() + "\n"))
+        << good.out;
 
     content.Items.ItemDatas.erase(Item::Pig);
     content.Balance.BalanceData.NeedExp.clear();

@@ -26,10 +26,11 @@ Json Play(const std::string& scenario) {
 }
 
 // The shipped items have no effects; these scenarios give the ones they need.
+// The neighbours have no effect of their own, whatever the shipped content gives them.
 constexpr const char* kBoxLooksForSlimes =
     R"("items": {"Wood_Box": {"SpinGold": 1, "SpinEvent": {"class": "SpinEvent_Near_Item_Gold",
         "SelfEffect": "Heart", "NearItems": ["Slime", "Key"], "TargetEffect": "Blade", "AddGold": 2}},
-        "Slime": {"SpinGold": 1}, "Key": {"SpinGold": 1}, "Coin": {"SpinGold": 1}})";
+        "Slime": {"SpinGold": 1}, "Key": {"SpinGold": 1, "SpinEvent": null}, "Coin": {"SpinGold": 1}})";
 
 TEST(ScenarioRunnerTest, ThreeListedNeighboursGiveTheBoxSixMoreGold) {
     const Json report = Play(std::string("{") + kBoxLooksForSlimes + R"(,

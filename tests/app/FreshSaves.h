@@ -1,0 +1,40 @@
+#pragma once
+// A game started by a test keeps its saves in a folder of its own, fresh for each test process
+// and removed when it ends, never in the player's data directory (which a test would read too).
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/CommandLine.h"
+
+class FreshSaves {
+public:
+    static const std::filesystem::path& Folder() {
+        static const FreshSaves saves;
+        return saves.folder_;
+    }
+
+    // The options with the data directory pointed at the fresh folder.
+    static LaunchOptions With(LaunchOptions options) {
+        options.settings.Set("data-dir", Folder().string());
+        return options;
+    }
+
+private:
+    FreshSaves()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("reeldebt-app-test-" + std::to_string(::getpid()))) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        std::filesystem::create_directories(folder_, ignored);
+    }
+    ~FreshSaves() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+};
