@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "online/AnalysticManager.h"
+#include "online/EventUpload.h"
 #include "online/NetworkWWW.h"
 
 namespace {
@@ -39,7 +40,13 @@ void LoginManager::RememberUser(std::string userId, std::string token) {
     {
         RememberedUser& user = Remembered();
         const std::lock_guard lock(user.mutex);
-        user.id = std::move(userId);
+        user.id = userId;
+    }
+    // The analytics batches go to the record server as the same account.
+    if (token.empty()) {
+        EventUpload::ForgetAccount();
+    } else {
+        EventUpload::SetAccount(userId, token);
     }
     NetworkWWW::SetAccountToken(std::move(token));
 }
@@ -50,6 +57,7 @@ void LoginManager::ForgetUser() {
         const std::lock_guard lock(user.mutex);
         user.id.reset();
     }
+    EventUpload::ForgetAccount();
     NetworkWWW::SetAccountToken({});
 }
 
@@ -166,7 +174,7 @@ void LoginManager::Finish() {
     if (steps_.loadLocalProfile && steps_.loadLocalProfile()) {
         Popup.Close();
     } else if (steps_.loadServerData) {
-        scheduler_.Start(tasks_, steps_.loadServerData([this] { Popup.Close(); }));
+        steps_.loadServerData(scheduler_, tasks_, [this] { Popup.Close(); });
     } else {
         Popup.Close();
     }

@@ -47,8 +47,11 @@ public:
     struct Steps {
         // DataManager.LoadLocalPlayerData: true when the local profile was read.
         std::function<bool()> loadLocalProfile;
-        // DataManager.LoadServerData on this controller: runs `after` once the server answered.
-        std::function<engine::Task(std::function<void()> after)> loadServerData;
+        // DataManager.LoadServerData on this controller's loop and tasks: runs `after` once the
+        // server has answered.
+        std::function<void(engine::Scheduler& loop, engine::TaskOwner& component,
+                           std::function<void()> after)>
+            loadServerData;
         // The quest refresh (true when the quests were renewed) and the quest popup.
         std::function<bool()> refreshQuests;
         std::function<void()> openQuestPopup;

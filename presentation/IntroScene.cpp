@@ -1,5 +1,6 @@
 #include "presentation/IntroScene.h"
 
+#include "presentation/IntroSignIn.h"
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SoundManager.h"
@@ -173,6 +174,13 @@ void IntroScene::FirstStart() {
     Initial = true;
 }
 
+IntroScene::IntroScene() = default;
+IntroScene::~IntroScene() = default;
+
+void IntroScene::Update(engine::Application&, float) {
+    if (signIn_) signIn_->Update();
+}
+
 void IntroScene::Load(engine::Application& app) {
     FirstStart();
     engine::Node& root = Root();
@@ -204,4 +212,8 @@ void IntroScene::Load(engine::Application& app) {
     version.SetRect(RectTransform::Pinned(kBottom, {0, 60}, {400, 50}));
 
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
+
+    // Last, so the sign-in popup lies over everything of the title screen.
+    signIn_ = std::make_unique<IntroSignIn>(app, root);
+    signIn_->Start();
 }

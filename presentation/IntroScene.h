@@ -8,13 +8,21 @@
 // selection exists, a new run is one of the job picked last (the run state's LastJob) on Easy:
 // the game scene then gives the start content, the opening story and the tax popup's greeting.
 
+#include <memory>
+
 #include "engine/ui/Scene.h"
+
+class IntroSignIn;
 
 class IntroScene : public engine::Scene {
 public:
     static constexpr const char* kName = "IntroScene";
 
+    IntroScene();
+    ~IntroScene() override;
+
     void Load(engine::Application& app) override;
+    void Update(engine::Application& app, float dt) override;
 
     // What the first intro of a process does before anything else: reports the game's start,
     // sets the save folder, loads the profile and then the run, and starts the rewarded ads.
@@ -27,4 +35,7 @@ public:
 
     // The run state set up for a new run of LastJob on Easy (the game scene starts it).
     static void StartNewRun();
+
+private:
+    std::unique_ptr<IntroSignIn> signIn_;  // the sign-in popup on top of everything
 };

@@ -64,6 +64,7 @@ void RunPopups::OpenEndStory(bool clear) {
     // The run record first, then the profile, as every settled run is saved.
     game_.SaveRun();
     DataManager::SaveLocalPlayerData();
+    DataManager::SaveServerData(game_.Tasks(), serverRequests_);
     OpenIntroScene();
 }
 

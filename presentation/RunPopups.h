@@ -10,6 +10,7 @@
 // The run's stories and results do not exist yet: the end of a run (its ending button) resets
 // the run, saves it and goes back to the title, and the opening story is left out.
 
+#include "engine/core/TaskOwner.h"
 #include "slot/SlotViews.h"
 
 #include <functional>
@@ -57,6 +58,8 @@ public:
 
 private:
     StageGameManager& game_;
+    // The record server requests of the run's end; their answers are not waited for.
+    engine::TaskOwner serverRequests_;
     Hooks hooks_;
     TaxPopup* tax_ = nullptr;
     SelectTreasurePopup* treasure_ = nullptr;

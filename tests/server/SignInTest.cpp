@@ -147,13 +147,15 @@ TEST_F(SignInTest, ANewDeviceWithoutALocalProfileGetsTheRecordsBeforeThePopupClo
         steps.push_back("local profile missing");
         return false;
     };
-    newDevice.loadServerData = [&](std::function<void()> after) {
-        return server_records::LoadServerData(
-            {profile, run, [&] { steps.push_back("run saved"); }, [&] { steps.push_back("profile saved"); }},
-            [&steps, after] {
-                steps.push_back("popup closes");
-                after();
-            });
+    newDevice.loadServerData = [&](engine::Scheduler& loop, engine::TaskOwner& component,
+                                   std::function<void()> after) {
+        loop.Start(component,
+                   server_records::LoadServerData({profile, run, [&] { steps.push_back("run saved"); },
+                                                   [&] { steps.push_back("profile saved"); }},
+                                                  [&steps, after] {
+                                                      steps.push_back("popup closes");
+                                                      after();
+                                                  }));
     };
     std::unique_ptr<LoginManager> manager = StartOn(device, newDevice);
     manager->Initial();
