@@ -40,8 +40,8 @@ public:
     // kept there for the configured server, if any.
     void Open(std::filesystem::path credentialsFile);
 
-    // Whether the server answers its health check. `done` runs once, on the worker thread (or at
-    // once when no server is configured).
+    // Whether the server answers its health check. `done` runs once, on the worker thread;
+    // NotConfigured (no server-url) is reported at once, on the calling thread.
     void CheckDependencies(std::function<void(DependencyStatus status)> done);
 
     // Calls `handler` once now, then on a sign-out.

@@ -81,20 +81,19 @@ void LoginManager::Initial() {
 void LoginManager::StartDependencyCheck() {
     std::weak_ptr<NetworkThread> queue = Thread;
     auth.CheckDependencies([this, queue](DependencyStatus status) {
+        if (status == DependencyStatus::NotConfigured) {
+            // No record server in this build's settings (reported at once, on this thread): the
+            // game is offline and the title screen is usable from its first frame.
+            Popup.Close();
+            return;
+        }
         const std::shared_ptr<NetworkThread> thread = queue.lock();
         if (!thread) return;
         thread->AddAction([this, status] {
-            switch (status) {
-                case DependencyStatus::Available:
-                    auth.SubscribeStateChanged([this] { StateChanged(); });
-                    break;
-                case DependencyStatus::Unreachable:
-                    Popup.UnreachableOpen();
-                    break;
-                case DependencyStatus::NotConfigured:
-                    // No record server in this build's settings: the game is offline.
-                    Popup.Close();
-                    break;
+            if (status == DependencyStatus::Available) {
+                auth.SubscribeStateChanged([this] { StateChanged(); });
+            } else {
+                Popup.UnreachableOpen();
             }
         });
     });

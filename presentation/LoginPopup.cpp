@@ -81,9 +81,10 @@ void LoginPopup::UnreachableOpen() {
 
 void LoginPopup::Close() {
     PopupBase::Close();
-    if (next_.tutorialPlayed && !next_.tutorialPlayed()) {
+    // The invitation is reported only where there is one to show.
+    if (next_.openTutorialInvitation && next_.tutorialPlayed && !next_.tutorialPlayed()) {
         AnalysticManager::AnalysticStr("Tutorial_Open");
-        if (next_.openTutorialInvitation) next_.openTutorialInvitation();
+        next_.openTutorialInvitation();
         return;
     }
     if (next_.refreshQuests && next_.refreshQuests() && next_.openQuestPopup) next_.openQuestPopup();
