@@ -4,7 +4,8 @@
 #include "persistence/DataManager.h"
 #include "progression/PlayerData.h"
 
-IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root)
+IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
+                         std::function<void()> openTutorialInvitation)
     : popup_(root.AddChild<LoginPopup>("LoginPopup")) {
     LoginManager::Steps steps;
     steps.loadLocalProfile = [] { return DataManager::LoadLocalPlayerData(); };
@@ -17,7 +18,7 @@ IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root)
                                               identityProvider_.get(), steps);
     LoginPopup::Next next;
     next.tutorialPlayed = [] { return DataManager::playerData().TutorialFlag; };
-    // The tutorial invitation (TutoPopup) joins here once it exists.
+    next.openTutorialInvitation = std::move(openTutorialInvitation);
     popup_.Connect(*manager_, next);
 }
 

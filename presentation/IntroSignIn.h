@@ -3,6 +3,7 @@
 // drives it, joined to the save store (the local profile, the records from the server) and to
 // where closing leads. Created by the intro when it loads, updated every frame.
 
+#include <functional>
 #include <memory>
 
 #include "online/LoginManager.h"
@@ -15,7 +16,8 @@ class Node;
 
 class IntroSignIn {
 public:
-    IntroSignIn(engine::Application& app, engine::Node& root);
+    // `openTutorialInvitation` shows the invitation to the tutorial (TutoPopup).
+    IntroSignIn(engine::Application& app, engine::Node& root, std::function<void()> openTutorialInvitation);
     ~IntroSignIn();
 
     // LoginManager.Initial: the sign-in the first time, the quest check afterwards.

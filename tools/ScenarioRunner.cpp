@@ -20,6 +20,8 @@
 #include "headless/HeadlessRun.h"
 #include "online/AdProviders.h"
 #include "online/AnalysticManager.h"
+#include "progression/PlayerDataJson.h"
+#include "progression/ProfileStore.h"
 #include "rulecore/EffectRegistry.h"
 #include "rulecore/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
@@ -231,22 +233,28 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-StageGameData ReadRun(const Json& scenario) {
-    StageGameData run;
-    if (scenario.contains("run")) {
-        const Json& fields = Object(scenario["run"], "run");
-        std::vector<std::string_view> members;
-        StageGameData::VisitFields(
-            run, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
-        for (const auto& [name, value] : fields.items()) {
-            const bool known = std::any_of(members.begin(), members.end(), [&](std::string_view member) {
-                return SameNameIgnoringCase(member, name);
-            });
-            if (!known) Fail("run." + name, "not a member of the run state");
-        }
-        std::string error;
-        if (!FromJson(nlohmann::json::parse(fields.dump()), run, error)) Fail("run", error);
+// A saved record given in its JSON form under `key`: every member must be one of the record's
+// (ignoring case), absent members keep a fresh record's values.
+template <typename Record>
+Record ReadRecord(const Json& scenario, const std::string& key, std::string_view what) {
+    Record record;
+    if (!scenario.contains(key)) return record;
+    const Json& fields = Object(scenario[key], key);
+    std::vector<std::string_view> members;
+    Record::VisitFields(record, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
+    for (const auto& [name, value] : fields.items()) {
+        const bool known = std::any_of(members.begin(), members.end(), [&](std::string_view member) {
+            return SameNameIgnoringCase(member, name);
+        });
+        if (!known) Fail(key + "." + name, "not a member of " + std::string(what));
     }
+    std::string error;
+    if (!FromJson(nlohmann::json::parse(fields.dump()), record, error)) Fail(key, error);
+    return record;
+}
+
+StageGameData ReadRun(const Json& scenario) {
+    StageGameData run = ReadRecord<StageGameData>(scenario, "run", "the run state");
     if (scenario.contains("job")) run.NowJob = Name<Job>(scenario["job"], "job");
     if (scenario.contains("difficulty")) {
         run.NowStageDifficulty = Name<StageDifficulty>(scenario["difficulty"], "difficulty");
@@ -409,6 +417,7 @@ struct Scenario {
     std::vector<float> draws;
     std::shared_ptr<GameContent> content;
     StageGameData run;
+    PlayerData profile;
     std::vector<ItemEntry> grid;
     std::vector<ItemEntry> offgrid;
     std::vector<ItemEntry> owned;
@@ -435,10 +444,10 @@ Policy ReadPolicy(const Json& json, const std::string& key, std::string_view fir
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
-    OnlyKeys(
-        json, "",
-        {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
-         "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer", "start", "ads"});
+    OnlyKeys(json, "",
+             {"seed",       "draws", "content", "items",          "treasures", "balance", "job",
+              "difficulty", "run",   "profile", "grid",           "offgrid",   "owned",   "owned_treasures",
+              "spins",      "offer", "tax",     "treasure_offer", "start",     "ads"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed =
@@ -460,6 +469,7 @@ Scenario Read(const Json& json) {
     // "house" ads are always watched to their end: the rewards they pay can be tried headlessly.
     scenario.ads = ReadPolicy(json, "ads", "none", AdsProvider::None, "house", AdsProvider::House);
     scenario.run = ReadRun(json);
+    scenario.profile = ReadRecord<PlayerData>(json, "profile", "the profile");
     if (json.contains("start")) {
         if (!json["start"].is_boolean())
             Fail("start", "expected true or false, found " + JsonValue::Describe(json["start"]));
@@ -481,11 +491,15 @@ class ProcessStateGuard {
 public:
     explicit ProcessStateGuard(std::shared_ptr<const GameContent> content)
         : previousContent_(GameContent::Installed()),
-          previousRun_(std::move(StageGameManager::AccessGameData())) {
+          previousRun_(std::move(StageGameManager::AccessGameData())),
+          previousProfile_(std::move(StageGameManager::AccessPlayerData())),
+          previousWriter_(ProfileStore::SetWriter({})) {
         GameContent::Install(std::move(content));
     }
     ~ProcessStateGuard() {
         StageGameManager::AccessGameData() = std::move(previousRun_);
+        StageGameManager::AccessPlayerData() = std::move(previousProfile_);
+        ProfileStore::SetWriter(std::move(previousWriter_));
         GameContent::Install(previousContent_);
     }
     ProcessStateGuard(const ProcessStateGuard&) = delete;
@@ -494,6 +508,8 @@ public:
 private:
     std::shared_ptr<const GameContent> previousContent_;
     StageGameData previousRun_;
+    PlayerData previousProfile_;
+    ProfileStore::Writer previousWriter_;  // a scenario never writes a save
 };
 
 Json Play(Scenario& scenario) {
@@ -502,6 +518,7 @@ Json Play(Scenario& scenario) {
 
     StageGameData& data = StageGameManager::AccessGameData();
     data = std::move(scenario.run);
+    StageGameManager::AccessPlayerData() = std::move(scenario.profile);
     FixedPlacement first;
     for (const ItemEntry& entry : scenario.grid) {
         auto item = MakeOwned(entry);
@@ -605,7 +622,11 @@ Json Play(Scenario& scenario) {
         }
     }
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
-    Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}, {"events", std::move(events)}};
+    Json profileJson = Json::parse(ToJson(StageGameManager::AccessPlayerData()).dump());
+    Json output{{"spins", std::move(spins)},
+                {"run", std::move(runJson)},
+                {"profile", std::move(profileJson)},
+                {"events", std::move(events)}};
     if (scenario.start) output["start"] = std::move(start);
     return output;
 }

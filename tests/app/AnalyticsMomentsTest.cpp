@@ -29,19 +29,21 @@ TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     const auto game = CreateGame(FreshSaves::With(options));
     game->RunFrame();
     game->RunFrame();
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game"}));
+    // A fresh profile has not played the tutorial: closing the sign-in invites to it.
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Tutorial_Open"}));
 
     // Back to the title in the same process: no second start.
     game->Scenes().Load(IntroScene::kName);
     game->RunFrame();
     game->RunFrame();
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Tutorial_Open"}));
 
     StageGameManager::AccessGameData().LastJob = Job::Priest;
     Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
     game->RunFrame();
     ASSERT_NE(dynamic_cast<MainScene*>(game->Scenes().Current()), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Priest_Start", "Start_Easy"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Start_Game", "Tutorial_Open", "Priest_Start", "Start_Easy"}));
 
     // A run with spins behind it is continued, not started.
     StageGameManager::AccessGameData().SpinCount = 3;
@@ -51,7 +53,8 @@ TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     game->RunFrame();
     game->RunFrame();
     ASSERT_NE(dynamic_cast<MainScene*>(game->Scenes().Current()), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Priest_Start", "Start_Easy"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Start_Game", "Tutorial_Open", "Priest_Start", "Start_Easy"}));
     StageGameManager::AccessGameData().Reset();
 }
 
