@@ -3,6 +3,7 @@
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "presentation/PopupBase.h"
+#include "presentation/TutorialPopup.h"
 #include "presentation/UIManager.h"
 
 namespace {
@@ -25,6 +26,12 @@ void AutoPlayer::Tick() {
     if (++idleFrames_ < kPauseFrames) return;
 
     if (scene->Name() == IntroScene::kName) {
+        // A fresh profile is first invited to the tutorial: the autoplayer skips it.
+        TutorialPopup* invitation = static_cast<IntroScene*>(scene)->Tutorial_Popup();
+        if (invitation && invitation->IsOpen()) {
+            Press(invitation->OutButton());
+            return;
+        }
         if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
         return;
     }

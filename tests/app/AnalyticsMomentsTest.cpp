@@ -26,7 +26,9 @@ TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 3;
-    const auto game = CreateGame(FreshSaves::With(options));
+    options = FreshSaves::With(options);
+    StageGameManager::AccessPlayerData().TutorialFlag = false;  // a fresh profile
+    const auto game = CreateGame(options);
     game->RunFrame();
     game->RunFrame();
     // A fresh profile has not played the tutorial: closing the sign-in invites to it.
