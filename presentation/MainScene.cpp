@@ -127,13 +127,10 @@ void MainScene::Load(engine::Application& app) {
     views.gold = gold_;
     views.items = items_;
     views.saver = &saver_;
-    // The popups need the controller and the controller the popups: the controller is given a
-    // forwarding table that is pointed at the popups once they exist.
-    forward_ = std::make_unique<ForwardRunPopups>();
-    views.popups = forward_.get();
+    // The popups draw from the controller, so they are made after it and handed to it.
     game_ = std::make_unique<StageGameManager>(scheduler, views);
     popups_ = std::make_unique<RunPopups>(popupLayer, *game_, std::move(hooks));
-    forward_->to = popups_.get();
+    game_->SetPopups(*popups_);
     ui_->SelectItemPopup = &popups_->ItemOffer();
     ui_->SelectTreasurePopup = &popups_->TreasureOffer();
     ui_->TaxPopup = &popups_->Tax();
@@ -210,7 +207,7 @@ void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
 
     // The marquee under the bar: the turns left until the next instalment and what it costs.
     auto& marquee = AddPanel(root, "Marquee", RectTransform::Pinned(kTop, {0, -204}, {640, 150}), 75);
-    marquee.SetColor(palette::kRuby);
+    marquee.SetColor(palette::kRubyDeep);
     marquee.SetOutline(palette::kGold, 6);
     marquee.SetDropShadow(engine::Color::Hex(0x7A1E2A), {0, -10});
     auto& last = AddLabel(marquee, "LastText", "", 54, palette::kCream, engine::FontWeight::Bold);
@@ -407,6 +404,21 @@ void MainScene::FinishPresentation() {
     SetHurry(true);
 }
 
+void MainScene::WatchPlacedItems() {
+    if (game_->SlotMachine.GetNowSpinFlag()) {
+        // A spin moves every item; what it leaves is the new picture to compare against.
+        watchingPlaced_ = false;
+        return;
+    }
+    for (SlotView* view : slotViews_) {
+        const void* item = view->Model().StageItem.get();
+        const void*& before = placed_[&view->Model()];
+        if (watchingPlaced_ && item && item != before) view->Highlight();
+        before = item;
+    }
+    watchingPlaced_ = true;
+}
+
 void MainScene::SetHurry(bool on) {
     hurrying_ = on;
     if (gold_) gold_->Hurry(on);
@@ -425,14 +437,20 @@ void MainScene::UpdateClock(engine::Application& app) {
     if (app.Tasks().TimeScale() != scale) app.Tasks().SetTimeScale(scale);
 }
 
-void MainScene::Update(engine::Application& app, float) {
+void MainScene::Update(engine::Application& app, float dt) {
     if (!game_) return;
-    if (ui_) ui_->Update(app.Input());
+    if (ui_) {
+        // Popups fade in and out at the written pace only; faster, they simply appear.
+        ui_->Transitions = !hurrying_ && GameSettings::Instance().Speed() == 1;
+        ui_->Tick(dt);
+        ui_->Update(app.Input());
+    }
     const engine::InputState& input = app.Input();
     if (input.ConfirmPressed() || input.PointerWentDown()) FinishPresentation();
     if (input.ConfirmPressed()) PressSpin();
     RefreshSpinButton();
     UpdateClock(app);
+    WatchPlacedItems();
 
     const StageGameData& run = StageGameManager::AccessGameData();
     const int32_t due = TaxDesk::NextAmount(*game_);

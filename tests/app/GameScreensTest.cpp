@@ -76,6 +76,8 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 5);
     game->Inject({engine::InputEventType::Back, {}});
     game->RunFrame();
+    EXPECT_FALSE(static_cast<PopupBase*>(greeting)->IsOpen());
+    game->Run(10);  // its closing fade
     EXPECT_FALSE(greeting->IsActive());
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
 

@@ -15,6 +15,7 @@
 #include "presentation/MainScene.h"
 #include "presentation/MainUI.h"
 #include "presentation/OptionPopup.h"
+#include "presentation/SelectItemPopup.h"
 #include "presentation/SlotView.h"
 #include "presentation/UIManager.h"
 #include "run/StageGameData.h"
@@ -251,9 +252,12 @@ TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnTheP
     const auto* cell = dynamic_cast<const engine::Node*>(rowView->Find("SlotObj/TreasureSlotView"));
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->IsActive());
-    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1");
+    // The player reads pages from 1, with how many there are (the rules count from 0).
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "2 / 2");
     Click(*game, *rowView->Find("PageObj/PrevPage"));
     EXPECT_EQ(row.NowPage, 0);
+    game->RunFrame();
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1 / 2");
 }
 
 TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
@@ -408,6 +412,33 @@ TEST_F(MainSceneTest, UnderTheMarqueeStandsTheGoldStillMissingForTheNextInstalme
     };
     for (const auto& c : cases)
         EXPECT_EQ(MainScene::DebtLine(c.due, c.gold), c.line) << c.due << " " << c.gold;
+}
+
+TEST_F(MainSceneTest, ATakenItemIsHighlightedBrieflyWhereItLands) {
+    const auto highlighted = [&] {
+        std::vector<const SlotView*> views;
+        for (const SlotView* view : scene->AllSlotViews())
+            if (view->Highlighted()) views.push_back(view);
+        return views;
+    };
+    Click(*game, *scene->Root().Find("SpinButton"));
+    RunSpin();
+    EXPECT_TRUE(highlighted().empty()) << "what a spin leaves is not new";
+    auto& offer = static_cast<SelectItemPopup&>(*scene->Ui()->SelectItemPopup);
+    ASSERT_TRUE(offer.IsOpen());
+    game->Run(12);
+    const size_t owned = StageGameManager::AccessGameData().HaveItems.size();
+    Click(*game, *offer.Boxes[0]->btn);
+    game->RunFrame();
+    ASSERT_EQ(StageGameManager::AccessGameData().HaveItems.size(), owned + 1);
+    const std::vector<const SlotView*> lit = highlighted();
+    ASSERT_EQ(lit.size(), 1u);
+    ASSERT_TRUE(lit[0]->Model().StageItem);
+    EXPECT_EQ(lit[0]->Model().StageItem, StageGameManager::AccessGameData().HaveItems.back());
+    game->Run(8);  // the offer has faded out
+    MaybeSave(*game, "main-item-placed.png");
+    game->Run(int(SlotView::kHighlightSeconds * 60) - 8);
+    EXPECT_TRUE(highlighted().empty());
 }
 
 TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {

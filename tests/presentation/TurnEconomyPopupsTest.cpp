@@ -15,6 +15,7 @@
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
 #include "effects/GameEffects.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Choice_Remove_Add_Item.h"
 #include "engine/core/FastForwardClock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
@@ -32,16 +33,6 @@
 #include "tests/presentation/PopupBackdrop.h"
 
 namespace {
-
-// The run controller's popups, pointed at the screen's popups once those exist; the endings are
-// written down.
-struct ForwardPopups final : ForwardRunPopups {
-    std::vector<bool> endings;
-    void OpenEndStory(bool clear) override {
-        endings.push_back(clear);
-        ForwardRunPopups::OpenEndStory(clear);
-    }
-};
 
 std::shared_ptr<GameContent> ShippedContent() {
     const char* folder = std::getenv("REELDEBT_CONTENT");
@@ -64,14 +55,13 @@ protected:
         AddGameStandIn(app.GetCanvas());
         ui.MainCanvas = &app.GetCanvas();
         ui.NoAdsPopup = &app.GetCanvas().AddChild<NoAdsPopup>("NoAdsPopup");
-        ::SlotViews slotViews = views.Views();
-        slotViews.popups = &forward;
-        game = std::make_unique<StageGameManager>(loop.Tasks(), slotViews);
+        game = std::make_unique<StageGameManager>(loop.Tasks(), views.Views());
         RunPopups::Hooks hooks;
         hooks.openIntroScene = [this] { ++introScenes; };
         hooks.playBGM = [this](BGM played) { music.push_back(played); };
+        hooks.runEnded = [this](bool clear) { endings.push_back(clear); };
         popups = std::make_unique<RunPopups>(app.GetCanvas(), *game, hooks);
-        forward.to = popups.get();
+        game->SetPopups(*popups);
         game->BuildDrawPools();
     }
 
@@ -134,7 +124,7 @@ protected:
     std::shared_ptr<const GameContent> previous;
     ScopedRandomSources random = ScopedRandomSources::Seeded(3);
     HeadlessSlotViews views;
-    ForwardPopups forward;
+    std::vector<bool> endings;  // the ends of runs, cleared or not
     std::unique_ptr<StageGameManager> game;
     std::unique_ptr<RunPopups> popups;
     int introScenes = 0;
@@ -170,6 +160,22 @@ TEST_F(TurnEconomyPopupsTest, TheThreeOffersAndTheTaxDrawOverTheGame) {
     EXPECT_TRUE(popups->Tax().btn->IsActive());
     EXPECT_TRUE(popups->Tax().AdsBtn->IsActive());
     EXPECT_FALSE(popups->Tax().Money_On_Obj->IsActive());
+}
+
+TEST_F(TurnEconomyPopupsTest, AnAddingTreasureLeavesTwoBoxesOnTheOffer) {
+    Describe();
+    auto adder = std::make_shared<Treasure_SpinEvent_Item_Choice_Remove_Add_Item>();
+    adder->Turn = 3, adder->AddItems = {Item::Coin};
+    content->Treasures.TreasureDatas[Treasure::Dragon_Knight].SpinEvent = adder;
+    game->AddTresaure(Treasure::Dragon_Knight, false);
+    popups->ItemOffer().Open();
+    Shoot("select-item-popup-two.png");
+    const std::vector<SelectItemPopupBox*>& boxes = popups->ItemOffer().Boxes;
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(boxes[0]->IsActive());
+    EXPECT_TRUE(boxes[1]->IsActive());
+    EXPECT_FALSE(boxes[2]->IsActive());
+    EXPECT_EQ(Data().StateData.Select_Item.size(), 2u);
 }
 
 TEST_F(TurnEconomyPopupsTest, TheAnnouncementAfterAnOddPeriodShowsTheGifts) {
@@ -276,7 +282,7 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
     EXPECT_EQ(tax.MainText->Text(), TaxDesk::No_TaxStr);
     EXPECT_EQ(music, (std::vector<BGM>{BGM::GameOver}));
     Click(*tax.btn);
-    EXPECT_EQ(forward.endings, (std::vector<bool>{false}));
+    EXPECT_EQ(endings, (std::vector<bool>{false}));
     EXPECT_EQ(introScenes, 1);
     EXPECT_EQ(Data().SpinCount, 0);  // the run starts afresh next time
 }
@@ -325,7 +331,7 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
 
     const int32_t instalments = content->Balance.BalanceData.GetStageCount(StageDifficulty::Easy);
     int32_t paid = 0;
-    for (int spin = 0; spin < 200 && forward.endings.empty(); ++spin) {
+    for (int spin = 0; spin < 200 && endings.empty(); ++spin) {
         game->PressSpinBtn();
         ASSERT_TRUE(loop.RunUntilDone(game->SlotMachine.SpinTask(), 100000));
         app.RunFrame();
@@ -348,7 +354,7 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
         ASSERT_FALSE(popups->AnyOpen()) << "spin " << spin;
     }
     EXPECT_EQ(paid, instalments);
-    EXPECT_EQ(forward.endings, (std::vector<bool>{true}));
+    EXPECT_EQ(endings, (std::vector<bool>{true}));
     EXPECT_EQ(music.back(), BGM::GameClear);
     EXPECT_EQ(introScenes, 1);
 }
