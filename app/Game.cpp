@@ -5,7 +5,6 @@
 #include "app/GameSoundBank.h"
 #include "app/ScriptedInput.h"
 #include "catalogue/ContentLoader.h"
-#include "progression/QuestManager.h"
 #include "catalogue/GameContent.h"
 #include "effects/GameEffects.h"
 #include "engine/core/DataDirectory.h"
@@ -14,6 +13,7 @@
 #include "online/AnalysticManager.h"
 #include "online/EventLog.h"
 #include "online/EventUpload.h"
+#include "online/GoogleLogin.h"
 #include "online/NetworkWWW.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSettings.h"
@@ -23,6 +23,7 @@
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "presentation/TutorialScene.h"
+#include "progression/QuestManager.h"
 #include "rulecore/RandomSources.h"
 #include "run/DescriptionBuilder.h"
 
@@ -69,7 +70,8 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
     GameContent::Install(loaded.content);
     std::vector<ContentError> questErrors;
     auto quests = std::make_shared<QuestManager>(QuestManager::Load(ContentFolder(options), questErrors));
-    for (const ContentError& error : questErrors) std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
+    for (const ContentError& error : questErrors)
+        std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
     if (!questErrors.empty()) return false;
     QuestManager::Install(std::move(quests));
     FillInlineSprites(app.InlineSprites(), *loaded.content);
@@ -81,6 +83,7 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
 // the signed-in account is kept.
 void ConfigureRecordServer(const engine::Settings& settings) {
     NetworkWWW::Configure(settings.GetString("server-url"));
+    GoogleLogin::Configure(settings.GetString("oidc-issuer"), settings.GetString("oidc-client-id"));
     const engine::DataDirectory data(settings);
     if (!data.Path().empty()) AccountService::DefaultInstance().Open(data.Path() / "Account");
 }

@@ -1,6 +1,7 @@
 #include "presentation/IntroSignIn.h"
 
 #include "engine/ui/Application.h"
+#include "online/GoogleLogin.h"
 #include "persistence/DataManager.h"
 #include "progression/PlayerData.h"
 
@@ -14,8 +15,9 @@ IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
         DataManager::LoadServerData(loop, component, std::move(after));
     };
     // The daily quests and their popup join here once they exist; until then nothing is renewed.
+    // The identity provider's button shows only when one is configured (oidc-issuer, oidc-client-id).
     manager_ = std::make_unique<LoginManager>(app.Tasks(), AccountService::DefaultInstance(), popup_,
-                                              identityProvider_.get(), steps);
+                                              GoogleLogin::Game(), steps);
     LoginPopup::Next next;
     next.tutorialPlayed = [] { return DataManager::playerData().TutorialFlag; };
     next.openTutorialInvitation = std::move(openTutorialInvitation);

@@ -29,6 +29,5 @@ public:
 
 private:
     LoginPopup& popup_;
-    std::unique_ptr<LoginBaseInterface> identityProvider_;
     std::unique_ptr<LoginManager> manager_;
 };
