@@ -19,7 +19,10 @@
 #include "presentation/OptionPopup.h"
 #include "presentation/PanelArt.h"
 #include "presentation/RemovePopup.h"
+#include "presentation/EndStoryPopup.h"
+#include "presentation/ResultPopup.h"
 #include "presentation/RunPopups.h"
+#include "presentation/StoryPopup.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
@@ -105,6 +108,9 @@ void MainScene::Load(engine::Application& app) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(music);
     };
     hooks.refreshGold = [this] { gold_->UpdateGoldText(); };
+    hooks.openNoAds = [this] {
+        if (ui_->NoAdsPopup) ui_->NoAdsPopup->Open();
+    };
     if (EffectManager* manager = EffectManager::Instance()) {
         effects_ = std::make_unique<SlotEffectPlayer>(
             *manager,
@@ -134,6 +140,9 @@ void MainScene::Load(engine::Application& app) {
     ui_->SelectItemPopup = &popups_->ItemOffer();
     ui_->SelectTreasurePopup = &popups_->TreasureOffer();
     ui_->TaxPopup = &popups_->Tax();
+    ui_->StoryPopup = &popups_->Story();
+    ui_->EndStoryPopup = &popups_->EndStory();
+    ui_->ResultPopup = &popups_->Result();
     popups_->Tax().CounterWorldPosition = [this] {
         return gold_ && gold_->MainGoldText ? gold_->MainGoldText->WorldPosition() : engine::Vec2{};
     };

@@ -57,8 +57,9 @@ public:
     // A text placed in `rect` of its parent.
     static engine::Label& AddText(engine::Node& parent, const engine::RectTransform& rect, std::string text,
                                   float size = kBodySize, engine::Color color = kText, bool bold = false);
+    // The button's node is named `name`, or after its text when no name is given.
     static engine::Button& AddButton(engine::Node& parent, const engine::RectTransform& rect,
-                                     std::string text, ButtonKind kind);
+                                     std::string text, ButtonKind kind, std::string name = {});
 
     // The usual small popup: dim, panel, title and a message above a row of buttons.
     static engine::Image& AddMessagePanel(engine::Node& popup, std::string title, std::string message);

@@ -67,6 +67,7 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     // The greeting of a new run is open: the back key hands out the start money and shows the
     // first announcement, a second press closes that, and nothing else.
     engine::Node& root = game->Scenes().Current()->Root();
+    SkipOpeningStory(*game, root);
     engine::Node* greeting = root.Find("Popups/TaxPopup");
     ASSERT_NE(greeting, nullptr);
     EXPECT_TRUE(greeting->IsActive());

@@ -8,6 +8,7 @@
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
 #include "economy/TaxDesk.h"
+#include "presentation/EndStoryPopup.h"
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
 #include "presentation/GoldText.h"
@@ -15,6 +16,7 @@
 #include "presentation/MainScene.h"
 #include "presentation/MainUI.h"
 #include "presentation/OptionPopup.h"
+#include "presentation/ResultPopup.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SlotView.h"
 #include "presentation/UIManager.h"
@@ -44,6 +46,9 @@ protected:
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->Game(), nullptr);
         // The greeting of a new run: take the start money, then close the first announcement.
+        game->Run(30);
+        MaybeSave(*game, "opening-story.png");
+        SkipOpeningStory(*game, scene->Root());
         engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
         ASSERT_NE(tax, nullptr);
         for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
@@ -261,7 +266,8 @@ TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnTheP
 }
 
 TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
-    ASSERT_EQ(StageGameManager::AccessGameData().GameMoney, 5);  // the start money
+    ASSERT_EQ(StageGameManager::AccessGameData().GameMoney, 5);                   // the start money
+    StageGameManager::AccessGameData().ExperienceCount[ExperienceAct::Spin] = 3;  // as after three spins
     Click(*game, *scene->Root().Find("TopBar/OptionButton"));
     auto* options = dynamic_cast<OptionPopup*>(scene->Root().Find("Popups/OptionPopup"));
     ASSERT_NE(options, nullptr);
@@ -270,9 +276,29 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     ASSERT_TRUE(options->QuitPopup->IsActive());
     Click(*game, *options->QuitPopup->btn);
     game->RunFrame();
-    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    // The failure story, then the results: a given-up run still pays its counted actions.
+    auto* ending = dynamic_cast<EndStoryPopup*>(scene->Root().Find("Popups/EndStoryPopup"));
+    ASSERT_NE(ending, nullptr);
+    ASSERT_TRUE(ending->IsOpen());
+    EXPECT_FALSE(ending->ClearFlag);
+    MaybeSave(*game, "end-story.png");
+    const Job job = StageGameManager::AccessGameData().NowJob;
+    const int32_t before = StageGameManager::AccessPlayerData().GetJobExperience(job);
+    Click(*game, *ending->Find("SkipButton"));
+    auto* results = dynamic_cast<ResultPopup*>(scene->Root().Find("Popups/ResultPopup"));
+    ASSERT_NE(results, nullptr);
+    for (int frame = 0; frame < 3000 && !results->GoFlag; ++frame) game->RunFrame();
+    ASSERT_TRUE(results->GoFlag);
+    MaybeSave(*game, "results.png");
+    EXPECT_EQ(results->GrantedTotal(),
+              3 * GameContent::Installed()->Balance.BalanceData.Experience_Amount.at(ExperienceAct::Spin));
+    EXPECT_EQ(StageGameManager::AccessPlayerData().GetJobExperience(job), before + results->GrantedTotal());
+    EXPECT_FALSE(StageGameManager::AccessPlayerData().Get_StageClearFlag(job, StageDifficulty::Easy));
     EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 0);
     EXPECT_TRUE(StageGameManager::AccessGameData().HaveItems.empty());
+    Click(*game, *results->MainMenuBtn);
+    game->RunFrame();
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
 }
 
 TEST_F(MainSceneTest, ASkippedCountUpCreditsTheSameGoldAndTheOfferOpensAtOnce) {
