@@ -1,5 +1,7 @@
 #include "catalogue/GameContent.h"
 
+#include <atomic>
+
 namespace {
 
 std::shared_ptr<const GameContent>& InstalledSlot() {
@@ -18,10 +20,20 @@ const GameContent& Current() {
     return installed ? *installed : EmptyContent();
 }
 
+std::atomic<uint64_t>& GenerationSlot() {
+    static std::atomic<uint64_t> generation{0};
+    return generation;
+}
+
 }  // namespace
 
 void GameContent::Install(std::shared_ptr<const GameContent> content) {
     InstalledSlot() = std::move(content);
+    GenerationSlot().fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t GameContent::Generation() {
+    return GenerationSlot().load(std::memory_order_relaxed);
 }
 
 const std::shared_ptr<const GameContent>& GameContent::Installed() {

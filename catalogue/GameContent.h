@@ -8,6 +8,7 @@
 // valid only while someone still holds the old shared pointer. Tests install a small catalogue
 // of their own (tests/support/TestContent.h) and restore the previous one afterwards.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -29,4 +30,7 @@ struct GameContent {
     // intro).
     static const std::shared_ptr<const GameContent>& Installed();
     static bool IsInstalled() { return Installed() != nullptr; }
+    // Rises with every Install: a value remembered from the content (a record's effect) is
+    // still good while the generation it was read in is the current one.
+    static uint64_t Generation();
 };

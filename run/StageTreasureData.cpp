@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/GameContent.h"
 #include "catalogue/TreasureManager.h"
 #include "rulecore/TreasureRules.h"
 #include "rulecore/TreasureSpinEventBase.h"
@@ -15,7 +16,12 @@ std::shared_ptr<StageTreasureData> StageTreasureData::Create(Treasure treasure, 
 }
 
 const TreasureSpinEventBase* StageTreasureData::GetSpinEvent() const {
-    return TreasureManager::Instance().GetTreasureData(treasure).SpinEvent.get();
+    const uint64_t generation = GameContent::Generation();
+    if (generation == 0 || generation != spinEventGeneration_) {
+        spinEvent_ = TreasureManager::Instance().GetTreasureData(treasure).SpinEvent.get();
+        spinEventGeneration_ = generation;
+    }
+    return spinEvent_;
 }
 
 void StageTreasureData::Before_Spin_Setting() {

@@ -32,7 +32,8 @@ public:
     int32_t Turn = 0;
     int32_t Stack = 0;
 
-    // The record's effect; every treasure record has one.
+    // The record's effect; every treasure record has one. Asked for by every treasure hook, many
+    // times a spin, so it is looked up once per installed content.
     const TreasureSpinEventBase* GetSpinEvent() const;
 
     void Before_Spin_Setting();
@@ -48,4 +49,8 @@ public:
         visit("Turn", self.Turn, MemberKind::Field);
         visit("Stack", self.Stack, MemberKind::Field);
     }
+
+private:
+    mutable const TreasureSpinEventBase* spinEvent_ = nullptr;
+    mutable uint64_t spinEventGeneration_ = 0;  // 0: not looked up yet
 };
