@@ -34,6 +34,7 @@ std::string Usage() {
            "  --input FILE.json  plays timed input: [{\"frame\": 30, \"press\": [x, y]}, ...] with\n"
            "                     press, release, move, right [x, y] (pixels of --window), key\n"
            "                     (\"Space\", \"Enter\", \"Escape\") or wheel (notches)\n"
+           "  --speed=N          play speed of a run: 1, 2 or 4 (for this start; the options save it)\n"
            "  --data-dir=DIR     keep the saves in DIR/Data (default ~/.local/share/reeldebt/Data)\n"
            "  --save-key=K --save-iv=V  the saves' cipher key and IV, 16 characters each\n"
            "  --KEY=VALUE        a setting, e.g. --font-regular=/path/NanumGothic.ttf\n";

@@ -5,6 +5,7 @@
 #include "app/GameSoundBank.h"
 #include "app/ScriptedInput.h"
 #include "catalogue/ContentLoader.h"
+#include "progression/QuestManager.h"
 #include "catalogue/GameContent.h"
 #include "effects/GameEffects.h"
 #include "engine/core/DataDirectory.h"
@@ -15,9 +16,11 @@
 #include "persistence/DataManager.h"
 #include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
+#include "presentation/GameSettings.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
+#include "presentation/TutorialScene.h"
 #include "rulecore/RandomSources.h"
 #include "run/DescriptionBuilder.h"
 
@@ -44,9 +47,14 @@ engine::MediaConfig MediaConfigFor(const LaunchOptions& options) {
     return config;
 }
 
-void RegisterGameScenes(engine::SceneManager& scenes) {
+void RegisterGameScenes(engine::SceneManager& scenes, const std::string& contentFolder) {
     scenes.Register(IntroScene::kName, [] { return std::make_unique<IntroScene>(); });
     scenes.Register(MainScene::kName, [] { return std::make_unique<MainScene>(); });
+    // The pages are read each time the tutorial opens, so an author sees an edit at once.
+    scenes.Register(TutorialScene::kName, [contentFolder] {
+        return std::make_unique<TutorialScene>(
+            TutorialScript::Read(std::filesystem::path(contentFolder) / TutorialScript::kFileName));
+    });
 }
 
 bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
@@ -57,6 +65,11 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
         return false;
     }
     GameContent::Install(loaded.content);
+    std::vector<ContentError> questErrors;
+    auto quests = std::make_shared<QuestManager>(QuestManager::Load(ContentFolder(options), questErrors));
+    for (const ContentError& error : questErrors) std::fprintf(stderr, "reeldebt: %s\n", error.ToString().c_str());
+    if (!questErrors.empty()) return false;
+    QuestManager::Install(std::move(quests));
     FillInlineSprites(app.InlineSprites(), *loaded.content);
     app.Text().SpritesChanged();
     return true;
@@ -70,13 +83,18 @@ std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();
+    // The player's own choices on this device (the play speed), with --speed=... over them.
+    const engine::DataDirectory data(options.settings);
+    GameSettings::Install(
+        data.Path().empty() ? std::filesystem::path() : data.Path() / GameSettings::kFileName,
+        options.settings);
     LoadGameContent(*app, options);
     // Every scene paints its own full-screen background, so the viewport is not filled first (a
     // transparent clear colour draws nothing): one full-screen fill less in every frame.
     app->SetClearColor(engine::Color::Hex(0x120A2E, 0));
     AddGameSounds(app->GetAudio());
     GameServices::Install(*app, AdsSettings::FromSettings(options.settings));
-    RegisterGameScenes(app->Scenes());
+    RegisterGameScenes(app->Scenes(), ContentFolder(options));
     app->Scenes().Load(IntroScene::kName);
     return app;
 }

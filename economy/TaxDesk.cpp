@@ -274,11 +274,24 @@ engine::Task TaxDesk::SkipByTreasure(std::shared_ptr<StageTreasureData> treasure
 
 // ---- Helpers -----------------------------------------------------------------------------
 
-int32_t TaxDesk::DueAmount(const StageGameManager& game) {
-    const int64_t amount = static_cast<int64_t>(game.GetTaxGold()) -
+namespace {
+
+// An instalment less the stacks of the tax-reducing treasures, without a lower limit.
+int32_t Reduced(int32_t instalment) {
+    const int64_t amount = static_cast<int64_t>(instalment) -
                            TreasureRules::Remove_Tax_Stack(StageGameManager::AccessGameData());
     return static_cast<int32_t>(std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+int32_t TaxDesk::DueAmount(const StageGameManager& game) {
+    return Reduced(game.GetTaxGold());
+}
+
+int32_t TaxDesk::NextAmount(const StageGameManager& game) {
+    return Reduced(game.GetTaxGold(game.GetTurn()));
 }
 
 std::string TaxDesk::PaymentCounter(int32_t paid, int32_t count) {

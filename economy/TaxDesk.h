@@ -111,6 +111,9 @@ public:
     // The instalment due now: its amount in the schedule less the stacks of the owned
     // Destroy_Item_Plus_Stack_Remove_Tax treasures, without a lower limit.
     static int32_t DueAmount(const StageGameManager& game);
+    // The same for the instalment still to come (the period the run's spin count is in): what the
+    // run screen counts the player's gold against.
+    static int32_t NextAmount(const StageGameManager& game);
     // "납부 횟수 paid / count".
     static std::string PaymentCounter(int32_t paid, int32_t count);
     static std::string GoldLabel(int32_t gold);

@@ -18,7 +18,7 @@ GameServices::GameServices(engine::Application& app, const AdsSettings& ads)
     });
     effects_->AddGameEffects(app.Sprites(), app.GetMedia().GetRenderer());
     // Last child: the card covers the effects too.
-    adCard_ = &AddChild<HouseAdCard>();
+    adCard_ = &AddChild<HouseAdCard>([&app] { return app.Time().unscaledDeltaTime; });
     ads_ = CreateAdsManager(ads, adCard_);
     ads_->Start();
 }

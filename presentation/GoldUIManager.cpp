@@ -20,6 +20,15 @@ float Advance(float t, float step, float speed) {
     return std::min(1.0f, t + step * speed);
 }
 
+// Counts a running task up for as long as it lives (ended or stopped with the scene).
+struct Running {
+    explicit Running(int& count) : count(count) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    int& count;
+};
+
 }  // namespace
 
 SFX GoldUIManager::CoinSound(size_t group) {
@@ -56,6 +65,7 @@ engine::Task GoldUIManager::UpGoldAsync(std::vector<UpGoldClass> Goldes) {
         co_await engine::NextFrame();
         co_return;
     }
+    const Running running(presentations_);
     const std::vector<std::vector<UpGoldClass>> groups = GroupByGold(Goldes);
     for (size_t k = 0; k < groups.size(); ++k) {
         if (SoundManager* sound = SoundManager::Instance()) {
@@ -81,19 +91,19 @@ engine::Task GoldUIManager::GroupAsync(std::vector<UpGoldClass> group) {
 
     // Rise: from above the slot down onto it, fading in.
     for (float t = 0; t < 1.0f;) {
-        t = Advance(t, co_await engine::NextFixedStep(), UpGoldSpeed);
+        t = hurry_ ? 1.0f : Advance(t, co_await engine::NextFixedStep(), UpGoldSpeed);
         for (size_t i = 0; i < group.size(); ++i) {
             const engine::Vec2 start = ToVec(group[i].StartPos);
             TextList[i]->SetPosition(engine::Lerp(start + engine::Vec2{0, Setting_Y_Pos}, start, t));
             TextList[i]->SetColor(engine::Lerp(AlphaColor, kLabelColor, t));
         }
     }
-    co_await engine::Wait(kHoldSeconds);
+    if (!hurry_) co_await engine::Wait(kHoldSeconds);
 
     // Flight into the counter, fading out.
     const engine::Vec2 counter = CounterPosition();
     for (float t = 0; t < 1.0f;) {
-        t = Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
+        t = hurry_ ? 1.0f : Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
         for (size_t i = 0; i < group.size(); ++i) {
             TextList[i]->SetPosition(engine::Lerp(ToVec(group[i].StartPos), counter, t));
             TextList[i]->SetColor(engine::Lerp(kLabelColor, AlphaColor, t));
@@ -112,16 +122,12 @@ void GoldUIManager::ShowTotalGold(int32_t gold) {
 }
 
 engine::Task GoldUIManager::ShowTotalGoldAsync(int32_t totalgold) {
-    ++countUps_;
     // Counted down when the task ends or is stopped (the scene closing mid-count).
-    struct Running {
-        int& count;
-        ~Running() { --count; }
-    } running{countUps_};
+    const Running running(countUps_);
 
     const engine::Vec2 counter = CounterPosition();
     for (float t = 0; t < 1.0f;) {
-        t = Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
+        t = hurry_ ? 1.0f : Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
         PlusGoldText->Rect().anchoredPosition = engine::Lerp(counter + PlusGoldVec, counter, t);
         const engine::Color color = engine::Lerp(kLabelColor, AlphaColor, t);
         PlusGoldText->SetColor(color);
@@ -134,7 +140,7 @@ engine::Task GoldUIManager::ShowTotalGoldAsync(int32_t totalgold) {
     StageGameManager::PlusGold(totalgold);
 
     for (float t = 0; t < 1.0f;) {
-        t = Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
+        t = hurry_ ? 1.0f : Advance(t, co_await engine::NextFixedStep(), MoveGoldSpeed);
         SetCounter(before + int64_t(std::trunc(double(after - before) * t)));
     }
     UpdateGoldText();

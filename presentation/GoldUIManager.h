@@ -63,6 +63,14 @@ public:
     engine::Vec2 CounterPosition() const;
     // How many count-ups are still running.
     int RunningCountUps() const { return countUps_; }
+    // A presentation or a count-up is under way.
+    bool Presenting() const { return presentations_ > 0 || countUps_ > 0; }
+
+    // The player wants the result now: every phase still to come (and the one running, from its
+    // next step) ends at once, so the rest of the gold is credited within this frame, in the same
+    // groups and amounts as it would have been. Stays on until switched off (the spin's end).
+    void Hurry(bool on) { hurry_ = on; }
+    bool Hurrying() const { return hurry_; }
 
 private:
     engine::Task GroupAsync(std::vector<UpGoldClass> group);
@@ -71,5 +79,7 @@ private:
 
     engine::Scheduler& scheduler_;
     int countUps_ = 0;
+    int presentations_ = 0;
+    bool hurry_ = false;
     engine::TaskOwner tasks_;  // last: its tasks stop before the labels they move go
 };

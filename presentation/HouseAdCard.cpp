@@ -30,7 +30,8 @@ constexpr float kBarHeight = 36.0f;
 
 }  // namespace
 
-HouseAdCard::HouseAdCard() : PopupBase("HouseAdCard") {
+HouseAdCard::HouseAdCard(std::function<float()> realSeconds)
+    : PopupBase("HouseAdCard"), realSeconds_(std::move(realSeconds)) {
     SetRect(RectTransform::Stretched());
     UiTheme::AddDim(*this);
     engine::Image& panel = UiTheme::AddPanel(*this, {880.0f, 1080.0f});
@@ -95,7 +96,7 @@ void HouseAdCard::Close() {
 
 void HouseAdCard::Update(float dt) {
     if (!ad_) return;
-    ad_->Advance(dt);
+    ad_->Advance(realSeconds_ ? realSeconds_() : dt);
     Refresh();
 }
 

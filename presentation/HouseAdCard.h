@@ -4,8 +4,10 @@
 // fills as it runs, and a close button. Closing before the countdown has ended earns nothing; the
 // text says so while it runs. The back key closes it like the button (it registers as a popup).
 //
-// The countdown follows the player's seconds, not the game's speed.
+// The countdown follows the player's seconds, not the game's speed: the card is given the real
+// length of each frame.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +22,9 @@ public:
     static constexpr const char* kRewardedStr = "보상을 받았어요! 닫고 계속하세요.";
     static constexpr const char* kEarlyCloseStr = "지금 닫으면 보상을 받을 수 없어요.";
 
-    HouseAdCard();
+    // `realSeconds` gives the real length of the current frame; without it the frame's update step
+    // is used.
+    explicit HouseAdCard(std::function<float()> realSeconds = {});
 
     // HouseAdScreen: false while another ad is on the card.
     bool Present(std::shared_ptr<HouseRewardedAd> ad) override;
@@ -39,6 +43,7 @@ protected:
 private:
     void Refresh();
 
+    std::function<float()> realSeconds_;
     std::shared_ptr<HouseRewardedAd> ad_;
     size_t shownCount_ = 0;
     engine::Image* picture_ = nullptr;

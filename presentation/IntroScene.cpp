@@ -1,8 +1,14 @@
 #include "presentation/IntroScene.h"
 
+#include "presentation/GameQuitPopup.h"
+#include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
+#include "presentation/SlotLook.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TutorialPopup.h"
+#include "presentation/TutorialScene.h"
+#include "presentation/UIManager.h"
 
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
@@ -34,7 +40,7 @@ struct Decoration {
 // Coins spilling in from the edges of the screen.
 constexpr Decoration kCoins[] = {
     {"emoji:🪙", {0.0f, 1.0f}, {40, -120}, 170, 18, 1.0f},
-    {"emoji:💰", {1.0f, 1.0f}, {-70, -150}, 190, -14, 1.0f},
+    {"emoji:💰", {1.0f, 1.0f}, {-70, -330}, 190, -14, 1.0f},
     {"emoji:🪙", {1.0f, 0.0f}, {-40, 250}, 150, -24, 1.0f},
     {"emoji:🪙", {0.0f, 0.0f}, {60, 140}, 130, 30, 1.0f},
     {"emoji:💎", {0.0f, 0.0f}, {190, 40}, 100, -16, 1.0f},
@@ -160,6 +166,9 @@ void IntroScene::StartNewRun() {
     run.NowStageDifficulty = StageDifficulty::Easy;
 }
 
+IntroScene::IntroScene() = default;
+IntroScene::~IntroScene() = default;
+
 bool IntroScene::Initial = false;
 bool IntroScene::LoadPlayerDataFlag = false;
 
@@ -175,6 +184,8 @@ void IntroScene::FirstStart() {
 
 void IntroScene::Load(engine::Application& app) {
     FirstStart();
+    ui_ = std::make_unique<UIManager>(app.Tasks());
+    ui_->MainCanvas = &app.GetCanvas();
     engine::Node& root = Root();
     AddBackground(root);
     AddDecorations(root);
@@ -183,8 +194,8 @@ void IntroScene::Load(engine::Application& app) {
 
     // A waiting run is continued as it was saved: the game scene reopens its phase.
     const bool waiting = StageGameManager::AccessGameData().LoadGameFlag();
-    auto& start = AddGoldButton(root, "StartButton", waiting ? "이어하기" : "게임 시작",
-                                RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70);
+    auto& start = *(start_ = &AddGoldButton(root, "StartButton", waiting ? "이어하기" : "게임 시작",
+                                            RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70));
     start.onClick.AddListener([&app, waiting] {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
         if (!waiting) StartNewRun();
@@ -200,8 +211,47 @@ void IntroScene::Load(engine::Application& app) {
         });
     }
 
+    // The tutorial can be played again at any time, not only when it is offered.
+    auto& tutorial = root.AddChild<engine::Button>("TutorialButton");
+    tutorial.SetRect(RectTransform::Pinned({0.0f, 1.0f}, {40, -40}, {300, 112}));
+    tutorial.SetRoundedFill(56);
+    tutorial.SetColor(palette::kPanelEdge);
+    tutorial.SetOutline(palette::kGold, 4);
+    AddLabel(tutorial, "Label", "튜토리얼", 42, palette::kCream, engine::FontWeight::Bold);
+    tutorial.onClick.AddListener([&app] { app.Scenes().Load(TutorialScene::kName); });
+
+    tutorialPopup_ = &root.AddChild<TutorialPopup>(
+        StageGameManager::AccessPlayerData(),
+        [&app](std::string_view scene) { app.Scenes().Load(std::string(scene)); });
+
     auto& version = AddLabel(root, "Version", "v" REELDEBT_VERSION, 30, palette::kTextMuted);
     version.SetRect(RectTransform::Pinned(kBottom, {0, 60}, {400, 50}));
 
+    auto& hint =
+        AddLabel(root, "StartHint", "Enter 또는 Space 키로도 시작할 수 있어요", 30, palette::kTextMuted);
+    hint.SetRect(RectTransform::Pinned(kCentre, {0, -630}, {900, 44}));
+
+    auto& option = AddRoundButton(root, "OptionButton", "emoji:⚙️",
+                                  RectTransform::Pinned({1.0f, 1.0f}, {-40, -40}, {112, 112}),
+                                  SlotLook::kSmallPictureSize);
+    option.onClick.AddListener([this] {
+        if (options_) options_->Open();
+    });
+
+    auto& popups = root.AddChild<engine::Node>("Popups");
+    popups.SetRect(RectTransform::Stretched());
+    options_ = &popups.AddChild<Intro_OptionPopup>("Intro_OptionPopup", StageGameManager::AccessPlayerData());
+    ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
+
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
+}
+
+void IntroScene::Update(engine::Application& app, float) {
+    if (!ui_) return;
+    ui_->Update(app.Input());
+    if (app.Input().ConfirmPressed() && ui_->OpenPopups.empty() && start_) start_->onClick.Invoke();
+}
+
+void IntroScene::Unload(engine::Application&) {
+    ui_.reset();
 }

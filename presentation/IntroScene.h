@@ -8,13 +8,27 @@
 // selection exists, a new run is one of the job picked last (the run state's LastJob) on Easy:
 // the game scene then gives the start content, the opening story and the tax popup's greeting.
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Scene.h"
 
+#include <memory>
+
+class Intro_OptionPopup;
+class TutorialPopup;
+class UIManager;
+
+// Keys: Enter or Space presses the start button (when no popup is open), Escape closes the top
+// popup or, pressed twice, asks whether to quit, as on the run screen.
 class IntroScene : public engine::Scene {
 public:
     static constexpr const char* kName = "IntroScene";
 
+    IntroScene();
+    ~IntroScene() override;
+
     void Load(engine::Application& app) override;
+    void Update(engine::Application& app, float dt) override;
+    void Unload(engine::Application& app) override;
 
     // What the first intro of a process does before anything else: reports the game's start,
     // sets the save folder, loads the profile and then the run, and starts the rewarded ads.
@@ -27,4 +41,16 @@ public:
 
     // The run state set up for a new run of LastJob on Easy (the game scene starts it).
     static void StartNewRun();
+
+    UIManager* Ui() { return ui_.get(); }
+    Intro_OptionPopup* Options() { return options_; }
+    // The invitation to the tutorial (the sign-in flow opens it for a profile without
+    // TutorialFlag); null before Load.
+    TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
+
+private:
+    std::unique_ptr<UIManager> ui_;
+    engine::Button* start_ = nullptr;
+    Intro_OptionPopup* options_ = nullptr;
+    TutorialPopup* tutorialPopup_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "online/LoginManager.h"
 #include "presentation/GameQuitPopup.h"
 #include "presentation/SoundManager.h"
+#include "presentation/SpeedOption.h"
 #include "presentation/UIManager.h"
 #include "presentation/UiTheme.h"
 
@@ -10,7 +11,7 @@ Intro_OptionPopup::Intro_OptionPopup(std::string name, PlayerData& profile)
     : PopupBase(std::move(name)), profile_(profile) {
     SetRect(engine::RectTransform::Stretched());
     UiTheme::AddDim(*this);
-    engine::Image& panel = UiTheme::AddPanel(*this, {880.0f, 1070.0f});
+    engine::Image& panel = UiTheme::AddPanel(*this, {880.0f, 1240.0f});
     UiTheme::AddTitle(panel, "설정");
     closeButton_ = &UiTheme::AddCloseButton(panel);
     closeButton_->onClick.AddListener([this] { Close(); });
@@ -21,7 +22,9 @@ Intro_OptionPopup::Intro_OptionPopup(std::string name, PlayerData& profile)
     bgmButton_->onClick.AddListener([this] { BGMBtn(); });
     storyButton_ = &UiTheme::AddToggleRow(panel, 470.0f, "스토리 다시 보기", Story_OnOff);
     storyButton_->onClick.AddListener([this] { StoryBtn(); });
-    IDText = &UiTheme::AddAccountBox(panel, 650.0f);
+    Speed = &panel.AddChild<SpeedOption>();
+    Speed->Rect().anchoredPosition = {0.0f, -640.0f};
+    IDText = &UiTheme::AddAccountBox(panel, 820.0f);
 
     quitButton_ = &UiTheme::AddRowButton(panel, -1, "게임 종료", UiTheme::ButtonKind::Danger);
     quitButton_->onClick.AddListener([this] { QuitBtn(); });
@@ -32,6 +35,7 @@ void Intro_OptionPopup::Open() {
     BGM_OnOff->Setting(!profile_.BGMMuteFlag);
     Story_OnOff->Setting(profile_.StoryRePlayFlag);
     IDText->SetText(LoginManager::GetUserID());
+    Speed->Refresh();
     PopupBase::Open();
 }
 

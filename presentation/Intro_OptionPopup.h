@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "presentation/OnOffUI.h"
 #include "presentation/PopupBase.h"
+#include "presentation/SpeedOption.h"
 #include "progression/PlayerData.h"
 
 #include <string>
@@ -18,6 +19,7 @@ public:
     OnOffUI* BGM_OnOff = nullptr;
     OnOffUI* Story_OnOff = nullptr;
     engine::Label* IDText = nullptr;
+    SpeedOption* Speed = nullptr;  // the play speed (the game's settings file, not the profile)
 
     void Open() override;
     void SFXBtn();

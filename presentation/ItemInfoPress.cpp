@@ -13,7 +13,17 @@ ShowItemInfo* OpenItemInfo(const InfoSubject& shown, engine::Vec2 screen) {
 
 ItemInfoPress::ItemInfoPress(std::function<InfoSubject()> shown, std::string name)
     : engine::PressTrigger(std::move(name)), shown_(std::move(shown)) {
-    onDown = [this](const engine::PointerEvent& e) { OpenItemInfo(shown_(), e.screen); };
+    onDown = [this](const engine::PointerEvent& e) {
+        opened_ = OpenItemInfo(shown_(), e.screen);
+        if (opened_) opening_ = opened_->Openings();
+    };
+}
+
+void ItemInfoPress::OnPointerCancel() {
+    engine::PressTrigger::OnPointerCancel();
+    if (opened_ && opened_->Openings() == opening_ && opened_->UpdateFlag && !opened_->GetLockFlag())
+        opened_->BackTrans();
+    opened_ = nullptr;
 }
 
 void ItemInfoPress::OnSecondaryPress(const engine::PointerEvent& e) {

@@ -34,9 +34,14 @@ public:
     explicit ItemInfoPress(std::function<InfoSubject()> shown, std::string name = "InfoPress");
 
     void OnSecondaryPress(const engine::PointerEvent& e) override;
+    // The press became a drag (a list scrolling under the finger): the panel it opened was not
+    // asked for and goes, unless it already stays.
+    void OnPointerCancel() override;
 
 private:
     std::function<InfoSubject()> shown_;
+    ShowItemInfo* opened_ = nullptr;
+    uint64_t opening_ = 0;
 };
 
 // Lays an ItemInfoPress over the whole of `picture` (its last child, so on top of it).

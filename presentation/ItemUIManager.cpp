@@ -49,12 +49,12 @@ engine::Task ItemUIManager::GroupAsync(std::vector<UpItemClass> group) {
     const engine::Color black = engine::Color::Black();
     place(0.0f, above, {}, AlphaColor, white, AlphaColor, black);
     for (float t = 0; t < 1.0f;) {
-        t = std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
+        t = hurry_ ? 1.0f : std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
         place(t, above, {}, AlphaColor, white, AlphaColor, black);
     }
-    co_await engine::Wait(kHoldSeconds);
+    if (!hurry_) co_await engine::Wait(kHoldSeconds);
     for (float t = 0; t < 1.0f;) {
-        t = std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
+        t = hurry_ ? 1.0f : std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
         place(t, {}, below, white, AlphaColor, black, AlphaColor);
     }
     for (ItemBox* box : Boxes) box->SetActive(false);

@@ -27,7 +27,11 @@ public:
 
     engine::Task UpItemAsync(std::vector<UpItemClass> upItems) override;
 
+    // As GoldUIManager::Hurry: the boxes still to rise, hold and sink are shown at their end at once.
+    void Hurry(bool on) { hurry_ = on; }
+
 private:
+    bool hurry_ = false;
     engine::Task GroupAsync(std::vector<UpItemClass> group);
     void EnsureBoxes(size_t count);
 };

@@ -5,9 +5,11 @@
 #include "catalogue/ItemManager.h"
 #include "catalogue/JobData.h"
 #include "controller/StageGameManager.h"
+#include "economy/TaxDesk.h"
 #include "engine/ui/Application.h"
 #include "presentation/EffectManager.h"
 #include "presentation/GameQuitPopup.h"
+#include "presentation/GameSettings.h"
 #include "presentation/GoldUIManager.h"
 #include "presentation/IntroScene.h"
 #include "presentation/InvenPopup.h"
@@ -45,6 +47,7 @@ constexpr float kReelWindowWidth = 196.0f;
 constexpr float kReelWindowHeight = 800.0f;  // four rows of 200 units
 constexpr float kSpinY = -720.0f;
 constexpr engine::Color kReelFace = engine::Color::Hex(0x17102F);
+constexpr engine::Color kCoveredText = engine::Color::Hex(0x8EF0A8);
 
 engine::Image& AddPill(engine::Node& parent, const char* name, const RectTransform& rect, engine::Color fill,
                        engine::Color edge) {
@@ -78,6 +81,7 @@ void MainScene::Load(engine::Application& app) {
     art_ = std::make_unique<PanelArt>();
     ui_ = std::make_unique<UIManager>(scheduler);
     ui_->MainCanvas = &app.GetCanvas();
+    ui_->QuitBlocked = [this] { return game_ && game_->SlotMachine.GetNowSpinFlag(); };
 
     engine::Node& root = Root();
     AddBackground(root);
@@ -133,6 +137,9 @@ void MainScene::Load(engine::Application& app) {
     ui_->SelectItemPopup = &popups_->ItemOffer();
     ui_->SelectTreasurePopup = &popups_->TreasureOffer();
     ui_->TaxPopup = &popups_->Tax();
+    popups_->Tax().CounterWorldPosition = [this] {
+        return gold_ && gold_->MainGoldText ? gold_->MainGoldText->WorldPosition() : engine::Vec2{};
+    };
 
     for (SlotReel& reel : game_->SlotMachine.Reels) reel.rollEveryFrame = true;
 
@@ -154,7 +161,9 @@ void MainScene::Load(engine::Application& app) {
     gold_->UpdateGoldText();
 }
 
-void MainScene::Unload(engine::Application&) {
+void MainScene::Unload(engine::Application& app) {
+    // The speed is the run screen's: the title and every other scene keep the written pace.
+    app.Tasks().SetTimeScale(1.0f);
     // Leaving the scene (also when the game quits): a run between spins is saved as it stands;
     // one in the middle of a spin keeps its last save, from before the spin, because a spin
     // half done is no state a run can be resumed in.
@@ -168,13 +177,9 @@ void MainScene::Unload(engine::Application&) {
 void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
     auto& bar = AddPanel(root, "TopBar", RectTransform::Pinned(kTop, {0, -36}, {1016, 148}), 46);
 
-    auto& option = bar.AddChild<engine::Button>("OptionButton");
-    option.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}));
-    option.SetRoundedFill(56);
-    option.SetColor(palette::kPanelEdge);
-    option.SetOutline(engine::Color::Hex(0x6C5BB0), 4);
-    AddIcon(option, "Icon", "emoji:⚙️",
-            RectTransform::Pinned(kCentre, {0, 0}, SlotLook::kSmallPictureSize));
+    auto& option =
+        AddRoundButton(bar, "OptionButton", "emoji:⚙️",
+                       RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {112, 112}), SlotLook::kSmallPictureSize);
     option.onClick.AddListener([this] {
         if (options_) options_->Open();
     });
@@ -209,13 +214,20 @@ void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
     marquee.SetOutline(palette::kGold, 6);
     marquee.SetDropShadow(engine::Color::Hex(0x7A1E2A), {0, -10});
     auto& last = AddLabel(marquee, "LastText", "", 54, palette::kCream, engine::FontWeight::Bold);
-    last.SetRect(RectTransform::Stretched(0, 52, 0, 18));
+    last.SetRect(RectTransform::Stretched(0, 60, 0, 12));
     last.Style().outlineWidth = 2;
     last.Style().outlineColor = engine::Color::Hex(0x7A1E2A);
     last.Style().shadowOffset = {0, -4};
     last.Style().shadowColor = engine::Color::Hex(0x5A1020, 170);
     nextTaxText_ = &AddLabel(marquee, "NextTax", "", 32, palette::kCream);
-    nextTaxText_->SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 16}, {600, 40}));
+    nextTaxText_->SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, 26}, {600, 40}));
+
+    // Under the marquee: how much gold the next instalment still wants, or that it is covered.
+    // It hangs on the marquee's lower edge, clear of the machine's lights.
+    auto& debt = AddPill(root, "DebtLine", RectTransform::Pinned(kTop, {0, -334}, {520, 48}),
+                         palette::kOutline, palette::kGold);
+    debtText_ = &AddLabel(debt, "Text", "", 30, palette::kCream, engine::FontWeight::Bold);
+    debtText_->Style().wrap = false;
 
     hud_ = &root.AddChild<MainUI>(*game_);
     hud_->LastText = &last;
@@ -380,16 +392,59 @@ void MainScene::PressSpin() {
     game_->PressSpinBtn();
 }
 
+bool MainScene::HoldQuit(engine::Application&) {
+    if (!game_) return false;
+    if (game_->SlotMachine.GetNowSpinFlag()) {
+        // Half a spin is no state to keep: the spin ends first (in a few frames), saving itself.
+        quitAfterSpin_ = true;
+        return true;
+    }
+    return false;  // between spins: Unload saves the run as it stands
+}
+
+void MainScene::FinishPresentation() {
+    if (!game_ || !game_->SlotMachine.GetNowSpinFlag() || !gold_ || !gold_->Presenting()) return;
+    SetHurry(true);
+}
+
+void MainScene::SetHurry(bool on) {
+    hurrying_ = on;
+    if (gold_) gold_->Hurry(on);
+    if (items_) items_->Hurry(on);
+}
+
+void MainScene::UpdateClock(engine::Application& app) {
+    const bool spinning = game_ && game_->SlotMachine.GetNowSpinFlag();
+    if (quitAfterSpin_ && !spinning) {
+        app.Quit();
+        return;
+    }
+    if (quitAfterSpin_ && !hurrying_) SetHurry(true);
+    if (hurrying_ && !spinning) SetHurry(false);
+    const float scale = hurrying_ ? kHurryTimeScale : float(GameSettings::Instance().Speed());
+    if (app.Tasks().TimeScale() != scale) app.Tasks().SetTimeScale(scale);
+}
+
 void MainScene::Update(engine::Application& app, float) {
     if (!game_) return;
     if (ui_) ui_->Update(app.Input());
-    if (app.Input().ConfirmPressed()) PressSpin();
+    const engine::InputState& input = app.Input();
+    if (input.ConfirmPressed() || input.PointerWentDown()) FinishPresentation();
+    if (input.ConfirmPressed()) PressSpin();
     RefreshSpinButton();
+    UpdateClock(app);
 
     const StageGameData& run = StageGameManager::AccessGameData();
-    std::string next = "다음 지급 " + std::string(GoldUIManager::SpriteCoinStr) +
-                       std::to_string(game_->GetTaxGold(game_->GetTurn()));
+    const int32_t due = TaxDesk::NextAmount(*game_);
+    std::string next = "다음 지급 " + std::string(GoldUIManager::SpriteCoinStr) + std::to_string(due);
     if (nextTaxText_ && nextTaxText_->Text() != next) nextTaxText_->SetText(std::move(next));
+    if (debtText_) {
+        std::string debt = DebtLine(due, run.GameMoney);
+        if (debtText_->Text() != debt) {
+            debtText_->SetColor(due > run.GameMoney ? palette::kCream : kCoveredText);
+            debtText_->SetText(std::move(debt));
+        }
+    }
     std::string owned = "보유 " + std::to_string(run.HaveItems.size());
     if (ownedText_ && ownedText_->Text() != owned) ownedText_->SetText(std::move(owned));
 }
@@ -400,6 +455,12 @@ void MainScene::RefreshSpinButton() {
     canSpinShown_ = can;
     spin_->SetColor(can ? palette::kGold : engine::Color::Hex(0xB8943A));
     if (spinLabel_) spinLabel_->SetColor(can ? palette::kInk : engine::Color::Hex(0x5A4320));
+}
+
+std::string MainScene::DebtLine(int32_t due, int64_t gold) {
+    if (gold >= due) return std::string(kDebtCovered);
+    return std::string(kDebtMissing) + std::string(GoldUIManager::SpriteCoinStr) +
+           std::to_string(int64_t(due) - gold);
 }
 
 SlotView* MainScene::ViewOf(const Slot& slot) const {

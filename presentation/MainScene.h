@@ -16,6 +16,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class GoldUIManager;
@@ -46,11 +48,29 @@ public:
     void Load(engine::Application& app) override;
     void Update(engine::Application& app, float dt) override;
     void Unload(engine::Application& app) override;
+    // The window closed: the game quits and Unload saves the run the usual way. During a spin the
+    // spin is first dashed to its end (where it saves itself), then the game quits.
+    bool HoldQuit(engine::Application& app) override;
 
     // The spin button's action (also Space): ignored while a popup is open or a spin runs.
     void PressSpin();
     // No spin running and no popup open: the player may spin.
     bool CanSpin() const;
+    // A click or Space while the spin's gold is presented: the presentation ends at once (every
+    // amount credited as it would have been) and what is left of the spin runs at a dash, so the
+    // next popup opens now. Ignored at any other time.
+    void FinishPresentation();
+    bool Hurrying() const { return hurrying_; }
+
+    // How much faster than written the run's clock goes while the spin's rest is dashed through.
+    static constexpr float kHurryTimeScale = 100.0f;
+
+
+    // The line under the marquee: the gold still missing for the next instalment of `due`, or
+    // that the player's `gold` covers it.
+    static constexpr std::string_view kDebtMissing = "모자란 골드 ";
+    static constexpr std::string_view kDebtCovered = "다음 지급 준비 완료";
+    static std::string DebtLine(int32_t due, int64_t gold);
 
     StageGameManager* Game() { return game_.get(); }
     GoldUIManager* Gold() { return gold_; }
@@ -64,6 +84,8 @@ private:
     void BuildBottom(engine::Node& root);
     void BuildPopups(engine::Node& root, engine::Application& app);
     void RefreshSpinButton();
+    void UpdateClock(engine::Application& app);
+    void SetHurry(bool on);
 
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
@@ -82,9 +104,12 @@ private:
     engine::Button* spin_ = nullptr;
     engine::Label* spinLabel_ = nullptr;
     engine::Label* nextTaxText_ = nullptr;
+    engine::Label* debtText_ = nullptr;
     engine::Label* ownedText_ = nullptr;
     TreasureRowView* treasureRow_ = nullptr;
     std::vector<SlotView*> slotViews_;
     std::map<const Slot*, SlotView*> viewOfSlot_;
     bool canSpinShown_ = true;
+    bool hurrying_ = false;
+    bool quitAfterSpin_ = false;
 };

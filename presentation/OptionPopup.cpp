@@ -2,13 +2,14 @@
 
 #include "online/LoginManager.h"
 #include "presentation/SoundManager.h"
+#include "presentation/SpeedOption.h"
 #include "presentation/UiTheme.h"
 
 OptionPopup::OptionPopup(std::string name, PlayerData& profile)
     : PopupBase(std::move(name)), profile_(profile) {
     SetRect(engine::RectTransform::Stretched());
     UiTheme::AddDim(*this);
-    engine::Image& panel = UiTheme::AddPanel(*this, {880.0f, 900.0f});
+    engine::Image& panel = UiTheme::AddPanel(*this, {880.0f, 1070.0f});
     UiTheme::AddTitle(panel, "설정");
     closeButton_ = &UiTheme::AddCloseButton(panel);
     closeButton_->onClick.AddListener([this] { Close(); });
@@ -17,7 +18,9 @@ OptionPopup::OptionPopup(std::string name, PlayerData& profile)
     sfxButton_->onClick.AddListener([this] { SFXBtn(); });
     bgmButton_ = &UiTheme::AddToggleRow(panel, 300.0f, "배경음", BGM_OnOff);
     bgmButton_->onClick.AddListener([this] { BGMBtn(); });
-    IDText = &UiTheme::AddAccountBox(panel, 480.0f);
+    Speed = &panel.AddChild<SpeedOption>();
+    Speed->Rect().anchoredPosition = {0.0f, -470.0f};
+    IDText = &UiTheme::AddAccountBox(panel, 650.0f);
 
     mainMenuButton_ = &UiTheme::AddRowButton(panel, 0, "메인 메뉴", UiTheme::ButtonKind::Secondary);
     mainMenuButton_->onClick.AddListener([this] { MainMenu(); });
@@ -34,6 +37,7 @@ void OptionPopup::Open() {
     SFX_OnOff->Setting(!profile_.SFXMuteFlag);
     BGM_OnOff->Setting(!profile_.BGMMuteFlag);
     IDText->SetText(LoginManager::GetUserID());
+    Speed->Refresh();
     PopupBase::Open();
 }
 

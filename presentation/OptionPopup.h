@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "presentation/OnOffUI.h"
 #include "presentation/PopupBase.h"
+#include "presentation/SpeedOption.h"
 #include "presentation/YesNoPopup.h"
 #include "progression/PlayerData.h"
 
@@ -21,6 +22,7 @@ public:
     OnOffUI* SFX_OnOff = nullptr;
     OnOffUI* BGM_OnOff = nullptr;
     engine::Label* IDText = nullptr;
+    SpeedOption* Speed = nullptr;     // the play speed (the game's settings file, not the profile)
     YesNoPopup* QuitPopup = nullptr;  // "give up this run?"; a child of this popup unless replaced
 
     // Set by the game scene.

@@ -19,8 +19,8 @@ RemoveInvenBox::RemoveInvenBox(std::string name) : InvenBox(std::move(name)) {
     engine::Image& badge = AddChild<engine::Image>("ClickObj");
     badge.SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0, -4}, {128, 52}));
     badge.SetRoundedFill(26);
-    badge.SetColor(palette::kRuby);
-    badge.SetOutline(palette::kCream, 4);
+    badge.SetColor(UiTheme::kPanelEdge);  // dark, so the token's red cross reads on it
+    badge.SetOutline(palette::kGold, 4);
     badge.SetRaycastTarget(false);
     ClickObj = &badge;
     ClickCountText = &AddLabel(badge, "ClickCountText", "", 32, palette::kCream, engine::FontWeight::Bold);

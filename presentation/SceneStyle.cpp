@@ -32,6 +32,19 @@ engine::Button& AddGoldButton(engine::Node& parent, std::string name, const std:
     return button;
 }
 
+engine::Button& AddRoundButton(engine::Node& parent, std::string name, const std::string& sprite,
+                               const RectTransform& rect, engine::Vec2 pictureSize) {
+    auto& button = parent.AddChild<engine::Button>(std::move(name));
+    button.SetRect(rect);
+    button.SetRoundedFill(rect.sizeDelta.y * 0.5f);
+    button.SetColor(palette::kPanelEdge);
+    button.SetOutline(engine::Color::Hex(0x6C5BB0), 4.0f);
+    auto& icon = button.AddChild<engine::Image>("Icon");
+    icon.SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, pictureSize));
+    icon.SetSprite(sprite);
+    return button;
+}
+
 engine::Label& AddLabel(engine::Node& parent, std::string name, std::string text, float fontSize,
                         engine::Color color, engine::FontWeight weight) {
     auto& label = parent.AddChild<engine::Label>(std::move(name), std::move(text));

@@ -37,6 +37,10 @@ engine::Image& AddPanel(engine::Node& parent, std::string name, const engine::Re
 engine::Button& AddGoldButton(engine::Node& parent, std::string name, const std::string& text,
                               const engine::RectTransform& rect, float fontSize);
 
+// A round violet button showing one picture (the options' gear), its size from `rect`.
+engine::Button& AddRoundButton(engine::Node& parent, std::string name, const std::string& sprite,
+                               const engine::RectTransform& rect, engine::Vec2 pictureSize);
+
 // A label stretched over its parent.
 engine::Label& AddLabel(engine::Node& parent, std::string name, std::string text, float fontSize,
                         engine::Color color, engine::FontWeight weight = engine::FontWeight::Regular);

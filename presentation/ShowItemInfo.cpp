@@ -135,6 +135,7 @@ void ShowItemInfo::Begin() {
     openTime = 0.0f;
     UpdateFlag = true;
     ClickFlag = false;
+    ++openings_;
     SetFill(0.0f);
     Forget(this);
     Registry().push_back(this);

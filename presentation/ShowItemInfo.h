@@ -19,6 +19,7 @@
 #include "presentation/ObjectPoolObj.h"
 #include "rulecore/Enums.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -55,6 +56,9 @@ public:
     bool ClickFlag = false;
     std::vector<ShowItemInfo*> LinkShowItemInfos;
     ShowItemInfo* New_ItemInfo = nullptr;
+    // Counts the openings of this pooled panel: who opened it can tell whether it still shows
+    // their opening.
+    uint64_t Openings() const { return openings_; }
 
     void Open(const ItemData& _data, engine::Vec2 _pos);
     void Open(const TreasureData& _data, engine::Vec2 _pos);
@@ -89,6 +93,7 @@ private:
 
     engine::Application& app_;
     engine::Vec2 boxSize_;
+    uint64_t openings_ = 0;
 };
 
 // The pool of the scene's information panels, made under their own layer, which the scene keeps

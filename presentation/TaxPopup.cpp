@@ -5,6 +5,9 @@
 #include "presentation/UIManager.h"
 #include "presentation/UiTheme.h"
 
+#include <algorithm>
+#include <string>
+
 using engine::RectTransform;
 using engine::Vec2;
 
@@ -47,9 +50,11 @@ TaxPopup::TaxPopup(StageGameManager& game, std::string name) : PopupBase(std::mo
     GoldText->Style().wrap = false;
 
     // The collector on the left; beside him what the player's purse looks like today.
-    AddPicture(panel, "Collector", "emoji:🤵", FromTop(190, {250, 250}, -250));
-    engine::Node& onObj = AddPicture(panel, "Money_On_Obj", "emoji:💰", FromTop(210, {210, 210}, 250));
-    engine::Node& offObj = AddPicture(panel, "Money_Off_Obj", "emoji:💸", FromTop(210, {210, 210}, 250));
+    collector_ = &AddPicture(panel, "Collector", "emoji:🤵", FromTop(190, {250, 250}, -250));
+    engine::Node& onObj = AddPicture(panel, "Money_On_Obj", "emoji:💰", FromTop(250, {190, 190}, 250));
+    engine::Node& offObj = AddPicture(panel, "Money_Off_Obj", "emoji:💸", FromTop(250, {190, 190}, 250));
+    DueText = &UiTheme::AddText(panel, FromTop(200, {420, 56}, 250), "", 40.0f, UiTheme::kDangerDeep, true);
+    DueText->Style().wrap = false;
     Money_On_Obj = &onObj;
     Money_Off_Obj = &offObj;
 
@@ -72,6 +77,14 @@ TaxPopup::TaxPopup(StageGameManager& game, std::string name) : PopupBase(std::mo
         caption->SetText("광고 보고 한 번 더 돌리기");
     AdsBtn->onClick.AddListener([this] { PressAdsBtn(); });
     AddAdBadge(*AdsBtn);
+
+    // Last child: drawn over the panel on its way from the counter to the collector.
+    PaidGoldText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {420, 100}), "",
+                                     64.0f, palette::kGold, true);
+    PaidGoldText->Style().wrap = false;
+    PaidGoldText->Style().outlineWidth = 5.0f;
+    PaidGoldText->Style().outlineColor = palette::kOutline;
+    PaidGoldText->SetActive(false);
 }
 
 void TaxPopup::StoryOpen(const JobData& data) {
@@ -107,9 +120,47 @@ void TaxPopup::Close() {
 
 void TaxPopup::PressBtn() {
     const TaxAction action = desk_.Screen().Action;
+    const int32_t amount = desk_.Amount();
     desk_.PressBtn();
     if (RefreshGold && (action == TaxAction::TakeStartMoney || action == TaxAction::Pay)) RefreshGold();
     Sync();
+    if (action == TaxAction::Pay) {
+        StartPaidFlight(amount);
+        RaiseOverOffers();
+    }
+}
+
+void TaxPopup::RaiseOverOffers() {
+    // Paying opened the treasure offer over this popup; the announcement (and its gift) is read
+    // first, and closing it uncovers the offer. The clear screen stays where the rules put it.
+    if (!IsOpen() || desk_.Step() != TaxStep::Announcement) return;
+    UIManager* ui = UIManager::Instance();
+    if (ui && !ui->OpenPopups.empty() && ui->OpenPopups.back() == this) return;
+    if (ui) ui->ClosePopup(*this);
+    PopupBase::Open();
+}
+
+void TaxPopup::StartPaidFlight(int32_t amount) {
+    if (!IsOpen() || !collector_) return;
+    flightFrom_ = CounterWorldPosition ? CounterWorldPosition() : GoldText->WorldPosition();
+    PaidGoldText->SetText(std::string(SpriteCoinStr) + std::to_string(amount));
+    PaidGoldText->SetSiblingIndex(-1);
+    PaidGoldText->SetActive(true);
+    flight_ = 0.0f;
+    StepPaidFlight(0.0f);
+}
+
+void TaxPopup::StepPaidFlight(float dt) {
+    if (flight_ < 0.0f) return;
+    flight_ = std::min(1.0f, flight_ + dt / kPaidFlightSeconds);
+    // Eased in and out: it leaves the counter briskly and settles at the collector.
+    const float t = flight_ * flight_ * (3.0f - 2.0f * flight_);
+    PaidGoldText->SetWorldPosition(engine::Lerp(flightFrom_, collector_->WorldPosition(), t));
+    PaidGoldText->SetColor(palette::kGold.WithAlpha(flight_ < 0.8f ? 1.0f : (1.0f - flight_) / 0.2f));
+    if (flight_ >= 1.0f) {
+        flight_ = -1.0f;
+        PaidGoldText->SetActive(false);
+    }
 }
 
 void TaxPopup::PressAdsBtn() {
@@ -121,6 +172,7 @@ void TaxPopup::PressAdsBtn() {
 
 void TaxPopup::Update(float dt) {
     if (desk_.Revision() != shownRevision_) Sync();
+    StepPaidFlight(dt);
     if (btnWait_ > 0.0f) {
         btnWait_ -= dt;
         if (btnWait_ <= 0.0f) btn->SetActive(true);
@@ -143,6 +195,10 @@ void TaxPopup::Sync() {
     Money_On_Obj->SetActive(screen.MoneyOn);
     Money_Off_Obj->SetActive(!screen.MoneyOn);
     AdsBtn->SetActive(screen.AdsBtnShown);
+    const bool due = desk_.Step() == TaxStep::Due;
+    DueText->SetActive(due);
+    if (due)
+        DueText->SetText(std::string(kDueStr) + std::string(SpriteCoinStr) + std::to_string(desk_.Amount()));
     // Ending the run cannot be undone: that button wears the warning colour.
     const bool final = screen.Action == TaxAction::GameOver;
     btn->SetColor(final ? UiTheme::kDanger : UiTheme::kPrimary);

@@ -8,6 +8,11 @@
 // appears, next to the advertisement button. Without an advertisement the no-advertisement
 // notice opens and the popup stays.
 //
+// Additions to the screens of the rules: a due instalment shows its amount beside the player's
+// gold (DueText); a payment sends the paid gold flying from the run's counter to the collector;
+// and the announcement after a payment comes up over the treasure offer that the payment opens,
+// so its token gift is read before the offers in which the tokens can be spent.
+//
 // The back key presses the greeting's button (the start money is never lost) and closes the
 // announcement; a due instalment must be answered (closing it would let the next spin pass the
 // tax turn), and the end of the run leads to its ending.
@@ -39,6 +44,15 @@ public:
     engine::Node* Money_Off_Obj = nullptr;
     engine::Button* btn = nullptr;
     engine::Button* AdsBtn = nullptr;
+    engine::Label* DueText = nullptr;       // "갚을 돈 <gold> N" on a due instalment
+    engine::Label* PaidGoldText = nullptr;  // the paid amount on its way to the collector
+
+    static constexpr std::string_view kDueStr = "갚을 돈 ";
+    static constexpr float kPaidFlightSeconds = 0.6f;
+
+    // Where the run's gold counter stands (world position); the paid gold starts there. Without
+    // it the paid gold starts at the purse in the popup.
+    std::function<engine::Vec2()> CounterWorldPosition;
 
     // The main gold counter shows the run's gold again (after the start money and payments).
     std::function<void()> RefreshGold;
@@ -54,14 +68,21 @@ public:
     void PressAdsBtn();
 
     TaxDesk& Desk() { return desk_; }
+    bool PaidGoldFlying() const { return flight_ >= 0.0f; }
 
 protected:
     void Update(float dt) override;
 
 private:
     void Sync();
+    void StartPaidFlight(int32_t amount);
+    void StepPaidFlight(float dt);
+    void RaiseOverOffers();
 
     TaxDesk desk_;
     int32_t shownRevision_ = -1;
     float btnWait_ = 0.0f;  // seconds until a delayed main button appears
+    float flight_ = -1.0f;  // progress of the paid gold's flight (0..1), below 0 when none
+    engine::Vec2 flightFrom_;
+    engine::Node* collector_ = nullptr;
 };

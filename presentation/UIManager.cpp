@@ -57,6 +57,7 @@ void UIManager::BackKeyDown() {
     // An information panel lies over every popup: it is the newest thing to close.
     if (ShowItemInfo::CloseNewest()) return;
     if (BackSpaceInput()) return;
+    if (QuitBlocked && QuitBlocked()) return;
     ++clickcount;
     if (clickcount >= 2) {
         clickcount = 0;

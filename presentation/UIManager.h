@@ -10,7 +10,8 @@
 //   2. otherwise count the press; at two presses the count starts again and the quit
 //      confirmation opens;
 //   3. otherwise reset the count one second later (one reset pending at a time).
-// So two presses within a second with no popup open ask whether to quit the game.
+// So two presses within a second with no popup open ask whether to quit the game; presses while
+// QuitBlocked() holds (a spin runs) are not counted.
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/InputState.h"
 #include "presentation/ObjectPool.h"
 
+#include <functional>
 #include <vector>
 
 class PopupBase;
@@ -57,6 +59,11 @@ public:
     ::YesNoPopup* YesNoPopup = nullptr;
     ::NoAdsPopup* NoAdsPopup = nullptr;
     ::GameQuitPopup* QuitPopup = nullptr;
+
+    // While this says so (the reels spin), the double press asks nothing: a quit dialog opened
+    // under a running spin would be covered by the popups the spin opens as it ends, and the
+    // next back press would close those instead of the dialog the player asked for.
+    std::function<bool()> QuitBlocked;
 
     // ---- the registry
     std::vector<PopupBase*> OpenPopups;

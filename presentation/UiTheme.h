@@ -33,6 +33,7 @@ public:
     static constexpr engine::Color kSecondaryText = engine::Color::Hex(0x3B2A55);
     static constexpr engine::Color kDanger = palette::kRuby;
     static constexpr engine::Color kDangerText = engine::Color::Hex(0xFFFFFF);
+    static constexpr engine::Color kDangerDeep = engine::Color::Hex(0xB0202A);  // ruby text on cream
     static constexpr engine::Color kToggleOn = engine::Color::Hex(0x4CB96B);
     static constexpr engine::Color kToggleOff = engine::Color::Hex(0xB7AFC4);
 

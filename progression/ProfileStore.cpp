@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace {
 
 ProfileStore::Writer& InstalledWriter() {
@@ -11,8 +13,8 @@ ProfileStore::Writer& InstalledWriter() {
 
 }  // namespace
 
-void ProfileStore::SetWriter(Writer writer) {
-    InstalledWriter() = std::move(writer);
+ProfileStore::Writer ProfileStore::SetWriter(Writer writer) {
+    return std::exchange(InstalledWriter(), std::move(writer));
 }
 
 bool ProfileStore::HasWriter() {

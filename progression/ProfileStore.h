@@ -11,8 +11,9 @@ class ProfileStore {
 public:
     using Writer = std::function<void(const PlayerData& profile)>;
 
-    // Replaces the writer; an empty one goes back to the logging no-op.
-    static void SetWriter(Writer writer);
+    // Replaces the writer and hands back the one it replaces; an empty one goes back to the
+    // logging no-op.
+    static Writer SetWriter(Writer writer);
     static bool HasWriter();
 
     static void Save(const PlayerData& profile);

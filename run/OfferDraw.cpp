@@ -44,11 +44,20 @@ void DrawFixed(const std::map<ItemRare, std::vector<T>>& pools, const std::vecto
     }
 }
 
+// Whether the weighted draw can land on the rarity of `entry`: any rarity with a weight above 0,
+// and, when no weight is above 0, the first one, since r = 0 then reaches the first running sum.
+bool Reachable(const RareWeights& weights, const RareWeights::value_type& entry) {
+    if (entry.second > 0) return true;
+    const bool anyPositive =
+        std::any_of(weights.begin(), weights.end(), [](const auto& other) { return other.second > 0; });
+    return !anyPositive && &entry == &weights.front();
+}
+
 template <typename T>
 void DrawWeighted(const std::map<ItemRare, std::vector<T>>& pools, const std::vector<T>& excluded,
                   const RareWeights& weights, std::vector<T>& offer) {
     const bool fillable = std::any_of(weights.begin(), weights.end(), [&](const auto& entry) {
-        return entry.second > 0 && HasNew(Candidates(pools, entry.first, excluded), offer);
+        return Reachable(weights, entry) && HasNew(Candidates(pools, entry.first, excluded), offer);
     });
     if (!fillable) return;
     for (int32_t attempt = 0; attempt < OfferDraw::kMaxAttemptsPerPosition; ++attempt) {

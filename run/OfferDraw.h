@@ -7,9 +7,10 @@
 // The pools can hold fewer distinct entries than the positions that need them, and then that
 // search would never end. Before drawing a position we check that it can still be filled: a
 // fixed rarity needs a new entry in its pool, a weighted one a new entry in the pool of some
-// rarity with a weight above 0. A position that cannot be filled is left out, so the offer comes
-// out shorter. A generous cap on the attempts per position covers the one case the check cannot
-// see (a rarity that is only reachable with a weight of 0).
+// rarity the draw can land on: one with a weight above 0, or, when every weight is 0, the first
+// one (r = 0 then reaches the first running sum, so the draw always lands there). A position that cannot be
+// filled is left out, so the offer comes out shorter. A generous cap on the attempts per position covers the
+// one case the check cannot see (a rarity that is only reachable with a weight of 0).
 
 #include <cstdint>
 #include <map>

@@ -3,6 +3,7 @@
 #include "catalogue/ContentCheck.h"
 #include "catalogue/ContentLoader.h"
 #include "effects/GameEffects.h"
+#include "progression/QuestManager.h"
 #include "tools/LabOptions.h"
 
 namespace {
@@ -13,7 +14,8 @@ constexpr std::string_view kHelp =
     "effect field is known, every table indexed by tax period covers every period of every\n"
     "difficulty, every rarity an offer can draw has something to offer in every job's runs,\n"
     "job start items and treasures exist, pictures exist, every effect has a description that\n"
-    "links only what the effect names, and every item an effect names can be obtained.\n"
+    "links only what the effect names, every item an effect names can be obtained, every quest\n"
+    "has a record with a rule, and quest descriptions name existing items and treasures.\n"
     "Prints one line per problem (file: record: field: what) and exits 1 when there is any,\n"
     "otherwise a line per effect class that no record uses (\"warning: ...\") and a one-line\n"
     "summary and exits 0.\n\n"
@@ -34,11 +36,14 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     const std::filesystem::path folder = options.ContentFolder();
     if (!options.ReportLeftovers("check", err)) return lab_exit::Usage;
 
-    const ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
+    ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
+    const QuestManager quests = QuestManager::Load(folder, loaded.errors);
     // Cross-checks on half-read content would bury the real mistakes under their consequences
     // ("no record" for every item of a file that did not parse), so they wait for a clean load.
     if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
-    const std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
+    std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
+    const std::vector<ContentError> questProblems = QuestManager::CheckDescriptions(quests);
+    problems.insert(problems.end(), questProblems.begin(), questProblems.end());
     if (!problems.empty()) return PrintProblems(problems, out);
 
     const GameContent& content = *loaded.content;
@@ -47,8 +52,8 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     }
     out << "content OK: " << content.Items.ItemDatas.size() << " items, "
         << content.Treasures.TreasureDatas.size() << " treasures, " << content.JobDatas.size() << " jobs, "
-        << content.Balance.BalanceData.DifficultyData.size() << " difficulties in " << folder.string()
-        << "\n";
+        << content.Balance.BalanceData.DifficultyData.size() << " difficulties, " << quests.QuestDatas.size()
+        << " quests in " << folder.string() << "\n";
     return lab_exit::Ok;
 }
 

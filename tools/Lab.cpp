@@ -7,20 +7,25 @@
 #include "tools/CatalogueCommand.h"
 #include "tools/CheckCommand.h"
 #include "tools/EventsCommand.h"
+#include "tools/QuestsCommand.h"
 #include "tools/RenderTextCommand.h"
+#include "tools/SaveCommand.h"
 #include "tools/ScenarioCommand.h"
 #include "tools/SimulateCommand.h"
 
 namespace {
 
-const std::array<LabCommand, 6> kCommands{{
+// One line per command; the count follows.
+const auto kCommands = std::to_array<LabCommand>({
     CheckCommand(),
     CatalogueCommand(),
     RenderTextCommand(),
     ScenarioCommand(),
     SimulateCommand(),
     EventsCommand(),
-}};
+    QuestsCommand(),
+    SaveCommand(),
+});
 
 void PrintToolHelp(std::ostream& out) {
     out << "usage: reeldebt-lab COMMAND [OPTIONS]\n"

@@ -15,11 +15,14 @@
 #include "catalogue/ContentLoader.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/JsonFieldReader.h"
+#include "economy/ItemRemoval.h"
 #include "economy/TaxDesk.h"
 #include "effects/GameEffects.h"
 #include "headless/HeadlessRun.h"
 #include "online/AdProviders.h"
 #include "online/AnalysticManager.h"
+#include "progression/PlayerDataJson.h"
+#include "progression/ProfileStore.h"
 #include "rulecore/EffectRegistry.h"
 #include "rulecore/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
@@ -231,22 +234,28 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-StageGameData ReadRun(const Json& scenario) {
-    StageGameData run;
-    if (scenario.contains("run")) {
-        const Json& fields = Object(scenario["run"], "run");
-        std::vector<std::string_view> members;
-        StageGameData::VisitFields(
-            run, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
-        for (const auto& [name, value] : fields.items()) {
-            const bool known = std::any_of(members.begin(), members.end(), [&](std::string_view member) {
-                return SameNameIgnoringCase(member, name);
-            });
-            if (!known) Fail("run." + name, "not a member of the run state");
-        }
-        std::string error;
-        if (!FromJson(nlohmann::json::parse(fields.dump()), run, error)) Fail("run", error);
+// A saved record given in its JSON form under `key`: every member must be one of the record's
+// (ignoring case), absent members keep a fresh record's values.
+template <typename Record>
+Record ReadRecord(const Json& scenario, const std::string& key, std::string_view what) {
+    Record record;
+    if (!scenario.contains(key)) return record;
+    const Json& fields = Object(scenario[key], key);
+    std::vector<std::string_view> members;
+    Record::VisitFields(record, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
+    for (const auto& [name, value] : fields.items()) {
+        const bool known = std::any_of(members.begin(), members.end(), [&](std::string_view member) {
+            return SameNameIgnoringCase(member, name);
+        });
+        if (!known) Fail(key + "." + name, "not a member of " + std::string(what));
     }
+    std::string error;
+    if (!FromJson(nlohmann::json::parse(fields.dump()), record, error)) Fail(key, error);
+    return record;
+}
+
+StageGameData ReadRun(const Json& scenario) {
+    StageGameData run = ReadRecord<StageGameData>(scenario, "run", "the run state");
     if (scenario.contains("job")) run.NowJob = Name<Job>(scenario["job"], "job");
     if (scenario.contains("difficulty")) {
         run.NowStageDifficulty = Name<StageDifficulty>(scenario["difficulty"], "difficulty");
@@ -404,11 +413,47 @@ void DescribePopup(const HeadlessRunPopups::Opened& opened, StageGameManager& ga
 
 // ---- Playing -----------------------------------------------------------------------------
 
+// Things done between spins, right before spin `beforeSpin` (1-based; spins + 1: after the last).
+struct Acquisition {
+    int32_t beforeSpin = 1;
+    Treasure treasure = Treasure::Null;
+};
+struct Addition {
+    int32_t beforeSpin = 1;
+    Item item = Item::Null;
+};
+struct Removal {
+    int32_t beforeSpin = 1;
+    std::vector<Item> items;  // one name per marked copy
+};
+
+// Reads `[{"before_spin": N, <what>: ...}]`, `what` read by `readWhat(value, key)`.
+template <typename Entry, typename ReadWhat>
+std::vector<Entry> ReadBetweenSpins(const Json& json, const std::string& key, std::string_view what,
+                                    int32_t spins, ReadWhat readWhat) {
+    std::vector<Entry> entries;
+    if (!json.contains(key)) return entries;
+    const Json& list = Array(json[key], key);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = key + "[" + std::to_string(i) + "]";
+        Object(list[i], at);
+        OnlyKeys(list[i], at, {"before_spin", what});
+        if (!list[i].contains("before_spin")) Fail(at + ".before_spin", "missing");
+        if (!list[i].contains(std::string(what))) Fail(at + "." + std::string(what), "missing");
+        Entry entry;
+        entry.beforeSpin = Int(list[i]["before_spin"], at + ".before_spin", 1, int64_t{spins} + 1);
+        readWhat(entry, list[i][std::string(what)], at + "." + std::string(what));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 struct Scenario {
     uint32_t seed = 1;
     std::vector<float> draws;
     std::shared_ptr<GameContent> content;
     StageGameData run;
+    PlayerData profile;
     std::vector<ItemEntry> grid;
     std::vector<ItemEntry> offgrid;
     std::vector<ItemEntry> owned;
@@ -419,6 +464,11 @@ struct Scenario {
     HeadlessRunPopups::TreasurePolicy treasureOffer = HeadlessRunPopups::TreasurePolicy::Skip;
     bool start = false;
     AdsProvider ads = AdsProvider::None;
+    // The offer's redraws ({"redraw": K, "then": ...}); 0 answers by `offer` alone.
+    int32_t offerRedraws = 0;
+    std::vector<Acquisition> acquire;
+    std::vector<Addition> addItems;
+    std::vector<Removal> remove;
 };
 
 // One of two policy names; the first is the default.
@@ -435,10 +485,11 @@ Policy ReadPolicy(const Json& json, const std::string& key, std::string_view fir
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
-    OnlyKeys(
-        json, "",
-        {"seed", "draws", "content", "items", "treasures", "balance", "job", "difficulty", "run", "grid",
-         "offgrid", "owned", "owned_treasures", "spins", "offer", "tax", "treasure_offer", "start", "ads"});
+    OnlyKeys(json, "",
+             {"seed",       "draws", "content", "items",          "treasures", "balance", "job",
+              "difficulty", "run",   "profile", "grid",           "offgrid",   "owned",   "owned_treasures",
+              "spins",      "offer", "tax",     "treasure_offer", "start",     "ads",     "acquire",
+              "add_items",  "remove"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed =
@@ -452,14 +503,45 @@ Scenario Read(const Json& json) {
     scenario.treasures = ReadTreasures(json);
     if (json.contains("spins")) scenario.spins = Int(json["spins"], "spins", 0, kMaxSpins);
     using Popups = HeadlessRunPopups;
-    scenario.offer = ReadPolicy(json, "offer", "skip", Popups::OfferPolicy::Skip, "take-first",
-                                Popups::OfferPolicy::TakeFirst);
+    if (json.contains("offer") && json["offer"].is_object()) {
+        // {"redraw": K, "then": "skip" | "take-first"}
+        const Json& offer = json["offer"];
+        OnlyKeys(offer, "offer", {"redraw", "then"});
+        if (!offer.contains("redraw")) Fail("offer.redraw", "missing");
+        scenario.offerRedraws = Int(offer["redraw"], "offer.redraw", 0, kMaxSpins);
+        scenario.offer = ReadPolicy(offer, "then", "skip", Popups::OfferPolicy::Skip, "take-first",
+                                    Popups::OfferPolicy::TakeFirst);
+    } else {
+        scenario.offer = ReadPolicy(json, "offer", "skip", Popups::OfferPolicy::Skip, "take-first",
+                                    Popups::OfferPolicy::TakeFirst);
+    }
+    scenario.acquire =
+        ReadBetweenSpins<Acquisition>(json, "acquire", "treasure", scenario.spins,
+                                      [](Acquisition& entry, const Json& value, const std::string& at) {
+                                          entry.treasure = Name<Treasure>(value, at);
+                                          if (entry.treasure == Treasure::Null)
+                                              Fail(at, "\"Null\" is not a treasure");
+                                      });
+    scenario.addItems =
+        ReadBetweenSpins<Addition>(json, "add_items", "item", scenario.spins,
+                                   [](Addition& entry, const Json& value, const std::string& at) {
+                                       entry.item = Name<Item>(value, at);
+                                       if (entry.item == Item::Null) Fail(at, "\"Null\" is not an item");
+                                   });
+    scenario.remove = ReadBetweenSpins<Removal>(
+        json, "remove", "items", scenario.spins,
+        [](Removal& entry, const Json& value, const std::string& at) {
+            const Json& names = Array(value, at);
+            for (size_t i = 0; i < names.size(); ++i)
+                entry.items.push_back(Name<Item>(names[i], at + "[" + std::to_string(i) + "]"));
+        });
     scenario.tax = ReadPolicy(json, "tax", "stop", Popups::TaxPolicy::Stop, "pay", Popups::TaxPolicy::Pay);
     scenario.treasureOffer = ReadPolicy(json, "treasure_offer", "skip", Popups::TreasurePolicy::Skip,
                                         "take-first", Popups::TreasurePolicy::TakeFirst);
     // "house" ads are always watched to their end: the rewards they pay can be tried headlessly.
     scenario.ads = ReadPolicy(json, "ads", "none", AdsProvider::None, "house", AdsProvider::House);
     scenario.run = ReadRun(json);
+    scenario.profile = ReadRecord<PlayerData>(json, "profile", "the profile");
     if (json.contains("start")) {
         if (!json["start"].is_boolean())
             Fail("start", "expected true or false, found " + JsonValue::Describe(json["start"]));
@@ -476,16 +558,118 @@ Scenario Read(const Json& json) {
     return scenario;
 }
 
+// The offer answered as `{"redraw": K, "then": ...}` asks: each offer is redrawn while a spin token
+// is held, up to K times, then taken (its first box) or skipped; treasure offers as the policy.
+class RedrawingChooser final : public IOfferChooser {
+public:
+    RedrawingChooser(int32_t redraws, HeadlessRunPopups::OfferPolicy then,
+                     HeadlessRunPopups::TreasurePolicy treasures)
+        : redraws_(redraws), then_(then), treasures_(treasures) {}
+
+    ItemAnswer ChooseItem(const std::vector<Item>& offer) override {
+        // A call that does not follow one of our redraws is a new offer.
+        if (!redrawing_) left_ = redraws_;
+        redrawing_ = left_ > 0 && StageGameManager::AccessGameData().Spin_Item > 0;
+        if (redrawing_) {
+            --left_;
+            return {ItemAnswer::Kind::Redraw};
+        }
+        if (then_ == HeadlessRunPopups::OfferPolicy::TakeFirst && !offer.empty())
+            return {ItemAnswer::Kind::Take, 0};
+        return {ItemAnswer::Kind::Skip};
+    }
+    std::optional<size_t> ChooseTreasure(const std::vector<Treasure>& offer) override {
+        if (treasures_ == HeadlessRunPopups::TreasurePolicy::TakeFirst && !offer.empty()) return 0;
+        return std::nullopt;
+    }
+
+private:
+    int32_t redraws_;
+    HeadlessRunPopups::OfferPolicy then_;
+    HeadlessRunPopups::TreasurePolicy treasures_;
+    int32_t left_ = 0;
+    bool redrawing_ = false;
+};
+
+// The removal list pressed as a player would: each name marks one more copy on the first box of
+// that item that has unmarked copies left, unless the item cannot be marked or no token is left
+// for it; then the remove button.
+void RemoveMarked(StageGameManager& game, const std::vector<Item>& names) {
+    const StageGameData& run = StageGameManager::AccessGameData();
+    struct Box {
+        std::shared_ptr<StageItemData> item;
+        int32_t count = 0;
+        int32_t marked = 0;
+    };
+    std::vector<Box> boxes;
+    for (const std::shared_ptr<StageItemData>& owned : run.HaveItems) {
+        const auto same = std::find_if(boxes.begin(), boxes.end(),
+                                       [&](const Box& box) { return box.item->GetSameFlag(*owned, run); });
+        if (same != boxes.end()) {
+            ++same->count;
+        } else {
+            boxes.push_back({owned, 1, 0});
+        }
+    }
+    int32_t tokensLeft = run.Remove_Item;
+    for (const Item name : names) {
+        const auto box = std::find_if(boxes.begin(), boxes.end(), [name](const Box& b) {
+            return b.item->item == name && b.marked < b.count;
+        });
+        if (box == boxes.end() || !ItemRemoval::CanMark(name) || tokensLeft <= 0) continue;
+        ++box->marked;
+        --tokensLeft;
+    }
+    std::vector<ItemRemoval::Marked> marks;
+    for (const Box& box : boxes) {
+        if (box.marked > 0) marks.push_back({box.item, box.marked});
+    }
+    ItemRemoval::RemoveBtn(game, marks);
+}
+
+// What the scenario does right before spin `spin` (1-based): acquisitions, additions, removals.
+void BetweenSpins(const Scenario& scenario, int32_t spin, StageGameManager& game) {
+    for (const Acquisition& entry : scenario.acquire) {
+        if (entry.beforeSpin == spin) game.AddTresaure(entry.treasure, true);
+    }
+    for (const Addition& entry : scenario.addItems) {
+        if (entry.beforeSpin == spin) game.AddItem(entry.item, nullptr, true);
+    }
+    for (const Removal& entry : scenario.remove) {
+        if (entry.beforeSpin == spin) RemoveMarked(game, entry.items);
+    }
+}
+
+// Every owned treasure as the collection left it, in acquisition order; Gold is what it paid there.
+Json TreasureReport(const std::vector<UpGoldClass>& golds) {
+    Json treasures = Json::array();
+    for (const std::shared_ptr<StageTreasureData>& owned : StageGameManager::AccessGameData().HaveTreasures) {
+        int64_t paid = 0;
+        for (const UpGoldClass& gold : golds) {
+            if (gold.treasure == owned->treasure) paid += gold.Gold;
+        }
+        treasures.push_back(Json{{"treasure", EnumName(owned->treasure)},
+                                 {"Turn", owned->Turn},
+                                 {"Stack", owned->Stack},
+                                 {"Gold", paid}});
+    }
+    return treasures;
+}
+
 // Puts the process-wide content, run state and random sources back however the play ends.
 class ProcessStateGuard {
 public:
     explicit ProcessStateGuard(std::shared_ptr<const GameContent> content)
         : previousContent_(GameContent::Installed()),
-          previousRun_(std::move(StageGameManager::AccessGameData())) {
+          previousRun_(std::move(StageGameManager::AccessGameData())),
+          previousProfile_(std::move(StageGameManager::AccessPlayerData())),
+          previousWriter_(ProfileStore::SetWriter({})) {
         GameContent::Install(std::move(content));
     }
     ~ProcessStateGuard() {
         StageGameManager::AccessGameData() = std::move(previousRun_);
+        StageGameManager::AccessPlayerData() = std::move(previousProfile_);
+        ProfileStore::SetWriter(std::move(previousWriter_));
         GameContent::Install(previousContent_);
     }
     ProcessStateGuard(const ProcessStateGuard&) = delete;
@@ -494,6 +678,8 @@ public:
 private:
     std::shared_ptr<const GameContent> previousContent_;
     StageGameData previousRun_;
+    PlayerData previousProfile_;
+    ProfileStore::Writer previousWriter_;  // a scenario never writes a save
 };
 
 Json Play(Scenario& scenario) {
@@ -502,6 +688,7 @@ Json Play(Scenario& scenario) {
 
     StageGameData& data = StageGameManager::AccessGameData();
     data = std::move(scenario.run);
+    StageGameManager::AccessPlayerData() = std::move(scenario.profile);
     FixedPlacement first;
     for (const ItemEntry& entry : scenario.grid) {
         auto item = MakeOwned(entry);
@@ -547,8 +734,15 @@ Json Play(Scenario& scenario) {
     views.popups.SetTaxPolicy(scenario.tax);
     views.popups.SetTreasurePolicy(scenario.treasureOffer);
     views.effects.SetRecording(false);
+    RedrawingChooser redrawing(scenario.offerRedraws, scenario.offer, scenario.treasureOffer);
+    if (scenario.offerRedraws > 0) views.popups.SetChooser(&redrawing);
     GridSnapshot atCollection;
-    views.items.SetOnPresent([&] { atCollection = Snapshot(run.Machine()); });
+    Json treasuresAtCollection = Json::array();
+    views.items.SetOnPresent([&] {
+        atCollection = Snapshot(run.Machine());
+        treasuresAtCollection = TreasureReport(views.gold.lists().empty() ? std::vector<UpGoldClass>{}
+                                                                          : views.gold.lists().back());
+    });
     run.Game().BuildDrawPools();
     run.Machine().Initial();
     Json start;
@@ -566,6 +760,7 @@ Json Play(Scenario& scenario) {
     Json spins = Json::array();
     for (int32_t spin = 0; spin < scenario.spins; ++spin) {
         const size_t openedBefore = views.popups.opened().size();
+        BetweenSpins(scenario, spin + 1, run.Game());
         const int64_t creditedBefore = views.gold.credited();
         if (!run.Spin()) throw std::runtime_error("spin " + std::to_string(spin + 1) + " did not finish");
         Json report{{"grid", std::move(atCollection.grid)},
@@ -574,7 +769,9 @@ Json Play(Scenario& scenario) {
                     {"items", ItemList(views.items.lists().back())},
                     {"credited", views.gold.credited() - creditedBefore},
                     {"turn", run.Game().GetTurn()},
-                    {"spins_to_tax", run.Game().GetLastTaxTurn()}};
+                    {"spins_to_tax", run.Game().GetLastTaxTurn()},
+                    {"treasures", std::move(treasuresAtCollection)},
+                    {"offer_size", 0}};
         // The spin opens the item offer or the tax ("opened" names that one); a paid instalment
         // goes on to the treasure offer and then the item offer.
         using Outcome = HeadlessRunPopups::TaxOutcome;
@@ -583,6 +780,8 @@ Json Play(Scenario& scenario) {
             const HeadlessRunPopups::Opened& opened = views.popups.opened()[i];
             if (!report.contains("opened")) report["opened"] = KindName(opened.kind);
             DescribePopup(opened, run.Game(), report);
+            if (opened.kind == HeadlessRunPopups::Kind::SelectItem)
+                report["offer_size"] = opened.items.size();
             if (opened.kind == HeadlessRunPopups::Kind::PayTax)
                 outcome = opened.outcome.value_or(Outcome::Stopped);
         }
@@ -604,8 +803,15 @@ Json Play(Scenario& scenario) {
             break;
         }
     }
+    // Things asked for after the last spin, when the scenario played all of them.
+    if (static_cast<int32_t>(spins.size()) == scenario.spins)
+        BetweenSpins(scenario, scenario.spins + 1, run.Game());
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
-    Json output{{"spins", std::move(spins)}, {"run", std::move(runJson)}, {"events", std::move(events)}};
+    Json profileJson = Json::parse(ToJson(StageGameManager::AccessPlayerData()).dump());
+    Json output{{"spins", std::move(spins)},
+                {"run", std::move(runJson)},
+                {"profile", std::move(profileJson)},
+                {"events", std::move(events)}};
     if (scenario.start) output["start"] = std::move(start);
     return output;
 }

@@ -54,6 +54,30 @@ bool Settings::LoadFile(const std::filesystem::path& path) {
     return true;
 }
 
+bool Settings::SaveFile(const std::filesystem::path& path) const {
+    std::ostringstream text;
+    for (const auto& [key, value] : values_) {
+        const bool quote =
+            !value.empty() && (value != Trim(value) || (value.front() == '"' && value.back() == '"'));
+        text << key << " = " << (quote ? "\"" + value + "\"" : value) << '\n';
+    }
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    std::filesystem::path temporary = path;
+    temporary += ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file || !(file << text.str()) || !file.flush()) return false;
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        LogWarning("cannot write " + path.string() + ": " + error.message());
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
 void Settings::LoadText(std::string_view text, std::string_view origin) {
     int lineNumber = 0;
     while (!text.empty()) {

@@ -26,6 +26,10 @@ public:
     // Reads a settings file, adding to (and overriding) what is already set. A missing file is
     // not an error (false, nothing changes); malformed lines are logged and skipped.
     bool LoadFile(const std::filesystem::path& path);
+    // Writes every setting as `key = value`, one a line, in a form LoadFile reads back exactly
+    // (values with surrounding spaces or quotes are quoted). Written beside the file and renamed
+    // over it, so a crash never leaves half a file. False when it could not be written.
+    bool SaveFile(const std::filesystem::path& path) const;
     // The same for text already in memory; `origin` names it in warnings.
     void LoadText(std::string_view text, std::string_view origin = "settings");
     // Applies --key=value options (argv[0] is the program and skipped); returns the positional

@@ -56,7 +56,31 @@ Vec2i Renderer::OutputSize() const {
     return size;
 }
 
+void Renderer::BeginDigest() {
+    digesting_ = true;
+    digest_ = 0xCBF29CE484222325ull;  // FNV-1a offset basis
+}
+
+std::uint64_t Renderer::EndDigest() {
+    digesting_ = false;
+    return digest_;
+}
+
+void Renderer::Mix(const void* bytes, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i) digest_ = (digest_ ^ p[i]) * 0x100000001B3ull;
+}
+
+void Renderer::MixQuad(const Quad& quad) {
+    for (const Vec2& corner : quad.corners) MixAll(corner.x, corner.y);
+}
+
 void Renderer::Clear(Color color) {
+    if (digesting_) {
+        MixAll('C');
+        MixColor(color);
+        return;
+    }
     UseDrawColor(color);
     SDL_RenderClear(renderer_.get());
 }
@@ -82,6 +106,12 @@ void Renderer::FillPixels(const RectI& rect, Color color) {
 
 void Renderer::FillQuad(const Quad& quad, Color color) {
     if (color.a == 0) return;
+    if (digesting_) {
+        MixAll('Q');
+        MixQuad(quad);
+        MixColor(color);
+        return;
+    }
     if (const auto rect = AxisAlignedPixels(quad)) {
         FillPixels(*rect, color);
         return;
@@ -95,6 +125,12 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
 
 void Renderer::FillRoundedQuad(const Quad& quad, int radius, Color color) {
     if (color.a == 0) return;
+    if (digesting_) {
+        MixAll('R', radius);
+        MixQuad(quad);
+        MixColor(color);
+        return;
+    }
     if (radius < 1) {
         FillQuad(quad, color);
         return;
@@ -149,6 +185,13 @@ void Renderer::FillRoundedQuad(const Quad& quad, int radius, Color color) {
 
 void Renderer::DrawTexture(const Texture& texture, const RectI& source, const Quad& target, Color tint) {
     if (tint.a == 0 || source.w <= 0 || source.h <= 0) return;
+    if (digesting_) {
+        MixAll('T', texture.Id());
+        MixRect(source);
+        MixQuad(target);
+        MixColor(tint);
+        return;
+    }
     const Vec2* c = target.corners;
     const int level = texture.LevelFor(source, {(c[1] - c[0]).Length(), (c[3] - c[0]).Length()});
     const RectI from = texture.SourceAt(source, level);
@@ -178,6 +221,11 @@ void Renderer::DrawTexture(const Texture& texture, const RectI& source, const Qu
 }
 
 void Renderer::SetClip(const std::optional<RectI>& clip) {
+    if (digesting_) {
+        MixAll('K', clip.has_value());
+        if (clip) MixRect(*clip);
+        return;
+    }
     if (!clip) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;

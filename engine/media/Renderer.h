@@ -8,6 +8,8 @@
 #include "engine/media/SdlHandles.h"
 #include "engine/media/Texture.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,13 +49,32 @@ public:
 
     SurfacePtr ReadPixels() const;
 
+    // ---- Digest: between BeginDigest and EndDigest nothing is drawn; every call is folded into
+    // one number instead (pictures by Texture::Id, geometry and colours by value). Two passes that
+    // give the same digest draw the same pixels, so a frame equal to the last one need not be
+    // drawn at all: that is what lets a still screen rest.
+    void BeginDigest();
+    std::uint64_t EndDigest();
+    bool Digesting() const { return digesting_; }
+
 private:
+    void Mix(const void* bytes, std::size_t size);
+    template <class... T>
+    void MixAll(const T&... values) {
+        (Mix(&values, sizeof(values)), ...);
+    }
+    void MixColor(Color c) { MixAll(c.r, c.g, c.b, c.a); }
+    void MixQuad(const Quad& quad);
+    void MixRect(const RectI& r) { MixAll(r.x, r.y, r.w, r.h); }
+
     TexturePtr Upload(SDL_Surface& pixels, TextureFilter filter) const;
     void FillPixels(const RectI& rect, Color color);
     void UseDrawColor(Color color);
 
     RendererPtr renderer_;
     std::map<int, std::shared_ptr<Texture>> roundedBoxes_;
+    bool digesting_ = false;
+    std::uint64_t digest_ = 0;
 };
 
 // Whether the quad is an unrotated, unmirrored rectangle, and which one (in whole pixels).

@@ -1,9 +1,15 @@
 #include "engine/media/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
+
+Texture::Texture(std::vector<Level> levels) : levels_(std::move(levels)) {
+    static std::atomic<std::uint64_t> next{1};
+    id_ = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Texture::SetBlended(bool blended) const {
     for (const Level& level : levels_)

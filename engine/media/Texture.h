@@ -6,6 +6,7 @@
 #include "engine/media/Geometry.h"
 #include "engine/media/SdlHandles.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,11 @@ public:
         Vec2i size;
     };
 
-    explicit Texture(std::vector<Level> levels) : levels_(std::move(levels)) {}
+    explicit Texture(std::vector<Level> levels);
+
+    // Unique for the life of the process: a frame's digest names pictures by it, where an address
+    // could be reused by a new picture with other pixels.
+    std::uint64_t Id() const { return id_; }
 
     SDL_Texture* Raw(int level = 0) const { return levels_[level].texture.get(); }
     Vec2i Size() const { return levels_[0].size; }
@@ -40,6 +45,7 @@ public:
 
 private:
     std::vector<Level> levels_;
+    std::uint64_t id_;
 };
 
 }  // namespace engine

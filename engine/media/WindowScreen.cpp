@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -91,11 +92,30 @@ void WindowScreen::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_QUIT:
             out.push_back({InputEventType::Quit, {}});
             break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (IsBackKey(e.key.keysym.sym)) out.push_back({InputEventType::Back, {}});
-            if (IsConfirmKey(e.key.keysym.sym)) out.push_back({InputEventType::Confirm, {}});
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    redraw_ = true;
+                    break;
+                default:
+                    break;
+            }
             break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                ToggleFullscreen();
+                break;
+            }
+            if (IsBackKey(key)) out.push_back({InputEventType::Back, {}});
+            if (IsConfirmKey(key)) out.push_back({InputEventType::Confirm, {}});
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT)
@@ -140,6 +160,30 @@ void WindowScreen::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         default:
             break;
     }
+}
+
+float WindowScreen::RefreshSeconds() const {
+    constexpr float kUsualRefresh = 1.0f / 60.0f;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return kUsualRefresh;
+    return 1.0f / float(mode.refresh_rate);
+}
+
+bool WindowScreen::TakeRedrawRequest() {
+    return std::exchange(redraw_, false);
+}
+
+bool WindowScreen::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowScreen::ToggleFullscreen() {
+    // The desktop's own resolution: no mode switch, the canvas letterboxes into whatever it gets.
+    if (SDL_SetWindowFullscreen(window_.get(), IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        LogWarning(std::string("window: cannot toggle full screen: ") + SDL_GetError());
+    redraw_ = true;
 }
 
 void WindowScreen::Present() {

@@ -1,7 +1,8 @@
 #pragma once
 // A resizable, high-DPI aware window with a vsynced renderer. Pointer positions are turned into
 // output pixels (which differ from window points on high-DPI displays) and touch and mouse are
-// folded into one pointer.
+// folded into one pointer. F11 and Alt+Enter toggle full screen here, below the game: they are
+// the desktop's habits, not the game's keys (Alt+Enter is therefore not a confirm press).
 
 #include "engine/media/Screen.h"
 
@@ -25,6 +26,10 @@ public:
     void PollEvents(std::vector<InputEvent>& out) override;
     void Present() override;
     bool IsOffscreen() const override { return false; }
+    float RefreshSeconds() const override;
+    bool TakeRedrawRequest() override;
+    void ToggleFullscreen() override;
+    bool IsFullscreen() const override;
 
 private:
     Vec2 ToPixels(float windowX, float windowY) const;
@@ -38,6 +43,7 @@ private:
     Renderer renderer_;
     SDL_FingerID activeFinger_ = 0;
     bool fingerDown_ = false;
+    bool redraw_ = true;
 };
 
 }  // namespace engine

@@ -9,9 +9,12 @@ namespace {
 
 constexpr float kDragThresholdUnits = 24.0f;  // canvas units a press may wander before it is a drag
 
-std::unique_ptr<Clock> DefaultClock(bool offscreen) {
+// A window's frames are paced to its display's refresh: where presenting waits for the vertical
+// blank the wait is already over when asked, and where it does not (a virtual X server, a driver
+// without vsync) the loop would otherwise spin a core drawing frames nobody sees.
+std::unique_ptr<Clock> DefaultClock(bool offscreen, float refreshSeconds) {
     if (offscreen) return std::make_unique<VirtualClock>(Application::kOffscreenFrameSeconds);
-    return std::make_unique<RealClock>();
+    return std::make_unique<RealClock>(refreshSeconds);
 }
 
 Node& AddLayer(Canvas& canvas, const char* name) {
@@ -27,12 +30,13 @@ Application::Application(const MediaConfig& config, std::unique_ptr<Clock> clock
       text_(std::make_unique<TextEngine>(media_.GetRenderer(), media_.Fonts(), media_.Sprites(),
                                          inlineSprites_)),
       offscreen_(config.offscreen),
-      clock_(clock ? std::move(clock) : DefaultClock(config.offscreen)),
+      clock_(clock ? std::move(clock) : DefaultClock(config.offscreen, media_.GetScreen().RefreshSeconds())),
       loop_(*clock_),
       canvas_(std::make_shared<Canvas>()),
       sceneLayer_(AddLayer(*canvas_, "Scene")),
       persistentLayer_(AddLayer(*canvas_, "Persistent")),
-      scenes_(sceneLayer_, persistentLayer_) {
+      scenes_(sceneLayer_, persistentLayer_),
+      drawOnlyChanges_(!config.offscreen) {
     RichTextPainter::InstallForNewLabels(text_.get());
     loop_.OnInput([this](const FrameTime& time) { HandleInput(time); });
     loop_.OnUpdate([this](const FrameTime& time) { UpdateScene(time); });
@@ -53,12 +57,15 @@ void Application::HandleInput(const FrameTime& time) {
     injected_.clear();
     for (const InputEvent& e : events_) {
         input_.Apply(e);
-        if (e.type == InputEventType::Quit) loop_.Quit();
+        if (e.type != InputEventType::Quit) continue;
+        Scene* scene = scenes_.Current();
+        if (!scene || !scene->HoldQuit(*this)) loop_.Quit();
     }
     canvas_->Fit(media_.GetRenderer().OutputSize());
     canvas_->Layout();
     router_.SetDragThreshold(kDragThresholdUnits * canvas_->Scale());
     for (const InputEvent& e : events_) router_.Handle(e, *canvas_);
+    router_.UpdateHover(*canvas_);
     // Holding is measured in real time, like every other part of the interface.
     router_.Tick(time.unscaledDeltaTime);
 }
@@ -80,21 +87,36 @@ void Application::Draw() {
     Renderer& renderer = media_.GetRenderer();
     canvas_->Fit(renderer.OutputSize());
     canvas_->Layout();
-    renderer.SetClip(std::nullopt);
     const RectF& v = canvas_->GetLetterbox().viewport;
     const RectI viewport{int(v.x), int(v.y), int(v.w), int(v.h)};
+    if (drawOnlyChanges_) {
+        // A walk that draws nothing tells whether this frame differs from the one on screen.
+        renderer.BeginDigest();
+        DrawCanvas(viewport);
+        const std::uint64_t digest = renderer.EndDigest();
+        const bool lost = media_.GetScreen().TakeRedrawRequest();
+        if (!lost && screenshotPath_.empty() && shownDigest_ == digest) return;
+        shownDigest_ = digest;
+    }
+    DrawCanvas(viewport);
+    SaveRequestedScreenshot();
+    media_.GetScreen().Present();
+    ++framesDrawn_;
+}
+
+void Application::DrawCanvas(const RectI& viewport) {
+    Renderer& renderer = media_.GetRenderer();
+    renderer.SetClip(std::nullopt);
     // Only the bars beside the canvas need clearing: the canvas is filled with the clear colour
     // or, when that is transparent, wholly drawn by the scene. One full-screen pass less a frame.
     const Vec2i output = renderer.OutputSize();
     const bool bars = viewport.x > 0 || viewport.y > 0 || viewport.w < output.x || viewport.h < output.y;
     if (bars || (clearColor_.a > 0 && clearColor_.a < 255)) renderer.Clear(barColor_);
     renderer.SetClip(viewport);
-    renderer.FillRect(v, clearColor_);
+    renderer.FillRect(canvas_->GetLetterbox().viewport, clearColor_);
     DrawContext dc{renderer, media_.Fonts(), media_.Sprites(), canvas_->Scale(), 1.0f, viewport};
     canvas_->DrawTree(dc);
     renderer.SetClip(std::nullopt);
-    SaveRequestedScreenshot();
-    media_.GetScreen().Present();
 }
 
 void Application::SaveRequestedScreenshot() {

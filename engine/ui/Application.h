@@ -3,15 +3,16 @@
 // scene and persistent layers, the scenes, pointer routing, per-frame input and the task
 // scheduler of engine/core. One frame is the core FrameLoop's order:
 //
-//   1. the clock gives the frame's length (real in a window; exactly 1/60 s offscreen, so runs
-//      repeat pixel for pixel)
+//   1. the clock gives the frame's length (real in a window, paced to the display's refresh;
+//      exactly 1/60 s offscreen, so runs repeat pixel for pixel)
 //   2. input:  platform and injected events -> Input(); layout; pointer events routed to the
 //              tree; holding reported
 //   3. fixed steps of 0.02 s (Loop().OnFixedStep callbacks, tasks awaiting NextFixedStep)
 //   4. update: the scene's Update, then every shown node's Update (Loop().OnUpdate callbacks
 //              added later run after these)
 //   5. tasks:  everything waiting for NextFrame, Wait, WaitUntil...
-//   6. draw:   layout and drawing, a requested screenshot, present; then the end of the frame:
+//   6. draw:   layout and drawing, a requested screenshot, present (skipped when the frame
+//              equals the one on screen, see SetDrawOnlyChanges); then the end of the frame:
 //              a requested scene load, destroyed nodes freed, layout for the next frame
 
 #include "engine/core/Clock.h"
@@ -62,6 +63,14 @@ public:
     float CanvasScale() const { return canvas_->Scale(); }
     bool IsOffscreen() const { return offscreen_; }
 
+    // Whether a frame that would draw exactly what is already on screen is left undrawn (the
+    // tree is walked once to compare, nothing is rendered or presented). On in a window, so a
+    // still screen rests; off offscreen, where every frame is drawn unless a test asks.
+    void SetDrawOnlyChanges(bool on) { drawOnlyChanges_ = on; }
+    bool DrawsOnlyChanges() const { return drawOnlyChanges_; }
+    // Frames actually drawn (rendered and presented) since the start.
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
+
     // Fills the canvas before the scene is drawn. A transparent colour means the scene draws every
     // pixel of the canvas itself (a full-screen background): then nothing is cleared under it.
     void SetClearColor(Color color) { clearColor_ = color; }
@@ -83,6 +92,7 @@ private:
     void UpdateScene(const FrameTime& time);
     void DrawAndFinishFrame();
     void Draw();
+    void DrawCanvas(const RectI& viewport);
     void SaveRequestedScreenshot();
 
     Media media_;
@@ -103,6 +113,9 @@ private:
     Color barColor_ = Color::Black();
     std::string screenshotPath_;
     std::optional<std::string> screenshotError_;
+    bool drawOnlyChanges_;
+    std::optional<std::uint64_t> shownDigest_;  // digest of the frame on screen
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

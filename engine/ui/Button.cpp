@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kPressedShade = 0.78f;
 constexpr float kDisabledShade = 0.7f;
+constexpr float kHoveredShade = 1.12f;
 
 }  // namespace
 
@@ -21,7 +22,8 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 float Button::Shade() const {
     if (!interactable_) return kDisabledShade;
-    return pressed_ ? kPressedShade : 1.0f;
+    if (pressed_) return kPressedShade;
+    return hovered_ ? kHoveredShade : 1.0f;
 }
 
 }  // namespace engine

@@ -88,6 +88,8 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnPointerHold(const PointerEvent&) {}
     virtual void OnPointerCancel() {}  // the press became a drag: no up, no click
+    virtual void OnPointerEnter() {}   // a mouse came over it with no button down
+    virtual void OnPointerExit() {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

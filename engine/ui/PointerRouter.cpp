@@ -48,6 +48,8 @@ void PointerRouter::Handle(const InputEvent& event, Node& root) {
 
 void PointerRouter::Down(Vec2 at, Node& root) {
     Reset();
+    hovering_ = false;
+    SetHover(nullptr);
     Node* hit = root.HitTest(at);
     Node* press = PressReceiver(hit);
     Node* drag = DragReceiver(hit);
@@ -61,7 +63,10 @@ void PointerRouter::Down(Vec2 at, Node& root) {
 void PointerRouter::Move(Vec2 at) {
     const Vec2 delta = at - last_;
     last_ = at;
-    if (!down_) return;
+    if (!down_) {
+        hovering_ = true;
+        return;
+    }
     const auto drag = Live(drag_);
     if (!dragging_ && drag && (at - downAt_).Length() > dragThreshold_) {
         dragging_ = true;
@@ -91,6 +96,19 @@ void PointerRouter::Tick(float dt) {
     if (!down_ || dragging_) return;
     held_ += dt;
     if (const auto p = Live(press_)) p->OnPointerHold(Event(last_, {0, 0}));
+}
+
+void PointerRouter::UpdateHover(Node& root) {
+    if (!hovering_ || down_) return;
+    SetHover(PressReceiver(root.HitTest(last_)));
+}
+
+void PointerRouter::SetHover(Node* node) {
+    const auto before = hover_.lock();
+    if (before.get() == node) return;
+    if (before) before->OnPointerExit();
+    hover_ = node ? node->Weak() : std::weak_ptr<Node>();
+    if (node) node->OnPointerEnter();
 }
 
 void PointerRouter::Reset() {

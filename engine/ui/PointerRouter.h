@@ -16,6 +16,10 @@ public:
     void Handle(const InputEvent& event, Node& root);
     // Once per frame, after the events: reports holding to the pressed node.
     void Tick(float dt);
+    // Once per frame, after the events: tells the press receiver under a mouse that moves with no
+    // button down that it is hovered (and the one before that it no longer is). A finger never
+    // moves without touching, so on a phone nothing is ever hovered; a press or a lift ends it.
+    void UpdateHover(Node& root);
     // Forgets the gesture in progress (its nodes are going away with a scene).
     void Reset();
 
@@ -33,7 +37,11 @@ private:
     PointerEvent Event(Vec2 at, Vec2 delta) const;
     static std::shared_ptr<Node> Live(const std::weak_ptr<Node>& node);
 
+    void SetHover(Node* node);
+
     std::weak_ptr<Node> press_;
+    std::weak_ptr<Node> hover_;
+    bool hovering_ = false;
     std::weak_ptr<Node> drag_;
     Vec2 downAt_;
     Vec2 last_;

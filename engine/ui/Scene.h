@@ -20,6 +20,10 @@ public:
     virtual void Load(Application& app) = 0;
     virtual void Update(Application&, float) {}
     virtual void Unload(Application&) {}
+    // The player closed the window (or the platform asks the game to end). Return false to quit
+    // at the end of this frame; true when the scene quits itself a little later (it finishes
+    // what must not be cut off, then calls Application::Quit).
+    virtual bool HoldQuit(Application&) { return false; }
 
     Node& Root() { return *root_; }
     const std::string& Name() const { return name_; }

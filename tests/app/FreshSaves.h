@@ -17,6 +17,13 @@ public:
         return saves.folder_;
     }
 
+    // Empties the folder again (tests of one process share it).
+    static void Empty() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
+        std::filesystem::create_directories(Folder(), ignored);
+    }
+
     // The options with the data directory pointed at the fresh folder.
     static LaunchOptions With(LaunchOptions options) {
         options.settings.Set("data-dir", Folder().string());

@@ -4,7 +4,11 @@
 #include "FreshSaves.h"
 #include "app/Game.h"
 #include "controller/StageGameManager.h"
+#include "presentation/GameQuitPopup.h"
+#include "presentation/IntroScene.h"
+#include "presentation/Intro_OptionPopup.h"
 #include "presentation/OptionPopup.h"
+#include "presentation/UIManager.h"
 #include "rulecore/RandomSources.h"
 #include "run/StageGameData.h"
 #include "tests/app/ScreenClicks.h"
@@ -117,4 +121,35 @@ TEST(GameScreensTest, TheTitleMusicFollowsTheMusicOption) {
         EXPECT_EQ(audio.Music().IsMuted(), muted);
     }
     profile.BGMMuteFlag = mutedBefore;
+}
+
+TEST(GameScreensTest, TheTitleStartsWithEnterAndAsksBeforeQuittingOnADoubleBack) {
+    StageGameManager::AccessGameData().Reset();
+    auto game = CreateGame(Offscreen());
+    game->Run(2);
+    auto* intro = dynamic_cast<IntroScene*>(game->Scenes().Current());
+    ASSERT_NE(intro, nullptr);
+    const auto press = [&](engine::InputEventType key) {
+        game->Inject({key, {}});
+        game->RunFrame();
+    };
+    press(engine::InputEventType::Back);
+    press(engine::InputEventType::Back);
+    UIManager& ui = *intro->Ui();
+    ASSERT_EQ(ui.OpenPopups.size(), 1u);
+    EXPECT_EQ(ui.OpenPopups.back(), static_cast<PopupBase*>(ui.QuitPopup));
+    press(engine::InputEventType::Confirm);  // a popup is open: Enter does not start a run
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    press(engine::InputEventType::Back);
+    EXPECT_TRUE(ui.OpenPopups.empty());
+
+    // The options of the title open from the gear and carry the speed.
+    Click(*game, *intro->Root().Find("OptionButton"));
+    ASSERT_TRUE(intro->Options()->IsOpen());
+    EXPECT_NE(intro->Options()->Speed, nullptr);
+    press(engine::InputEventType::Back);
+
+    press(engine::InputEventType::Confirm);
+    EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
+    StageGameManager::AccessGameData().Reset();
 }

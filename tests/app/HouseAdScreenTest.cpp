@@ -73,8 +73,10 @@ TEST_F(HouseAdScreenTest, ACardWatchedToItsEndGivesTheRemovalToken) {
     RunSeconds(2.5f);
     EXPECT_EQ(Countdown(), "보상까지 3초");
     MaybeSave(*game, "house-ad-card.png");
-    // A press on the game behind the card reaches nothing.
+    // Neither a press on the game behind the card nor the confirm key reaches it.
     Click(*game, *scene->Root().Find("SpinButton"));
+    game->Inject({engine::InputEventType::Confirm, {}});
+    game->RunFrame();
     EXPECT_FALSE(scene->Game()->SlotMachine.GetNowSpinFlag());
 
     RunSeconds(2.6f);

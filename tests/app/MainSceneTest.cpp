@@ -7,6 +7,9 @@
 #include "app/Game.h"
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
+#include "economy/TaxDesk.h"
+#include "presentation/GameQuitPopup.h"
+#include "presentation/GameSettings.h"
 #include "presentation/GoldText.h"
 #include "presentation/GoldUIManager.h"
 #include "presentation/MainScene.h"
@@ -266,6 +269,145 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
     EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 0);
     EXPECT_TRUE(StageGameManager::AccessGameData().HaveItems.empty());
+}
+
+TEST_F(MainSceneTest, ASkippedCountUpCreditsTheSameGoldAndTheOfferOpensAtOnce) {
+    struct Outcome {
+        int32_t gold = 0;
+        int framesAfterPress = 0;
+        int framesOfSpin = 0;
+    };
+    const auto play = [&](bool skip) {
+        Outcome outcome;
+        Click(*game, *scene->Root().Find("SpinButton"));
+        bool pressed = false;
+        while (Machine().GetNowSpinFlag() && outcome.framesOfSpin < 2000) {
+            if (skip && !pressed && scene->Gold()->Presenting()) {
+                game->Inject({engine::InputEventType::Confirm, {}});
+                pressed = true;
+            }
+            game->RunFrame();
+            ++outcome.framesOfSpin;
+            outcome.framesAfterPress += pressed ? 1 : 0;
+        }
+        for (int i = 0; i < 60; ++i) game->RunFrame();  // a count-up left running, if any
+        outcome.gold = StageGameManager::AccessGameData().GameMoney;
+        EXPECT_EQ(pressed, skip);
+        return outcome;
+    };
+    const int32_t before = StageGameManager::AccessGameData().GameMoney;
+    const Outcome watched = play(false);
+    // The same seed, the same run, the same spin: only the press differs.
+    TearDown();
+    SetUp();
+    const Outcome skipped = play(true);
+
+    EXPECT_GT(watched.gold, before);
+    EXPECT_EQ(skipped.gold, watched.gold) << "every amount is credited exactly once, skipped or not";
+    // The press is seen in one frame, the dash's clock runs from the next; the 1 s pause is gone.
+    EXPECT_LE(skipped.framesAfterPress, 5) << "the rest of the spin (count-up, 1 s pause) is dashed";
+    EXPECT_LT(skipped.framesOfSpin, watched.framesOfSpin - 30);
+    EXPECT_FALSE(scene->Hurrying());
+    EXPECT_FLOAT_EQ(game->Tasks().TimeScale(), 1.0f);
+    ASSERT_FALSE(scene->Ui()->OpenPopups.empty());
+    EXPECT_EQ(scene->Ui()->OpenPopups.back(), scene->Ui()->SelectItemPopup);
+}
+
+TEST_F(MainSceneTest, TheSpeedOptionScalesTheRunClockAndTheTitleKeepsItsOwn) {
+    GameSettings::Install({});  // in memory: the test writes no file
+    Click(*game, *scene->Root().Find("TopBar/OptionButton"));
+    auto* options = dynamic_cast<OptionPopup*>(scene->Root().Find("Popups/OptionPopup"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->IsOpen());
+    for (const size_t choice : {size_t(2), size_t(1)}) {
+        Click(*game, options->Speed->Choice(choice));
+        game->RunFrame();
+        EXPECT_EQ(GameSettings::Instance().Speed(), GameSettings::kSpeeds[choice]);
+        EXPECT_FLOAT_EQ(game->Tasks().TimeScale(), float(GameSettings::kSpeeds[choice]));
+    }
+    options->Close();
+    // Twice the speed: every frame of the run screen is two frames of game time.
+    game->RunFrame();
+    EXPECT_FLOAT_EQ(game->Time().deltaTime, 2.0f * game->Time().unscaledDeltaTime);
+
+    options->MainMenu();
+    game->Run(2);
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    EXPECT_FLOAT_EQ(game->Tasks().TimeScale(), 1.0f);
+    GameSettings::Install({});
+}
+
+TEST_F(MainSceneTest, TheBackKeyNeverOpensTheQuitDialogUnderASpinAndAlwaysClosesTheTopPopup) {
+    UIManager& ui = *scene->Ui();
+    const auto back = [&] {
+        game->Inject({engine::InputEventType::Back, {}});
+        game->RunFrame();
+    };
+    Click(*game, *scene->Root().Find("SpinButton"));
+    back();
+    back();
+    EXPECT_TRUE(ui.OpenPopups.empty()) << "no quit dialog while the reels turn";
+    RunSpin();
+    ASSERT_EQ(ui.OpenPopups.size(), 1u);
+    EXPECT_EQ(ui.OpenPopups.back(), ui.SelectItemPopup);
+    back();  // closes the offer, the popup on top
+    EXPECT_TRUE(ui.OpenPopups.empty());
+    back();
+    back();  // now the double press asks
+    ASSERT_EQ(ui.OpenPopups.size(), 1u);
+    EXPECT_EQ(ui.OpenPopups.back(), static_cast<PopupBase*>(ui.QuitPopup));
+    back();
+    EXPECT_TRUE(ui.OpenPopups.empty());
+}
+
+TEST_F(MainSceneTest, ClosingTheWindowQuitsAtOnceBetweenSpinsAndAfterARunningSpin) {
+    game->Inject({engine::InputEventType::Quit, {}});
+    game->RunFrame();
+    EXPECT_TRUE(game->IsQuitting());
+
+    TearDown();
+    SetUp();
+    Click(*game, *scene->Root().Find("SpinButton"));
+    const int32_t spins = StageGameManager::AccessGameData().SpinCount;
+    game->Inject({engine::InputEventType::Quit, {}});
+    game->RunFrame();
+    EXPECT_FALSE(game->IsQuitting()) << "half a spin is no state to leave a run in";
+    int frames = 0;
+    while (!game->IsQuitting() && frames < 120) {
+        game->RunFrame();
+        ++frames;
+    }
+    EXPECT_TRUE(game->IsQuitting());
+    EXPECT_LT(frames, 60) << "the spin is dashed to its end";
+    EXPECT_FALSE(Machine().GetNowSpinFlag());
+    EXPECT_EQ(StageGameManager::AccessGameData().SpinCount, spins + 1) << "the spin ended (and saved itself)";
+}
+
+TEST_F(MainSceneTest, UnderTheMarqueeStandsTheGoldStillMissingForTheNextInstalment) {
+    const auto* line = dynamic_cast<const engine::Label*>(scene->Root().Find("DebtLine/Text"));
+    ASSERT_NE(line, nullptr);
+    const int32_t due = TaxDesk::NextAmount(*scene->Game());
+    StageGameData& run = StageGameManager::AccessGameData();
+    ASSERT_LT(run.GameMoney, due);
+    EXPECT_EQ(line->Text(), MainScene::DebtLine(due, run.GameMoney));
+    run.GameMoney = due;
+    game->RunFrame();
+    EXPECT_EQ(line->Text(), MainScene::kDebtCovered);
+
+    const std::string coin(GoldUIManager::SpriteCoinStr);
+    const struct {
+        int32_t due;
+        int64_t gold;
+        std::string line;
+    } cases[] = {
+        {25, 5, std::string(MainScene::kDebtMissing) + coin + "20"},
+        {25, 24, std::string(MainScene::kDebtMissing) + coin + "1"},
+        {25, 25, std::string(MainScene::kDebtCovered)},
+        {-5, 0, std::string(MainScene::kDebtCovered)},  // treasures took more than the instalment
+        {25, -3, std::string(MainScene::kDebtMissing) + coin + "28"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainScene::DebtLine(c.due, c.gold), c.line) << c.due << " " << c.gold;
 }
 
 TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {

@@ -2,6 +2,7 @@
 // button: on a debt it can pay to the clear screen, on one it cannot to the game-over screen,
 // and from either back to the title. The content is the shipped one with the debt changed.
 
+#include "DebtContent.h"
 #include "FreshSaves.h"
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
@@ -22,31 +23,6 @@
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The shipped content in a folder of its own, with the Easy debt and its periods replaced.
-class DebtContent {
-public:
-    DebtContent(const std::string& name, const Json& turns, const Json& instalments) {
-        folder_ = fs::temp_directory_path() / ("reeldebt-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::copy(ContentLoader::DefaultFolder(), folder_, fs::copy_options::recursive);
-        Json balance;
-        {
-            std::ifstream in(folder_ / "balance.json");
-            balance = Json::parse(in);
-        }
-        balance["Stage_Turn_List"] = turns;
-        balance["DifficultyData"]["Easy"]["Stage_Tax_GoldList"] = instalments;
-        std::ofstream(folder_ / "balance.json") << balance.dump(2);
-    }
-    ~DebtContent() { fs::remove_all(folder_); }
-    std::string Folder() const { return folder_.string(); }
-
-private:
-    fs::path folder_;
-};
 
 // Plays from the title until the run has ended and the title is back; the tax screens seen.
 std::set<TaxStep> PlayOneRun(const std::string& content) {

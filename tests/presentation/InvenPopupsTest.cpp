@@ -199,7 +199,7 @@ TEST_F(InvenPopupsTest, NeitherListOpensWhileTheReelsSpin) {
     EXPECT_TRUE(inven->IsOpen());
 }
 
-TEST_F(InvenPopupsTest, TheWheelScrollsALongCollection) {
+TEST_F(InvenPopupsTest, TheWheelAndADragScrollALongCollection) {
     // Twenty different items (and thirty more of the first, which add no cell): 21 cells of the
     // item section make 30, the treasure section 10.
     int different = 0;
@@ -219,4 +219,15 @@ TEST_F(InvenPopupsTest, TheWheelScrollsALongCollection) {
     app.Inject({engine::InputEventType::Wheel, at, 1.0f});
     app.RunFrame();
     EXPECT_FLOAT_EQ(inven->List().ScrollOffset(), engine::ScrollList::kWheelStep);
+
+    // A press that turns into a drag scrolls the list; the panel it opened was not asked for.
+    const engine::Vec2 cell = inven->Boxes[6]->ToScreen().Apply(inven->Boxes[6]->LocalRect().Center());
+    app.Inject({engine::InputEventType::PointerDown, cell});
+    app.RunFrame();
+    EXPECT_EQ(ShowItemInfo::OpenPanels().size(), 1u);
+    app.Inject({engine::InputEventType::PointerMove, cell + engine::Vec2{0, -60}});
+    app.RunFrame();
+    EXPECT_TRUE(ShowItemInfo::OpenPanels().empty());
+    app.Inject({engine::InputEventType::PointerUp, cell + engine::Vec2{0, -60}});
+    app.RunFrame();
 }

@@ -63,8 +63,9 @@ TEST_F(PopupScreenshot, OptionPopupAndConfirmationDrawDimmedOverTheGame) {
     const engine::SurfacePtr optionShot = Shoot("option-popup.png");
     // Behind the popup the game is darker; the panel in the middle is the light cream.
     EXPECT_LT(PixelAt(*optionShot, 20, 20).Brightness(), cornerBefore.Brightness() * 0.6);
-    EXPECT_GT(PixelAt(*optionShot, 270, 480).Brightness(), 3 * 235);
-    EXPECT_NE(PixelAt(*optionShot, 270, 480).Brightness(), slotBefore.Brightness());
+    // (The panel's margin beside its rows.)
+    EXPECT_GT(PixelAt(*optionShot, 66, 480).Brightness(), 3 * 235);
+    EXPECT_NE(PixelAt(*optionShot, 66, 480).Brightness(), slotBefore.Brightness());
 
     options.Close();
     YesNoPopup& confirm = app.GetCanvas().AddChild<YesNoPopup>(

@@ -15,6 +15,7 @@
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
 #include "effects/GameEffects.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Choice_Remove_Add_Item.h"
 #include "engine/core/FastForwardClock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
@@ -172,6 +173,22 @@ TEST_F(TurnEconomyPopupsTest, TheThreeOffersAndTheTaxDrawOverTheGame) {
     EXPECT_FALSE(popups->Tax().Money_On_Obj->IsActive());
 }
 
+TEST_F(TurnEconomyPopupsTest, AnAddingTreasureLeavesTwoBoxesOnTheOffer) {
+    Describe();
+    auto adder = std::make_shared<Treasure_SpinEvent_Item_Choice_Remove_Add_Item>();
+    adder->Turn = 3, adder->AddItems = {Item::Coin};
+    content->Treasures.TreasureDatas[Treasure::Dragon_Knight].SpinEvent = adder;
+    game->AddTresaure(Treasure::Dragon_Knight, false);
+    popups->ItemOffer().Open();
+    Shoot("select-item-popup-two.png");
+    const std::vector<SelectItemPopupBox*>& boxes = popups->ItemOffer().Boxes;
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(boxes[0]->IsActive());
+    EXPECT_TRUE(boxes[1]->IsActive());
+    EXPECT_FALSE(boxes[2]->IsActive());
+    EXPECT_EQ(Data().StateData.Select_Item.size(), 2u);
+}
+
 TEST_F(TurnEconomyPopupsTest, TheAnnouncementAfterAnOddPeriodShowsTheGifts) {
     Data().SpinCount = 10;  // instalment 1 paid: period 1
     popups->Tax().NextTaxOpen();
@@ -256,6 +273,10 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
     TaxPopup& tax = popups->Tax();
     app.RunFrame();
     EXPECT_FALSE(tax.btn->IsActive());
+    // What is due stands beside what the player has.
+    EXPECT_TRUE(tax.DueText->IsActive());
+    EXPECT_EQ(tax.DueText->Text(), "갚을 돈 " + std::string(TaxPopup::SpriteCoinStr) + "65");
+    EXPECT_EQ(tax.GoldText->Text(), std::string(TaxPopup::SpriteCoinStr) + "3");
     Click(*tax.AdsBtn);
     EXPECT_TRUE(ui.NoAdsPopup->IsOpen());
     EXPECT_TRUE(tax.IsOpen());
@@ -275,6 +296,34 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
     EXPECT_EQ(forward.endings, (std::vector<bool>{false}));
     EXPECT_EQ(introScenes, 1);
     EXPECT_EQ(Data().SpinCount, 0);  // the run starts afresh next time
+}
+
+TEST_F(TurnEconomyPopupsTest, PaidGoldFliesToTheCollectorAndTheGiftComesUpBeforeTheOffer) {
+    Data().SpinCount = 6;  // instalment 1 (25) is due
+    Data().GameMoney = 40;
+    popups->OpenTaxPopup(false);
+    TaxPopup& tax = popups->Tax();
+    Click(*tax.btn);
+    EXPECT_EQ(Data().GameMoney, 15);
+    ASSERT_TRUE(popups->TreasureOffer().IsOpen());
+    ASSERT_FALSE(ui.OpenPopups.empty());
+    EXPECT_EQ(ui.OpenPopups.back(), &tax) << "the announcement and its gift are read first";
+    EXPECT_NE(tax.MainText->Text().find("힘내시라고"), std::string::npos);
+    EXPECT_EQ(Data().Spin_Item,
+              content->Balance.BalanceData.DifficultyData[StageDifficulty::Easy].Give_SpinItemCount);
+    EXPECT_FALSE(tax.DueText->IsActive());
+    ASSERT_TRUE(tax.PaidGoldFlying());
+    EXPECT_EQ(tax.PaidGoldText->Text(), std::string(TaxPopup::SpriteCoinStr) + "25");
+    Seconds(0.3);
+    Shoot("tax-popup-paid.png");
+    Seconds(TaxPopup::kPaidFlightSeconds);
+    EXPECT_FALSE(tax.PaidGoldFlying());
+    EXPECT_FALSE(tax.PaidGoldText->IsActive());
+
+    Click(*tax.btn);  // "돈벌기": the offer the payment opened is uncovered
+    EXPECT_FALSE(tax.IsOpen());
+    ASSERT_FALSE(ui.OpenPopups.empty());
+    EXPECT_EQ(ui.OpenPopups.back(), &popups->TreasureOffer());
 }
 
 // The whole loop by the popups' buttons: greeting, spins, the instalments with their treasure
@@ -302,6 +351,8 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
             Click(*tax.btn);
             ++paid;
             ASSERT_TRUE(popups->TreasureOffer().IsOpen());
+            // The announcement after a payment comes up over the offer: it is answered first.
+            if (tax.Desk().Step() == TaxStep::Announcement) Click(*tax.btn);
             Click(*popups->TreasureOffer().Box_0->btn);
             ASSERT_TRUE(popups->ItemOffer().IsOpen());
         }

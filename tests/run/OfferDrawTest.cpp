@@ -59,6 +59,17 @@ TEST_F(OfferDrawTest, AFactorOfZeroSilencesARarity) {
     EXPECT_EQ(RareOf(Game().GetTurn_RandomItems(1).at(0)), ItemRare::Rare);
 }
 
+TEST_F(OfferDrawTest, WhenEveryWeightIsZeroTheFirstRarityFillsTheOffer) {
+    // Authored weights times factors of 0 (as a rarity treasure with an item not shown gives).
+    content.Get().Balance.BalanceData.Stage_ItemRare_Gacha_Percent[0] = {
+        {ItemRare::Epic, 0.0f}, {ItemRare::Rare, 10.0f}, {ItemRare::Unique, 0.0f}};
+    Data().PlusRarePercent(ItemRare::Rare, 0);
+    const std::vector<Item> offer = Game().GetTurn_RandomItems(3);
+    ASSERT_EQ(offer.size(), 3u);
+    EXPECT_TRUE(Distinct(offer));
+    for (const Item item : offer) EXPECT_EQ(RareOf(item), ItemRare::Epic) << EnumName(item);
+}
+
 TEST_F(OfferDrawTest, TaxDrawUsesThePeriodJustEndedAndKeepsItsGuarantees) {
     BalanceData& balance = content.Get().Balance.BalanceData;
     balance.Tax_Gacha_Rare[0] = {ItemRare::Rare, ItemRare::Epic, ItemRare::Unique};

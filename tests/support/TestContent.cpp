@@ -5,6 +5,7 @@
 
 #include "catalogue/CatalogueJson.h"
 #include "catalogue/ContentLoader.h"
+#include "progression/QuestManager.h"
 
 namespace {
 
@@ -129,4 +130,9 @@ void TestContent::WriteFolder(const GameContent& content, const std::filesystem:
     WriteJson(folder / ContentLoader::TreasuresFile, Json{{"treasures", catalogue["treasures"]}});
     WriteJson(folder / ContentLoader::JobsFile, Json{{"jobs", catalogue["jobs"]}});
     WriteJson(folder / ContentLoader::BalanceFile, catalogue["balance"]);
+    // The daily quests are not part of this catalogue; the shipped ones name only identifiers
+    // that every complete catalogue has.
+    std::filesystem::copy_file(ContentLoader::DefaultFolder() / QuestManager::QuestsFile,
+                               folder / QuestManager::QuestsFile,
+                               std::filesystem::copy_options::overwrite_existing);
 }

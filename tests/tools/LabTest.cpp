@@ -84,7 +84,7 @@ TEST(Lab, CheckPassesCompleteContentAndListsProblemsOtherwise) {
     EXPECT_EQ(good.exitCode, 0) << good.out;
     // The test catalogue has no effects: every effect class is unused, which only warns.
     EXPECT_TRUE(good.out.starts_with("warning: effect class ")) << good.out;
-    EXPECT_TRUE(good.out.ends_with("\ncontent OK: 163 items, 80 treasures, 3 jobs, 3 difficulties in " +
+    EXPECT_TRUE(good.out.ends_with("\ncontent OK: 163 items, 80 treasures, 3 jobs, 3 difficulties, 23 quests in " +
                                    folder.Path().string() + "\n"))
         << good.out;
 

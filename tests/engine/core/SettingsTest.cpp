@@ -127,3 +127,18 @@ TEST(Settings, TypedReadsParseOrFallBackWithAWarning) {
 }
 
 }  // namespace
+
+TEST(SettingsTest, SavedSettingsLoadBackExactly) {
+    Settings saved;
+    saved.Set("speed", "2");
+    saved.Set("cipher-key", "  keep spaces ");
+    saved.Set("quoted", "\"as is\"");
+    saved.Set("empty", "");
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "saved" / "game.cfg";
+    std::filesystem::remove_all(path.parent_path());
+    ASSERT_TRUE(saved.SaveFile(path));
+    Settings loaded;
+    ASSERT_TRUE(loaded.LoadFile(path));
+    EXPECT_EQ(loaded.All(), saved.All());
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".new"));
+}

@@ -3,6 +3,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -162,4 +163,108 @@ TEST(ApplicationTest, InjectedPointerEventsClickButtonsOfTheScene) {
     app.Inject({InputEventType::PointerUp, {135, 200}});
     app.RunFrame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(ApplicationTest, DrawingOnlyChangesLeavesStillFramesUndrawn) {
+    Application app(Offscreen());
+    EXPECT_FALSE(app.DrawsOnlyChanges());  // offscreen draws every frame unless asked
+    app.SetDrawOnlyChanges(true);
+    Image* box = nullptr;
+    app.Scenes().Register("Still", [&] {
+        auto scene = std::make_unique<ScriptedScene>();
+        scene->onLoad = [&](Application&, Scene& s) {
+            box = &s.Root().AddChild<Image>("Box");
+            box->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {400, 200}));
+            box->SetColor(Color::Hex(0x3366CC));
+        };
+        return scene;
+    });
+    app.Scenes().Load("Still");
+    app.Run(2);  // the first frame draws the empty canvas, the second the loaded scene
+    const std::uint64_t drawn = app.FramesDrawn();
+    app.Run(30);
+    EXPECT_EQ(app.FramesDrawn(), drawn) << "nothing changed, nothing drawn";
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"colour", [&] { box->SetColor(Color::Hex(0x3366CD)); }},
+        {"position", [&] { box->Rect().anchoredPosition.x += 4; }},
+        {"hidden", [&] { box->SetActive(false); }},
+        {"shown again", [&] { box->SetActive(true); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        const std::uint64_t before = app.FramesDrawn();
+        app.Run(5);
+        EXPECT_EQ(app.FramesDrawn(), before + 1) << c.change << " is drawn once";
+    }
+    // A screenshot is always drawn, and shows the frame on screen.
+    const std::string path = ::testing::TempDir() + "still.png";
+    app.RequestScreenshot(path);
+    const std::uint64_t before = app.FramesDrawn();
+    app.RunFrame();
+    EXPECT_EQ(app.FramesDrawn(), before + 1);
+    EXPECT_FALSE(app.ScreenshotError().has_value());
+}
+
+TEST(ApplicationTest, AMouseOverAButtonHoversItUntilItLeavesOrPresses) {
+    Application app(Offscreen());
+    Button* button = nullptr;
+    app.Scenes().Register("Menu", [&] {
+        auto scene = std::make_unique<ScriptedScene>();
+        scene->onLoad = [&](Application&, Scene& s) {
+            button = &s.Root().AddChild<Button>("Play");
+            button->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {400, 200}));
+        };
+        return scene;
+    });
+    app.Scenes().Load("Menu");
+    app.RunFrame();
+    const Vec2 over{135, 240}, beside{20, 20};
+    const struct {
+        InputEventType type;
+        Vec2 at;
+        bool hovered;
+    } steps[] = {
+        {InputEventType::PointerMove, beside, false}, {InputEventType::PointerMove, over, true},
+        {InputEventType::PointerMove, beside, false}, {InputEventType::PointerMove, over, true},
+        {InputEventType::PointerDown, over, false},  // pressed, not hovered
+        {InputEventType::PointerUp, over, false},    // a lifted finger hovers nothing
+        {InputEventType::PointerMove, over, true},
+    };
+    for (const auto& step : steps) {
+        app.Inject({step.type, step.at});
+        app.RunFrame();
+        EXPECT_EQ(button->IsHovered(), step.hovered) << "after an event at " << step.at.x << "," << step.at.y;
+    }
+}
+
+TEST(ApplicationTest, ASceneMayHoldAClosedWindowUntilItHasFinished) {
+    struct Holding : ScriptedScene {
+        int asked = 0;
+        bool hold = true;
+        bool HoldQuit(Application&) override {
+            ++asked;
+            return hold;
+        }
+    };
+    Application app(Offscreen());
+    Holding* scene = nullptr;
+    app.Scenes().Register("Run", [&] {
+        auto made = std::make_unique<Holding>();
+        scene = made.get();
+        return made;
+    });
+    app.Scenes().Load("Run");
+    app.RunFrame();
+    app.Inject({InputEventType::Quit, {}});
+    app.RunFrame();
+    EXPECT_EQ(scene->asked, 1);
+    EXPECT_FALSE(app.IsQuitting());
+    scene->hold = false;
+    app.Inject({InputEventType::Quit, {}});
+    app.RunFrame();
+    EXPECT_TRUE(app.IsQuitting());
 }

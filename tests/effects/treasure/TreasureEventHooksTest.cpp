@@ -26,7 +26,7 @@
 #include "effects/treasure/Treasure_SpinEvent_SpinItem_Gold.h"
 #include "effects/treasure/Treasure_SpinEvent_SpinItem_Item.h"
 #include "effects/turnchange/SpinEvent_Change_Percent_Item.h"
-#include "tests/treasures/TreasureFixture.h"
+#include "tests/effects/treasure/TreasureFixture.h"
 
 namespace {
 

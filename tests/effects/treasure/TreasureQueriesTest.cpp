@@ -10,7 +10,7 @@
 #include "effects/treasure/Treasure_SpinEvent_Item_No_SpinEvent.h"
 #include "rulecore/TreasureRules.h"
 #include "run/StageItemData.h"
-#include "tests/treasures/TreasureFixture.h"
+#include "tests/effects/treasure/TreasureFixture.h"
 
 namespace {
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "tools/LabCommand.h"
+
+LabCommand SaveCommand();
