@@ -52,15 +52,18 @@ void AddToPool(Pools& pools, const Record& record, auto identifier, Job job) {
 }  // namespace
 
 StageGameManager::StageGameManager(engine::Scheduler& scheduler, const SlotViews& views)
-    : SlotMachine(*this, scheduler, views), scheduler_(scheduler), views_(views) {}
+    : SlotMachine(*this, scheduler, views, NullImage), scheduler_(scheduler), views_(views) {}
 
-// One run and one profile per thread: the game plays on its main thread only, and the simulator
-// plays one run per worker thread side by side.
-StageGameData& StageGameManager::AccessGameData() {
-    thread_local StageGameData stageGameData;
-    return stageGameData;
+void StageGameManager::SetPopups(IRunPopups& popups) {
+    popups_ = &popups;
+    SlotMachine.SetPopups(popups);
 }
 
+StageGameData& StageGameManager::AccessGameData() {
+    return ::AccessGameData();
+}
+
+// One profile per thread, like the run (run/StageGameData.h).
 PlayerData& StageGameManager::AccessPlayerData() {
     thread_local PlayerData playerData;
     return playerData;
@@ -74,13 +77,13 @@ const std::map<Job, JobData>& StageGameManager::JobDatas() {
 
 bool StageGameManager::CheckContent() {
     if (GameContent::IsInstalled()) return true;
-    views_.popups->OpenIntroScene();
+    popups_->OpenIntroScene();
     return false;
 }
 
 void StageGameManager::Start() {
     SlotMachine.Initial();
-    views_.popups->PlayBGM(BGM::Main);
+    popups_->PlayBGM(BGM::Main);
     BuildDrawPools();
     if (AccessGameData().SpinCount < 1) {
         StartNewRun();
@@ -112,13 +115,13 @@ void StageGameManager::StartNewRun() {
     }
     GiveStartContent(job);
     const PlayerData& profile = AccessPlayerData();
-    if (!profile.GetJobStoryFlags(job.job) || profile.StoryRePlayFlag) views_.popups->OpenStartStory(job);
+    if (!profile.GetJobStoryFlags(job.job) || profile.StoryRePlayFlag) popups_->OpenStartStory(job);
     if (const std::string_view suffix = AnalysticManager::DifficultySuffix(run.NowStageDifficulty);
         !suffix.empty()) {
         AnalysticManager::AnalysticStr("Start_" + std::string(suffix));
     }
     if (run.NowStageDifficulty == StageDifficulty::Hard) AddItem(Item::SpaceItem, nullptr, false);
-    views_.popups->OpenTaxGreeting(job);
+    popups_->OpenTaxGreeting(job);
 }
 
 void StageGameManager::GiveStartContent(const JobData& job) {
@@ -133,14 +136,14 @@ void StageGameManager::ResumeRun() {
     for (size_t i = 0; i < shown; ++i) empty[i]->Setting(run.HaveItems[i]);
     switch (run.State) {
         case GameState::SelectItem:
-            views_.popups->OpenSelectItem(run.StateData.Select_Item);
+            popups_->OpenSelectItem(&run.StateData.Select_Item);
             break;
         case GameState::SelectTreasure:
-            views_.popups->OpenSelectTreasure(run.StateData.Select_Treasure);
+            popups_->OpenSelectTreasure(&run.StateData.Select_Treasure);
             break;
         case GameState::PayTax: {
             bool last = false;
-            if (GetTurnChangeFlag(last)) views_.popups->OpenTaxPopup(last);
+            if (GetTurnChangeFlag(last)) popups_->OpenTaxPopup(last);
             break;
         }
         case GameState::Main:

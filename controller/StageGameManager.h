@@ -4,8 +4,8 @@
 // draws the offers and moves gold in and out of the run. The spin itself belongs to the machine.
 //
 // The run state and the player profile are process-wide (AccessGameData, AccessPlayerData: one
-// per thread, and the game plays on its main thread only) and outlive every controller; there is one controller per game scene, and it owns the scene's
-// machine.
+// per thread, and the game plays on its main thread only) and outlive every controller; there is one
+// controller per game scene, and it owns the scene's machine.
 
 #include <cstdint>
 #include <map>
@@ -20,6 +20,7 @@
 #include "engine/core/Task.h"
 #include "progression/PlayerData.h"
 #include "rulecore/Enums.h"
+#include "rulecore/IRun.h"
 #include "run/DescriptionBuilder.h"
 #include "run/StageGameData.h"
 #include "slot/SlotMachine.h"
@@ -27,11 +28,12 @@
 
 class Slot;
 
-class StageGameManager {
+class StageGameManager final : public IRun {
 public:
     static constexpr std::string_view SizeUpStr = ::SizeUpStr;  // see run/DescriptionBuilder.h
 
-    // The views must outlive the controller; the scheduler runs its spins.
+    // The views must outlive the controller; the scheduler runs its spins. The popups follow with
+    // SetPopups, before Start.
     StageGameManager(engine::Scheduler& scheduler, const SlotViews& views);
     StageGameManager(const StageGameManager&) = delete;
     StageGameManager& operator=(const StageGameManager&) = delete;
@@ -43,6 +45,7 @@ public:
     std::map<ItemRare, std::vector<Treasure>> GachaTreasureDatas;
     std::vector<ItemRare> MustRareItem;
 
+    // The run in progress (run/StageGameData.h), under the name the screens use for it.
     static StageGameData& AccessGameData();
     static PlayerData& AccessPlayerData();
     // The three job records, as the installed content authors them.
@@ -59,21 +62,21 @@ public:
     // Adds one item. Tokens only raise their counters. An item lands on `slot` when that is
     // empty, on a random empty visible slot when no slot is given, or nowhere (owned, placed from
     // the next spin on). Returns where it landed.
-    Slot* AddItem(Item item, Slot* slot, bool ExperienceFlag);
+    Slot* AddItem(Item item, Slot* slot, bool ExperienceFlag) override;
     // Nothing (nullptr) when the run already owns the treasure.
-    std::shared_ptr<StageTreasureData> AddTresaure(Treasure treasure, bool ExperienceFlag);
+    std::shared_ptr<StageTreasureData> AddTresaure(Treasure treasure, bool ExperienceFlag) override;
     // Removes that very owned instance; with eventFlag a visible one is destroyed with its last
     // words and the treasures' destruction hooks.
-    void DestroyItem(std::shared_ptr<StageItemData> data, bool eventFlag);
-    engine::Task DestroyTreasure(std::shared_ptr<StageTreasureData> data);
+    void DestroyItem(std::shared_ptr<StageItemData> data, bool eventFlag) override;
+    engine::Task DestroyTreasure(std::shared_ptr<StageTreasureData> data) override;
 
-    void AddMustRareItem(ItemRare rare, int32_t count);
-    void BeforeSpinSetting();
+    void AddMustRareItem(ItemRare rare, int32_t count) override;
+    void BeforeSpinSetting() override;
     void PressSpinBtn();
 
     // ---- Tax schedule ----
     bool GetTurnChangeFlag() const;
-    bool GetTurnChangeFlag(bool& last) const;
+    bool GetTurnChangeFlag(bool& last) const override;
     int32_t GetLastTaxTurn() const;
     int32_t GetTurn() const;
     int32_t GetTurn(int32_t spinCount) const;
@@ -86,27 +89,34 @@ public:
     // ---- Draws ----
     // One item of a list: a rarity among those listed (weighted), then an entry of that rarity.
     // Item::Null for an empty list.
-    Item GetRandomItem(const std::vector<Item>& items) const;
+    Item GetRandomItem(const std::vector<Item>& items) const override;
     // The ordinary offer: guaranteed rarities first, then rarities by this period's weights
     // times the factors earned in the spin. Empties both.
     std::vector<Item> GetTurn_RandomItems(int32_t count);
     // The offer after a paid instalment: guaranteed rarities first, then the period's fixed list.
     std::vector<Item> GetTax_RandomItems(int32_t count);
-    std::vector<Treasure> GetRandomTreasures(int32_t count);
-    std::vector<Treasure> GetRandomTreasures(int32_t count, ItemRare rare);
+    std::vector<Treasure> GetRandomTreasures(int32_t count) override;
+    std::vector<Treasure> GetRandomTreasures(int32_t count, ItemRare rare) override;
 
     // ---- Gold ----
     static void PlusGold(int32_t gold);
-    void PlusGoldShow(int32_t gold);
+    void GainGold(int32_t gold) override { PlusGold(gold); }
+    void PlusGoldShow(int32_t gold) override;
     static void MinusGold(int32_t gold);
 
     // ---- Descriptions ----
     // The description builder (run/DescriptionBuilder.h).
     static std::string CombineDescription(std::string_view text, bool SizeFlag);
 
-    const SlotViews& Views() const { return views_; }
+    // The popups and scene changes the run asks for; they must outlive the controller.
+    void SetPopups(IRunPopups& popups);
+    IRunPopups& Popups() const { return *popups_; }
+    const SlotViews& Views() const override { return views_; }
+    IEffectPlayer& Effects() const override { return *views_.effects; }
     // The scheduler the scene's timed sequences run on (the spin's, the popups').
-    engine::Scheduler& Tasks() const { return scheduler_; }
+    engine::Scheduler& Tasks() const override { return scheduler_; }
+    StageGameData& GameData() override { return AccessGameData(); }
+    ::SlotMachine& Machine() override { return SlotMachine; }
     void SaveRun();
 
 private:
@@ -116,4 +126,5 @@ private:
 
     engine::Scheduler& scheduler_;
     SlotViews views_;
+    IRunPopups* popups_ = nullptr;
 };

@@ -151,7 +151,7 @@ void TaxDesk::OpenTaxPopup(bool FinishFlag) {
 }
 
 void TaxDesk::GameClear() {
-    game_.Views().popups->PlayBGM(BGM::GameClear);
+    game_.Popups().PlayBGM(BGM::GameClear);
     SendRunEvents("_Clear", "Clear_", nullptr);
     screen_ = {};
     screen_.LastTextShown = true;
@@ -167,7 +167,7 @@ void TaxDesk::GameClear() {
 
 void TaxDesk::GameOver() {
     const StageGameData& run = StageGameManager::AccessGameData();
-    game_.Views().popups->PlayBGM(BGM::GameOver);
+    game_.Popups().PlayBGM(BGM::GameOver);
     const std::string turn = std::to_string(game_.GetTurn());
     SendRunEvents("_Fail", "Fail_", &turn);
     screen_ = {};
@@ -247,7 +247,7 @@ void TaxDesk::Pay() {
         NextTaxOpen();
     }
     // Last: the treasure offer may run on into the item offer before it returns.
-    game_.Views().popups->OpenSelectTreasure();
+    game_.Popups().OpenSelectTreasure(nullptr);
 }
 
 void TaxDesk::ShowEnding() {
@@ -257,7 +257,7 @@ void TaxDesk::ShowEnding() {
         step_ = TaxStep::Closed;
         ++revision_;
     }
-    game_.Views().popups->OpenEndStory(clear);
+    game_.Popups().OpenEndStory(clear);
 }
 
 engine::Task TaxDesk::SkipByTreasure(std::shared_ptr<StageTreasureData> treasure) {

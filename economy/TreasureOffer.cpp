@@ -31,5 +31,5 @@ void TreasureOffer::Skip() {
 void TreasureOffer::Out() {
     game_.SlotMachine.TreasureSlotManager.SlotSetting();
     open_ = false;
-    game_.Views().popups->OpenSelectItem();
+    game_.Popups().OpenSelectItem(nullptr);
 }

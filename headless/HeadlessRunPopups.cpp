@@ -83,20 +83,12 @@ HeadlessRunPopups::TaxOutcome HeadlessRunPopups::AnswerTax() {
     }
 }
 
-void HeadlessRunPopups::OpenSelectItem() {
-    ShowOffer(std::nullopt);
+void HeadlessRunPopups::OpenSelectItem(const std::vector<Item>* saved) {
+    ShowOffer(saved ? std::optional(*saved) : std::nullopt);
 }
 
-void HeadlessRunPopups::OpenSelectItem(const std::vector<Item>& saved) {
-    ShowOffer(saved);
-}
-
-void HeadlessRunPopups::OpenSelectTreasure() {
-    ShowTreasureOffer(std::nullopt);
-}
-
-void HeadlessRunPopups::OpenSelectTreasure(const std::vector<Treasure>& saved) {
-    ShowTreasureOffer(saved);
+void HeadlessRunPopups::OpenSelectTreasure(const std::vector<Treasure>* saved) {
+    ShowTreasureOffer(saved ? std::optional(*saved) : std::nullopt);
 }
 
 void HeadlessRunPopups::OpenEndStory(bool clear) {

@@ -88,10 +88,8 @@ public:
     void OpenStartStory(const JobData& job) override;
     void OpenTaxGreeting(const JobData& job) override;
     void OpenTaxPopup(bool last) override;
-    void OpenSelectItem() override;
-    void OpenSelectItem(const std::vector<Item>& saved) override;
-    void OpenSelectTreasure() override;
-    void OpenSelectTreasure(const std::vector<Treasure>& saved) override;
+    void OpenSelectItem(const std::vector<Item>* saved) override;
+    void OpenSelectTreasure(const std::vector<Treasure>* saved) override;
     void OpenEndStory(bool clear) override;
 
     const std::vector<Opened>& opened() const { return opened_; }

@@ -3,8 +3,9 @@
 //
 //     HeadlessSlotViews views;
 //     StageGameManager game(loop.Tasks(), views.Views());
-//     views.Attach(game);
+//     views.Attach(game);  // the popups, after construction
 
+#include "controller/StageGameManager.h"
 #include "headless/HeadlessGoldPresenter.h"
 #include "headless/HeadlessItemPresenter.h"
 #include "headless/HeadlessRunPopups.h"
@@ -20,6 +21,10 @@ public:
     HeadlessRunPopups popups;
     CountingRunSaver saver;
 
-    SlotViews Views() { return {&effects, &gold, &items, &popups, &saver}; }
-    void Attach(StageGameManager& game) { popups.Attach(game); }
+    SlotViews Views() { return {&effects, &gold, &items, &saver}; }
+    // The popups answer from the controller's draws, and the controller opens them.
+    void Attach(StageGameManager& game) {
+        popups.Attach(game);
+        game.SetPopups(popups);
+    }
 };

@@ -32,9 +32,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "rulecore/Enums.h"
 #include "engine/core/DateTimeText.h"
 #include "persistence/Nrbf.h"
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 namespace nrbf {

@@ -127,13 +127,10 @@ void MainScene::Load(engine::Application& app) {
     views.gold = gold_;
     views.items = items_;
     views.saver = &saver_;
-    // The popups need the controller and the controller the popups: the controller is given a
-    // forwarding table that is pointed at the popups once they exist.
-    forward_ = std::make_unique<ForwardRunPopups>();
-    views.popups = forward_.get();
+    // The popups draw from the controller, so they are made after it and handed to it.
     game_ = std::make_unique<StageGameManager>(scheduler, views);
     popups_ = std::make_unique<RunPopups>(popupLayer, *game_, std::move(hooks));
-    forward_->to = popups_.get();
+    game_->SetPopups(*popups_);
     ui_->SelectItemPopup = &popups_->ItemOffer();
     ui_->SelectTreasurePopup = &popups_->TreasureOffer();
     ui_->TaxPopup = &popups_->Tax();

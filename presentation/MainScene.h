@@ -35,7 +35,6 @@ class ShowItemInfoPopup_ObjectPool;
 class TreasureRowView;
 class UIManager;
 struct IEffectPlayer;
-struct IRunPopups;
 
 class MainScene : public engine::Scene {
 public:
@@ -90,7 +89,6 @@ private:
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
     std::unique_ptr<IEffectPlayer> effects_;
-    std::unique_ptr<ForwardRunPopups> forward_;
     std::unique_ptr<RunPopups> popups_;
     std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over everything, popups included
     LocalRunSaver saver_;                     // every save of the run goes to its local file

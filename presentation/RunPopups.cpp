@@ -41,24 +41,25 @@ void RunPopups::OpenTaxPopup(bool last) {
     tax_->OpenTaxPopup(last);
 }
 
-void RunPopups::OpenSelectItem() {
-    item_->Open();
+void RunPopups::OpenSelectItem(const std::vector<Item>* saved) {
+    if (saved) {
+        item_->Open(*saved);
+    } else {
+        item_->Open();
+    }
 }
 
-void RunPopups::OpenSelectItem(const std::vector<Item>& saved) {
-    item_->Open(saved);
-}
-
-void RunPopups::OpenSelectTreasure() {
-    treasure_->Open();
-}
-
-void RunPopups::OpenSelectTreasure(const std::vector<Treasure>& saved) {
-    treasure_->Open(saved);
+void RunPopups::OpenSelectTreasure(const std::vector<Treasure>* saved) {
+    if (saved) {
+        treasure_->Open(*saved);
+    } else {
+        treasure_->Open();
+    }
 }
 
 void RunPopups::OpenEndStory(bool clear) {
     engine::LogDebug(clear ? "the run is cleared" : "the run is lost");
+    if (hooks_.runEnded) hooks_.runEnded(clear);
     // Until the ending story and the results exist: the run is over, it starts afresh next time.
     StageGameManager::AccessGameData().Reset();
     // The run record first, then the profile, as every settled run is saved.

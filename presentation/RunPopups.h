@@ -26,9 +26,10 @@ class TaxPopup;
 class RunPopups final : public IRunPopups {
 public:
     struct Hooks {
-        std::function<void()> openIntroScene;  // load the title scene
-        std::function<void(BGM)> playBGM;      // the scene's music
-        std::function<void()> refreshGold;     // the counter shows the run's gold
+        std::function<void()> openIntroScene;      // load the title scene
+        std::function<void(BGM)> playBGM;          // the scene's music
+        std::function<void()> refreshGold;         // the counter shows the run's gold
+        std::function<void(bool clear)> runEnded;  // the run is over, cleared or lost
     };
 
     // The popups are made under `layer`, which must outlive this object.
@@ -43,10 +44,8 @@ public:
     void OpenStartStory(const JobData& job) override;
     void OpenTaxGreeting(const JobData& job) override;
     void OpenTaxPopup(bool last) override;
-    void OpenSelectItem() override;
-    void OpenSelectItem(const std::vector<Item>& saved) override;
-    void OpenSelectTreasure() override;
-    void OpenSelectTreasure(const std::vector<Treasure>& saved) override;
+    void OpenSelectItem(const std::vector<Item>* saved) override;
+    void OpenSelectTreasure(const std::vector<Treasure>* saved) override;
     void OpenEndStory(bool clear) override;
 
     TaxPopup& Tax() { return *tax_; }

@@ -51,8 +51,15 @@ void TutorialScene::Load(engine::Application& app) {
     AddBackground(root);
 
     auto& bar = AddPanel(root, "TopBar", RectTransform::Pinned({0.5f, 1.0f}, {0, -36}, {1016, 148}), 46);
+    // Leaving early goes back to the title without the flag: the tutorial is offered again.
+    auto& leave = bar.AddChild<engine::Button>("LeaveButton");
+    leave.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {22, 0}, {200, 104}));
+    leave.SetRoundedFill(52);
+    leave.SetColor(UiTheme::kSecondary);
+    AddLabel(leave, "Label", "나가기", 40, UiTheme::kSecondaryText, engine::FontWeight::Bold);
+    leave.onClick.AddListener([&app] { app.Scenes().Load(IntroScene::kName); });
     auto& title = AddLabel(bar, "Title", "튜토리얼", 50, palette::kCream, engine::FontWeight::Bold);
-    title.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {190, 0}, {340, 90}));
+    title.SetRect(RectTransform::Pinned({0.0f, 0.5f}, {250, 0}, {340, 90}));
     auto& counter = AddLabel(bar, "MainGoldText", "", 56, palette::kGold, engine::FontWeight::Bold);
     counter.SetRect(RectTransform::Pinned({1.0f, 0.5f}, {-210, 0}, {380, 104}));
     counter.Style().align = engine::TextAlign::Right;
@@ -66,6 +73,7 @@ void TutorialScene::Load(engine::Application& app) {
     ui_->GoldUiManager = gold_;
 
     BuildPages(root, app);
+    bar.SetSiblingIndex(-1);  // over the pages' tap areas: its button must be reachable
     auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
     infoLayer.SetRect(RectTransform::Stretched());
     infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);

@@ -1,9 +1,9 @@
 #include "rulecore/DestroyEventBase.h"
 
-#include "slot/SlotMachine.h"
+#include "rulecore/IRun.h"
 
 IEffectPlayer& DestroyEventCall::Effects() const {
-    return machine.Effects();
+    return run.Effects();
 }
 
 void DestroyEventBase::Event(DestroyEventCall) const {}

@@ -12,12 +12,12 @@
 
 class Slot;
 class SlotMachine;
-class StageGameManager;
+class IRun;
 class StageItemData;
 struct IEffectPlayer;
 
 struct DestroyEventCall {
-    StageGameManager& game;
+    IRun& run;  // AddItem, DestroyItem, the draws, the run's data
     SlotMachine& machine;
     Slot& slot;                           // where the item stood; already empty, it keeps its Gold
     std::shared_ptr<StageItemData> item;  // the destroyed instance

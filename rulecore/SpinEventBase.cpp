@@ -1,9 +1,9 @@
 #include "rulecore/SpinEventBase.h"
 
-#include "slot/SlotMachine.h"
+#include "rulecore/IRun.h"
 
 IEffectPlayer& SpinEventCall::Effects() const {
-    return machine.Effects();
+    return run.Effects();
 }
 
 engine::Task SpinEventBase::Event(SpinEventCall) const {

@@ -19,13 +19,13 @@
 
 class Slot;
 class SlotMachine;
-class StageGameManager;
+class IRun;
 class StageItemData;
 struct IEffectPlayer;
 
 // What a phase hands an effect when its source's turn comes.
 struct SpinEventCall {
-    StageGameManager& game;               // AddItem, DestroyItem, the draws, the run's data
+    IRun& run;                            // AddItem, DestroyItem, the draws, the run's data
     SlotMachine& machine;                 // the grid: GetNearSlot, GetRowSlot, GetColumnSlot, ...
     Slot& slot;                           // the source slot
     std::shared_ptr<StageItemData> item;  // the instance standing on it when its turn came

@@ -8,11 +8,11 @@
 #include "rulecore/EffectObject.h"
 #include "rulecore/Enums.h"
 
-class StageGameManager;
+class IRun;
 class StageTreasureData;
 
 struct TreasureDestroyCall {
-    StageGameManager& game;
+    IRun& game;
     std::shared_ptr<StageTreasureData> treasure;  // still owned while the effect plays
 };
 

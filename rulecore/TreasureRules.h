@@ -14,7 +14,7 @@ class Slot;
 class SlotList;
 class SlotMachine;
 class StageGameData;
-class StageGameManager;
+class IRun;
 class StageTreasureData;
 
 class TreasureRules {
@@ -33,55 +33,54 @@ public:
     // The Stack a new instance starts with (StageTreasureData::Create).
     static int32_t StartStack(const StageGameData& run, Treasure treasure);
     // The acquired treasure's own gain, before it joins the owned treasures.
-    static void Add_Item(StageGameManager& game, StageTreasureData& treasure);
+    static void Add_Item(IRun& game, StageTreasureData& treasure);
 
     // --- The spin (SlotMachine), in the order a spin reaches them ---
 
     // After the per-spin reset, before the items are placed.
-    static void Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game);
+    static void Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& game);
     // Phase Treasure_Near_Item_Gold, right after the items' Near_Item_Gold phase.
     static engine::Task Treasure_Near_Item_Gold(SlotMachine& machine);
     // End of the AddItem phase, after its items.
-    static void Item_Choice_Remove_Add_Item(StageGameManager& game);
+    static void Item_Choice_Remove_Add_Item(IRun& game);
     // End of the Turn_RemoveSelf phase, after its items.
-    static engine::Task Turn_Remove(StageGameManager& game);
+    static engine::Task Turn_Remove(IRun& game);
     // Phase Treasure_Percent_RemoveSelf, right after Turn_RemoveSelf.
     static engine::Task Treasure_Percent_RemoveSelf(SlotMachine& machine);
     // The gold collection, once the cells' gold of this spin has been summed into `total` and
     // before the treasures' own gold and items are collected.
-    static void GoldCollection(StageGameManager& game, int32_t total);
+    static void GoldCollection(IRun& game, int32_t total);
     // Last phase, after the items' Add_RarePercent, with the visible cells that show an item.
-    static void Item_Add_RarePercent(StageGameManager& game, const SlotList& shown);
+    static void Item_Add_RarePercent(IRun& game, const SlotList& shown);
 
     // --- Items changed, added and destroyed ---
 
     // The item on `slot` is about to be replaced by a change effect.
-    static void Item_Change_Add_Gold(StageGameManager& game, Slot& slot, Item item);
+    static void Item_Change_Add_Gold(IRun& game, Slot& slot, Item item);
     // An ordinary item is being added (after the experience count, before it is placed).
-    static void If_Item_Add_Plus_Gold(StageGameManager& game, Item item);
+    static void If_Item_Add_Plus_Gold(IRun& game, Item item);
     // An instance standing in a cell is destroyed with its effects: before the grid destroy ...
-    static void ItemDestroyedBefore(StageGameManager& game, Item item);
+    static void ItemDestroyedBefore(IRun& game, Item item);
     // ... inside it, once the cell is empty and before the item's last words ...
-    static void GridDestroyBeforeLastWords(StageGameManager& game, Slot& slot, Item item);
+    static void GridDestroyBeforeLastWords(IRun& game, Slot& slot, Item item);
     // ... inside it, after the last words ...
-    static void GridDestroyAfterLastWords(StageGameManager& game, Slot& slot, Item item);
+    static void GridDestroyAfterLastWords(IRun& game, Slot& slot, Item item);
     // ... and after it.
-    static void ItemDestroyedAfter(StageGameManager& game);
+    static void ItemDestroyedAfter(IRun& game);
     // Every use of the item destroy operation, with or without effects, on the grid or not.
-    static void All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game);
+    static void All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& game);
 
     // --- A treasure is destroyed (StageGameManager::DestroyTreasure) ---
 
     // Its destroy effect, waited for before the treasure leaves the run; then one frame.
-    static engine::Task DestroyTreasureEvent(StageGameManager& game,
-                                             std::shared_ptr<StageTreasureData> treasure);
+    static engine::Task DestroyTreasureEvent(IRun& game, std::shared_ptr<StageTreasureData> treasure);
 
     // --- Tokens ---
 
     // A spin token redrew the item offer.
-    static void SpinTokenUsed(StageGameManager& game);
+    static void SpinTokenUsed(IRun& game);
     // An item was removed with a removal token.
-    static void RemovalTokenUsed(StageGameManager& game);
+    static void RemovalTokenUsed(IRun& game);
 
     // --- An instalment falls due (TaxDesk) ---
 

@@ -120,3 +120,10 @@ std::vector<std::shared_ptr<StageItemData>> StageGameData::GetAllStageItem(
     }
     return matching;
 }
+
+// One run per thread: the game plays on its main thread only, and the simulator plays one run per
+// worker thread side by side.
+StageGameData& AccessGameData() {
+    thread_local StageGameData stageGameData;
+    return stageGameData;
+}

@@ -103,3 +103,7 @@ public:
         visit("LogData", self.LogData, MemberKind::Field);
     }
 };
+
+// The run in progress (one per thread). It outlives every controller (one per game scene), so the
+// machine, the slots and the effects read the same run that the controller changes.
+StageGameData& AccessGameData();

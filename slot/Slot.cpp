@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "catalogue/ItemManager.h"
-#include "controller/StageGameManager.h"
 #include "rulecore/DestroyEventBase.h"
 #include "rulecore/SpinEventBase.h"
 #include "rulecore/TreasureRules.h"
+#include "run/StageGameData.h"
 #include "run/StageItemData.h"
 #include "slot/PictureOrName.h"
 #include "slot/Shake.h"
@@ -33,7 +33,7 @@ bool Slot::ShowsOneOf(const std::vector<Item>& items) const {
 
 void Slot::SettingCountText() {
     if (!StageItem) return;
-    if (TreasureRules::Item_No_SpinEvent(StageGameManager::AccessGameData(), StageItem->item)) {
+    if (TreasureRules::Item_No_SpinEvent(AccessGameData(), StageItem->item)) {
         ClearTexts();
         return;
     }

@@ -5,8 +5,8 @@
 
 #include "catalogue/GameContent.h"
 #include "catalogue/ItemData.h"
-#include "controller/StageGameManager.h"
 #include "rulecore/DestroyEventBase.h"
+#include "rulecore/IRun.h"
 #include "rulecore/RandomSources.h"
 #include "rulecore/SpinEventBase.h"
 #include "rulecore/TreasureRules.h"
@@ -53,13 +53,14 @@ const SpinEventBase* SpinEventOfKind(const Slot& slot, SpinEvent kind) {
 
 }  // namespace
 
-SlotMachine::SlotMachine(StageGameManager& game, engine::Scheduler& scheduler, const SlotViews& views)
-    : game_(game), scheduler_(scheduler), views_(views) {
+SlotMachine::SlotMachine(IRun& run, engine::Scheduler& scheduler, const SlotViews& views,
+                         const ImageRef& emptyImage)
+    : run_(run), scheduler_(scheduler), views_(views) {
     for (int32_t x = 0; x < Machine_X_Size; ++x) {
         const float reelX = (static_cast<float>(x) - (Machine_X_Size - 1) / 2.0f) * kReelSpacing;
         for (Slot& slot : Reels[x].Slots) {
             slot.PositionX = reelX;
-            slot.SetEmptyImage(&game.NullImage);
+            slot.SetEmptyImage(&emptyImage);
         }
     }
 }
@@ -80,7 +81,7 @@ SlotList SlotMachine::GetEmptySlots() const {
 }
 
 SlotList SlotMachine::GetSpinEventSlots(SpinEvent kind) const {
-    const StageGameData& run = StageGameManager::AccessGameData();
+    const StageGameData& run = run_.GameData();
     return VisibleSlots(*this, [&](const Slot& slot) {
         return SpinEventOfKind(slot, kind) && !TreasureRules::Item_No_SpinEvent(run, slot.StageItem->item);
     });
@@ -174,7 +175,7 @@ void SlotMachine::Before_Spin_Setting() {
     for (SlotReel& reel : Reels) {
         for (Slot& slot : reel.Slots) slot.Before_Spin_Setting();
     }
-    game_.BeforeSpinSetting();
+    run_.BeforeSpinSetting();
 }
 
 void SlotMachine::SetNextPlacement(FixedPlacement placement) {
@@ -196,7 +197,7 @@ engine::Task SlotMachine::SpinLogicAsync() {
     // step is suspended, even if new content were installed meanwhile.
     const std::shared_ptr<const GameContent> content = GameContent::Installed();
     Before_Spin_Setting();
-    TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(game_);
+    TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(run_);
     co_await SpinAsync();
     co_await RunPhases();
     co_await AddGold();
@@ -218,7 +219,7 @@ engine::Task SlotMachine::RunPhases() {
     co_await RunPhase(SpinEvent::Row_Item_Gold);
     RunPhaseNow(SpinEvent::Inven_Item_Plus_Gold);
     co_await RunPhase(SpinEvent::AddItem);
-    TreasureRules::Item_Choice_Remove_Add_Item(game_);
+    TreasureRules::Item_Choice_Remove_Add_Item(run_);
     co_await RunPhase(SpinEvent::Add_Percent_Item);
     co_await RunPhase(SpinEvent::Turn_ChangeItem);
     co_await RunPhase(SpinEvent::No_Near_Empty_Slot_RemoveSelf);
@@ -238,7 +239,7 @@ engine::Task SlotMachine::RunPhases() {
     co_await RunPhase(SpinEvent::Remove_NearItem_Stack_PlusTreasure);
     co_await RunPhase(SpinEvent::Remove_NearItem_Stack_Near_Item_Near_Gold);
     co_await RunPhase(SpinEvent::Turn_RemoveSelf);
-    co_await TreasureRules::Turn_Remove(game_);
+    co_await TreasureRules::Turn_Remove(run_);
     co_await TreasureRules::Treasure_Percent_RemoveSelf(*this);
     co_await RunPhase(SpinEvent::Change_Percent_Item);
     co_await RunPhase(SpinEvent::Change_Percent_Near_Item);
@@ -250,7 +251,7 @@ engine::Task SlotMachine::RunPhase(SpinEvent kind, PhaseStep step) {
         // The item is read again at its turn: an earlier source may have removed or replaced it.
         const SpinEventBase* effect = SpinEventOfKind(*source, kind);
         if (!effect) continue;
-        SpinEventCall call{game_, *this, *source, source->StageItem};
+        SpinEventCall call{run_, *this, *source, source->StageItem};
         if (step == PhaseStep::Event) {
             co_await effect->Event(std::move(call));
         } else {
@@ -262,7 +263,7 @@ engine::Task SlotMachine::RunPhase(SpinEvent kind, PhaseStep step) {
 void SlotMachine::RunPhaseNow(SpinEvent kind) {
     for (Slot* source : GetSpinEventSlots(kind)) {
         if (const SpinEventBase* effect = SpinEventOfKind(*source, kind)) {
-            effect->EventNow(SpinEventCall{game_, *this, *source, source->StageItem});
+            effect->EventNow(SpinEventCall{run_, *this, *source, source->StageItem});
         }
     }
 }
@@ -282,7 +283,7 @@ engine::Task SlotMachine::SpinAsync() {
     co_await engine::Wait(kPlaceAfterLastReel);
     // Placed while the reels still roll: which slot of a reel ends outside the window, and with
     // it which item sits this spin out, is only decided when that reel stops.
-    Setting(placement ? placement->scattered : StageGameManager::AccessGameData().HaveItems);
+    Setting(placement ? placement->scattered : run_.GameData().HaveItems);
     for (const engine::TaskHandle& roll : rolls) co_await roll;
     RecordStopPositions();
 }
@@ -323,7 +324,7 @@ engine::Task SlotMachine::AddGold() {
             Slot* slot = GetSlot(x, y);
             if (!slot) continue;
             if (slot->StageItem && !slot->StageItem->GetGoldFlag) {
-                const int32_t gold = slot->StageItem->GetGold(StageGameManager::AccessGameData());
+                const int32_t gold = slot->StageItem->GetGold(run_.GameData());
                 slot->StageItem->GetGoldFlag = true;
                 slot->Gold = AddGoldSaturated(slot->Gold, gold);
             }
@@ -336,9 +337,8 @@ engine::Task SlotMachine::AddGold() {
                 items.push_back({item, position, true, x, y, Treasure::Null});
         }
     }
-    TreasureRules::GoldCollection(game_, total);
-    for (const std::shared_ptr<StageTreasureData>& treasure :
-         StageGameManager::AccessGameData().HaveTreasures) {
+    TreasureRules::GoldCollection(run_, total);
+    for (const std::shared_ptr<StageTreasureData>& treasure : run_.GameData().HaveTreasures) {
         const int32_t gold = std::exchange(treasure->Gold, 0);
         const TreasureSlot* cell = TreasureSlotManager.GetTreasureSlot(*treasure);
         const Vector2 position = cell ? cell->Position : Vector2{};
@@ -357,17 +357,17 @@ engine::Task SlotMachine::AddGold() {
 
 void SlotMachine::Add_RarePercent() {
     RunPhaseNow(SpinEvent::Add_RarePercent);
-    TreasureRules::Item_Add_RarePercent(game_, GetShowSlots());
+    TreasureRules::Item_Add_RarePercent(run_, GetShowSlots());
 }
 
 void SlotMachine::SpinFinish() {
-    StageGameData& run = StageGameManager::AccessGameData();
+    StageGameData& run = run_.GameData();
     run.GameSpin();
     bool last = false;
-    if (game_.GetTurnChangeFlag(last)) {
-        views_.popups->OpenTaxPopup(last);
+    if (run_.GetTurnChangeFlag(last)) {
+        popups_->OpenTaxPopup(last);
     } else {
-        views_.popups->OpenSelectItem();
+        popups_->OpenSelectItem(nullptr);
     }
     views_.saver->SaveRun(run);
     startSpin = false;
@@ -381,9 +381,9 @@ void SlotMachine::DestroyEvent(Slot& slot) {
     if (!item) return;
     const float multiple = item->Multiple;
     slot.Setting(nullptr);
-    TreasureRules::GridDestroyBeforeLastWords(game_, slot, item->item);
+    TreasureRules::GridDestroyBeforeLastWords(run_, slot, item->item);
     if (const DestroyEventBase* effect = item->GetDestroyEvent()) {
-        effect->Event(DestroyEventCall{game_, *this, slot, item, multiple});
+        effect->Event(DestroyEventCall{run_, *this, slot, item, multiple});
     }
-    TreasureRules::GridDestroyAfterLastWords(game_, slot, item->item);
+    TreasureRules::GridDestroyAfterLastWords(run_, slot, item->item);
 }

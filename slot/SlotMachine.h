@@ -26,7 +26,8 @@
 #include "slot/SlotViews.h"
 #include "slot/TreasureSlotManager.h"
 
-class StageGameManager;
+class IRun;
+class ImageRef;
 class StageItemData;
 
 // What the next spin shows instead of scattering every owned item (the scenario runner's and
@@ -58,7 +59,8 @@ public:
 
     engine::TaskOwner tasks;
 
-    SlotMachine(StageGameManager& game, engine::Scheduler& scheduler, const SlotViews& views);
+    // `run` owns the machine; `emptyImage` (what an empty slot shows) must outlive it.
+    SlotMachine(IRun& run, engine::Scheduler& scheduler, const SlotViews& views, const ImageRef& emptyImage);
     SlotMachine(const SlotMachine&) = delete;
     SlotMachine& operator=(const SlotMachine&) = delete;
 
@@ -112,7 +114,9 @@ public:
     void DestroyEvent(Slot& slot);
 
     IEffectPlayer& Effects() const { return *views_.effects; }
-    StageGameManager& Game() const { return game_; }
+    // The popups the spin's end hands over to; set by the controller before the first spin.
+    void SetPopups(IRunPopups& popups) { popups_ = &popups; }
+    IRun& Run() const { return run_; }
 
 private:
     // The common shape of an effect phase: the sources are taken once, then each source whose
@@ -129,9 +133,10 @@ private:
     // treasures age by one spin.
     void RecordStopPositions();
 
-    StageGameManager& game_;
+    IRun& run_;
     engine::Scheduler& scheduler_;
     SlotViews views_;
+    IRunPopups* popups_ = nullptr;
     engine::TaskHandle spinTask_;
     std::unique_ptr<FixedPlacement> nextPlacement_;
 };

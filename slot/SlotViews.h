@@ -59,31 +59,13 @@ struct IRunPopups {
     virtual void OpenTaxGreeting(const JobData& job) = 0;
     // An instalment is due; `last` when it is the difficulty's final one.
     virtual void OpenTaxPopup(bool last) = 0;
-    // The item offer: a fresh draw, or (a resumed run) exactly the saved one.
-    virtual void OpenSelectItem() = 0;
-    virtual void OpenSelectItem(const std::vector<Item>& saved) = 0;
-    // The treasure offer after a paid instalment (a fresh draw), or (a resumed run) exactly the
-    // saved one. Closing it opens the item offer.
-    virtual void OpenSelectTreasure() = 0;
-    virtual void OpenSelectTreasure(const std::vector<Treasure>& saved) = 0;
+    // The item offer: a fresh draw (saved is null), or (a resumed run) exactly the saved one.
+    virtual void OpenSelectItem(const std::vector<Item>* saved) = 0;
+    // The treasure offer after a paid instalment: a fresh draw (saved is null), or (a resumed run)
+    // exactly the saved one. Closing it opens the item offer.
+    virtual void OpenSelectTreasure(const std::vector<Treasure>* saved) = 0;
     // The run is over, cleared or lost: the ending story and the results take over.
     virtual void OpenEndStory(bool clear) = 0;
-};
-
-// Forwards every popup to `to`: the run controller is made before the popups that answer it, so
-// it is handed one of these and `to` is set once the popups exist.
-struct ForwardRunPopups : IRunPopups {
-    IRunPopups* to = nullptr;
-    void OpenIntroScene() override { to->OpenIntroScene(); }
-    void PlayBGM(BGM music) override { to->PlayBGM(music); }
-    void OpenStartStory(const JobData& job) override { to->OpenStartStory(job); }
-    void OpenTaxGreeting(const JobData& job) override { to->OpenTaxGreeting(job); }
-    void OpenTaxPopup(bool last) override { to->OpenTaxPopup(last); }
-    void OpenSelectItem() override { to->OpenSelectItem(); }
-    void OpenSelectItem(const std::vector<Item>& saved) override { to->OpenSelectItem(saved); }
-    void OpenSelectTreasure() override { to->OpenSelectTreasure(); }
-    void OpenSelectTreasure(const std::vector<Treasure>& saved) override { to->OpenSelectTreasure(saved); }
-    void OpenEndStory(bool clear) override { to->OpenEndStory(clear); }
 };
 
 // Writes the run to the local save whenever a rule says the run is saved.
@@ -92,11 +74,12 @@ struct IRunSaver {
     virtual void SaveRun(const StageGameData& run) = 0;
 };
 
-// The set a game scene hands to its run controller. None may be null; all must outlive it.
+// The set a game scene hands to its run controller. None may be null; all must outlive it. The
+// popups usually need the controller themselves, so they are given to it after construction
+// (StageGameManager::SetPopups).
 struct SlotViews {
     IEffectPlayer* effects = nullptr;
     IGoldPresenter* gold = nullptr;
     IItemPresenter* items = nullptr;
-    IRunPopups* popups = nullptr;
     IRunSaver* saver = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controller/StageGameManager.h"
 #include "run/StageGameData.h"
 #include "run/StageTreasureData.h"
 
@@ -18,18 +17,18 @@ TreasureSlotManager::TreasureSlotManager() {
 }
 
 int32_t TreasureSlotManager::GetMaxPage() const {
-    const auto owned = static_cast<int32_t>(StageGameManager::AccessGameData().HaveTreasures.size());
+    const auto owned = static_cast<int32_t>(AccessGameData().HaveTreasures.size());
     return owned / kCellCount;
 }
 
 void TreasureSlotManager::PageSetting() {
     PageObj.active = GetMaxPage() > 0;
-    SlotObj.active = !StageGameManager::AccessGameData().HaveTreasures.empty();
+    SlotObj.active = !AccessGameData().HaveTreasures.empty();
     NowPageText = std::to_string(NowPage);
 }
 
 void TreasureSlotManager::SlotSetting() {
-    const auto& treasures = StageGameManager::AccessGameData().HaveTreasures;
+    const auto& treasures = AccessGameData().HaveTreasures;
     for (int32_t i = 0; i < kCellCount; ++i) {
         const size_t index = static_cast<size_t>(i + kCellCount * NowPage);
         TreasureSlot& cell = Slots[i];
@@ -54,7 +53,7 @@ void TreasureSlotManager::MovePage(int32_t change) {
 }
 
 void TreasureSlotManager::SpinSetting() {
-    for (const auto& treasure : StageGameManager::AccessGameData().HaveTreasures) treasure->SpinSetting();
+    for (const auto& treasure : AccessGameData().HaveTreasures) treasure->SpinSetting();
     for (TreasureSlot& cell : Slots) cell.SpinSetting();
 }
 

@@ -1,6 +1,6 @@
 #include "effects/addremove/SpinEvent_AddItem.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -15,7 +15,7 @@ void SpinEvent_AddItem::VisitFields(FieldVisitor& fields) {
 
 Slot* SpinEvent_AddItem::AddOne(const SpinEventCall& call, Item item, Effect selfEffect, Effect landEffect,
                                 EffectWait& wait) {
-    Slot* landed = call.game.AddItem(item, nullptr, true);
+    Slot* landed = call.run.AddItem(item, nullptr, true);
     wait.Play(selfEffect, call.slot);
     if (landed) {
         wait.Play(landEffect, *landed);
@@ -34,7 +34,7 @@ engine::Task SpinEvent_AddItem::Event(SpinEventCall call) const {
     wait.Play(SelfEffect, call.slot);
     if (RandomFlag) {
         // An empty list draws nothing, so nothing is added.
-        const Item drawn = call.game.GetRandomItem(AddItems);
+        const Item drawn = call.run.GetRandomItem(AddItems);
         if (drawn != Item::Null) AddOne(call, drawn, Effect::None, TargetEffect, wait);
     } else {
         for (const Item item : AddItems) AddOne(call, item, Effect::None, TargetEffect, wait);

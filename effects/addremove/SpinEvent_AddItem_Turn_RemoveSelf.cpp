@@ -1,7 +1,7 @@
 #include "effects/addremove/SpinEvent_AddItem_Turn_RemoveSelf.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/addremove/SpinEvent_AddItem.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 
@@ -22,6 +22,6 @@ engine::Task SpinEvent_AddItem_Turn_RemoveSelf::Event(SpinEventCall call) const 
     }
     if (call.item->TurnIndex >= Remove_Turn) {
         call.item->TurnIndex = 0;
-        call.game.DestroyItem(call.item, true);
+        call.run.DestroyItem(call.item, true);
     }
 }

@@ -1,7 +1,7 @@
 #include "effects/addremove/SpinEvent_RemoveSelf_NearItem.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/addremove/SpinEvent_Remove_NearItem.h"
+#include "rulecore/IRun.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"
 
@@ -18,7 +18,7 @@ engine::Task SpinEvent_RemoveSelf_NearItem::Event(SpinEventCall call) const {
         co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
         // Whatever stands on the acting slot now: after the first step normally nothing, unless
         // last words have put a new item there.
-        call.game.DestroyItem(call.slot.StageItem, true);
+        call.run.DestroyItem(call.slot.StageItem, true);
     }
     co_await engine::NextFrame();
 }

@@ -1,6 +1,6 @@
 #include "effects/addremove/SpinEvent_Remove_NearItem.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -36,9 +36,9 @@ engine::Task SpinEvent_Remove_NearItem::RemoveNearItems(SpinEventCall call, Effe
     for (Slot* neighbour : near) {
         if (!neighbour->ShowsOneOf(removeItems)) continue;
         co_await ShowCatch(call, *neighbour, selfEffect, targetEffect);
-        call.game.DestroyItem(neighbour->StageItem, true);
+        call.run.DestroyItem(neighbour->StageItem, true);
         if (removeSelf && call.slot.StageItem) {
-            call.game.DestroyItem(call.slot.StageItem, true);
+            call.run.DestroyItem(call.slot.StageItem, true);
             co_return;
         }
     }

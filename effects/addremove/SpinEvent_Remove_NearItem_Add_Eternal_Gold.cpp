@@ -1,7 +1,7 @@
 #include "effects/addremove/SpinEvent_Remove_NearItem_Add_Eternal_Gold.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/addremove/SpinEvent_Remove_NearItem.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
@@ -19,7 +19,7 @@ engine::Task SpinEvent_Remove_NearItem_Add_Eternal_Gold::Event(SpinEventCall cal
     for (Slot* neighbour : near) {
         if (!neighbour->ShowsOneOf(RemoveItems)) continue;
         co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
-        call.game.DestroyItem(neighbour->StageItem, true);
+        call.run.DestroyItem(neighbour->StageItem, true);
         // The instance that acted gains; it keeps the gold for the rest of the run.
         call.item->EternalPlusGold = AddGoldSaturated(call.item->EternalPlusGold, AddGold);
         call.slot.SettingCountText();

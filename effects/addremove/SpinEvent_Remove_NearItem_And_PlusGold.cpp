@@ -1,7 +1,7 @@
 #include "effects/addremove/SpinEvent_Remove_NearItem_And_PlusGold.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/addremove/SpinEvent_Remove_NearItem.h"
+#include "rulecore/IRun.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"
@@ -18,7 +18,7 @@ engine::Task SpinEvent_Remove_NearItem_And_PlusGold::Event(SpinEventCall call) c
     for (Slot* neighbour : near) {
         if (!neighbour->ShowsOneOf(RemoveItems)) continue;
         co_await SpinEvent_Remove_NearItem::ShowCatch(call, *neighbour, SelfEffect, TargetEffect);
-        call.game.DestroyItem(neighbour->StageItem, true);
+        call.run.DestroyItem(neighbour->StageItem, true);
         call.slot.Gold = AddGoldSaturated(call.slot.Gold, Gold);
     }
 }

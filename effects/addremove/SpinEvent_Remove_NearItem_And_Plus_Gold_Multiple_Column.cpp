@@ -1,7 +1,7 @@
 #include "effects/addremove/SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/addremove/SpinEvent_Remove_NearItem.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -31,7 +31,7 @@ engine::Task SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column::Event(Spin
 
     // The payout is a step of its own, timed by its own effects.
     EffectWait wait(call.Effects());
-    call.game.DestroyItem(caught->StageItem, true);
+    call.run.DestroyItem(caught->StageItem, true);
     wait.Play(SelfEffect, call.slot);
     // A caught neighbour of the same column is gone by now and gains nothing.
     for (Slot* other : column) {

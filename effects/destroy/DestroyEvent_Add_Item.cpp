@@ -1,6 +1,6 @@
 #include "effects/destroy/DestroyEvent_Add_Item.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 
@@ -14,7 +14,7 @@ void DestroyEvent_Add_Item::Event(DestroyEventCall call) const {
 }
 
 void DestroyEvent_Add_Item::LeaveItem(const DestroyEventCall& call, Item item, Effect effect) {
-    Slot* landed = call.game.AddItem(item, nullptr, true);
+    Slot* landed = call.run.AddItem(item, nullptr, true);
     if (!landed) {
         call.slot.AddItem.push_back(item);
         return;

@@ -1,6 +1,6 @@
 #include "effects/destroy/DestroyEvent_Add_Random_Relic.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 
 void DestroyEvent_Add_Random_Relic::VisitFields(FieldVisitor& fields) {
     fields.Field("Rare", Rare);
@@ -8,7 +8,7 @@ void DestroyEvent_Add_Random_Relic::VisitFields(FieldVisitor& fields) {
 }
 
 void DestroyEvent_Add_Random_Relic::Event(DestroyEventCall call) const {
-    for (const Treasure treasure : call.game.GetRandomTreasures(Count, Rare)) {
-        call.game.AddTresaure(treasure, true);
+    for (const Treasure treasure : call.run.GetRandomTreasures(Count, Rare)) {
+        call.run.AddTresaure(treasure, true);
     }
 }

@@ -1,6 +1,6 @@
 #include "effects/destroy/DestroyEvent_Add_Relic.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 
 void DestroyEvent_Add_Relic::VisitFields(FieldVisitor& fields) {
     fields.Field("AddTreasure", AddTreasure);
@@ -9,5 +9,5 @@ void DestroyEvent_Add_Relic::VisitFields(FieldVisitor& fields) {
 void DestroyEvent_Add_Relic::Event(DestroyEventCall call) const {
     // Left unset it names no treasure; an owned Null would make the run's save unreadable.
     if (AddTreasure == Treasure::Null) return;
-    call.game.AddTresaure(AddTreasure, true);
+    call.run.AddTresaure(AddTreasure, true);
 }

@@ -1,6 +1,6 @@
 #include "effects/destroy/DestroyEvent_Next_Add_Must_Rare.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 
 void DestroyEvent_Next_Add_Must_Rare::VisitFields(FieldVisitor& fields) {
     fields.Field("rare", rare);
@@ -8,5 +8,5 @@ void DestroyEvent_Next_Add_Must_Rare::VisitFields(FieldVisitor& fields) {
 }
 
 void DestroyEvent_Next_Add_Must_Rare::Event(DestroyEventCall call) const {
-    call.game.AddMustRareItem(rare, Count);
+    call.run.AddMustRareItem(rare, Count);
 }

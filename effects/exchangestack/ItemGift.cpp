@@ -1,12 +1,12 @@
 #include "effects/exchangestack/ItemGift.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "rulecore/SpinEventBase.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 
 Slot* ItemGift::Give(const SpinEventCall& call, Item item, Slot* target, Effect addEffect, EffectWait& wait) {
-    Slot* placed = call.game.AddItem(item, target, true);
+    Slot* placed = call.run.AddItem(item, target, true);
     if (placed) {
         wait.Play(addEffect, *placed);
     } else {

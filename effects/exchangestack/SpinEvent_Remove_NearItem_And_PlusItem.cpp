@@ -1,7 +1,7 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_And_PlusItem.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/exchangestack/ItemGift.h"
+#include "rulecore/IRun.h"
 #include "rulecore/RandomSources.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -38,7 +38,7 @@ engine::Task SpinEvent_Remove_NearItem_And_PlusItem::Event(SpinEventCall call) c
             // A full trade: the first new item takes the consumed neighbour's place.
             wait.Play(SelfEffect, call.slot);
             wait.Play(TargetEffect, *neighbour);
-            call.game.DestroyItem(neighbour->StageItem, true);
+            call.run.DestroyItem(neighbour->StageItem, true);
             co_await wait;
             GivePlusItems(call, neighbour, wait);
             co_await wait;
@@ -48,7 +48,7 @@ engine::Task SpinEvent_Remove_NearItem_And_PlusItem::Event(SpinEventCall call) c
                 wait.Play(TargetEffect, *neighbour);
             }
             if (consume) {
-                call.game.DestroyItem(neighbour->StageItem, true);
+                call.run.DestroyItem(neighbour->StageItem, true);
                 co_await wait;
             }
             if (give) {
@@ -58,7 +58,7 @@ engine::Task SpinEvent_Remove_NearItem_And_PlusItem::Event(SpinEventCall call) c
         }
         // Whatever stands on the acting slot now leaves: after a self-removal that may be an
         // item a destroy effect has just put there.
-        if (Remove_Self_Flag) call.game.DestroyItem(call.slot.StageItem, true);
+        if (Remove_Self_Flag) call.run.DestroyItem(call.slot.StageItem, true);
     }
 }
 

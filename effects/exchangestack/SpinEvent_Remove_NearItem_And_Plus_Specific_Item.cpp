@@ -1,6 +1,6 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_And_Plus_Specific_Item.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -34,7 +34,7 @@ engine::Task SpinEvent_Remove_NearItem_And_Plus_Specific_Item::Event(SpinEventCa
         const Item* given = FindPlusItem(*neighbour);
         if (!given) continue;
         const Item plusItem = *given;
-        call.game.DestroyItem(neighbour->StageItem, true);
-        call.game.AddItem(plusItem, nullptr, true);
+        call.run.DestroyItem(neighbour->StageItem, true);
+        call.run.AddItem(plusItem, nullptr, true);
     }
 }

@@ -1,7 +1,7 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_And_Random_Item.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/exchangestack/ItemGift.h"
+#include "rulecore/IRun.h"
 #include "run/MathSystem.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -29,7 +29,7 @@ engine::Task SpinEvent_Remove_NearItem_And_Random_Item::Event(SpinEventCall call
         wait.Play(SelfEffect, call.slot);
         wait.Play(RemoveEffect, *neighbour);
         co_await wait;
-        if (RemoveFlag) call.game.DestroyItem(neighbour->StageItem, true);
+        if (RemoveFlag) call.run.DestroyItem(neighbour->StageItem, true);
         wait.Play(SelfEffect, call.slot);
         // Without candidates there is nothing to draw (an empty pick would invent an item).
         if (candidates.empty()) continue;

@@ -1,6 +1,6 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
@@ -25,7 +25,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold::Event(SpinEventCa
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);
         co_await wait;
-        if (RemoveFlag) call.game.DestroyItem(neighbour->StageItem, true);
+        if (RemoveFlag) call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;
         if (data.Stack >= Stack) {
             data.EternalPlusGold = AddGoldSaturated(data.EternalPlusGold, AddGold);

@@ -1,6 +1,6 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
@@ -26,7 +26,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold::Event(SpinEven
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);
         co_await wait;
-        call.game.DestroyItem(neighbour->StageItem, true);
+        call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;  // no threshold: the count grows for the whole run
         call.slot.SettingCountText();
     }

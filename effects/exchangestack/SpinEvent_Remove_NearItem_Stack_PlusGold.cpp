@@ -1,6 +1,6 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_PlusGold.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
@@ -26,13 +26,13 @@ engine::Task SpinEvent_Remove_NearItem_Stack_PlusGold::Event(SpinEventCall call)
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);
         co_await wait;
-        if (Remove_NearItem_Flag) call.game.DestroyItem(neighbour->StageItem, true);
+        if (Remove_NearItem_Flag) call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;
         if (data.Stack >= Stack) {
             data.Stack = 0;
             call.slot.Gold = AddGoldSaturated(call.slot.Gold, PlusGold.GetRanIntValue());
             // Once gone, a second payout books the removal again without any last words.
-            if (Remove_Self_Flag) call.game.DestroyItem(call.item, true);
+            if (Remove_Self_Flag) call.run.DestroyItem(call.item, true);
         }
         call.slot.SettingCountText();
     }

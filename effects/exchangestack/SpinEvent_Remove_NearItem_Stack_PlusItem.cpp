@@ -1,6 +1,6 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
@@ -25,7 +25,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_PlusItem::Event(SpinEventCall call)
         if (!neighbour->ShowsOneOf(NearItems)) continue;
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
-        if (Remove_NearItem_Flag) call.game.DestroyItem(neighbour->StageItem, true);
+        if (Remove_NearItem_Flag) call.run.DestroyItem(neighbour->StageItem, true);
         wait.Play(TargetEffect, *neighbour);
         co_await wait;
         ++data.Stack;
@@ -41,10 +41,10 @@ engine::Task SpinEvent_Remove_NearItem_Stack_PlusItem::Event(SpinEventCall call)
         call.slot.SettingCountText();
         Slot* offered = nullptr;
         if (Remove_Self_Flag) {
-            call.game.DestroyItem(call.item, true);
+            call.run.DestroyItem(call.item, true);
             offered = &call.slot;
         }
-        Slot* const last = GivePlusItems(call.game, offered);
+        Slot* const last = GivePlusItems(call.run, offered);
         wait.Reset();
         if (last) wait.Play(PlusEffect, *last);
         co_await wait;
@@ -52,12 +52,12 @@ engine::Task SpinEvent_Remove_NearItem_Stack_PlusItem::Event(SpinEventCall call)
     }
 }
 
-Slot* SpinEvent_Remove_NearItem_Stack_PlusItem::GivePlusItems(StageGameManager& game, Slot* offered) const {
+Slot* SpinEvent_Remove_NearItem_Stack_PlusItem::GivePlusItems(IRun& run, Slot* offered) const {
     if (PlusItems.empty()) return offered;
-    if (Plus_Randomg_Item_Flag) return game.AddItem(game.GetRandomItem(PlusItems), offered, true);
+    if (Plus_Randomg_Item_Flag) return run.AddItem(run.GetRandomItem(PlusItems), offered, true);
     // An addition offered a taken slot is only owned and returns none, so the next one goes to a
     // random empty slot.
     Slot* previous = offered;
-    for (const Item item : PlusItems) previous = game.AddItem(item, previous, true);
+    for (const Item item : PlusItems) previous = run.AddItem(item, previous, true);
     return previous;
 }

@@ -31,5 +31,5 @@ public:
 private:
     // Gives the reward; each addition is offered the slot of the one before. Returns the slot of
     // the last addition (or `offered` when nothing was added).
-    Slot* GivePlusItems(StageGameManager& game, Slot* offered) const;
+    Slot* GivePlusItems(IRun& run, Slot* offered) const;
 };

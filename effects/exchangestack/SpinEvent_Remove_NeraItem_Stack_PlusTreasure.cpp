@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
 #include "slot/EffectWait.h"
@@ -19,7 +20,7 @@ void SpinEvent_Remove_NeraItem_Stack_PlusTreasure::VisitFields(FieldVisitor& fie
 }
 
 bool SpinEvent_Remove_NeraItem_Stack_PlusTreasure::GetShowStackFlag() const {
-    return !StageGameManager::AccessGameData().FindTreasure(PlusTreasure);
+    return !AccessGameData().FindTreasure(PlusTreasure);
 }
 
 engine::Task SpinEvent_Remove_NeraItem_Stack_PlusTreasure::Event(SpinEventCall call) const {
@@ -31,11 +32,11 @@ engine::Task SpinEvent_Remove_NeraItem_Stack_PlusTreasure::Event(SpinEventCall c
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);
         co_await wait;
-        call.game.DestroyItem(neighbour->StageItem, true);
+        call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;
         if (data.Stack >= Stack) {
-            if (!StageGameManager::AccessGameData().FindTreasure(PlusTreasure)) {
-                const std::shared_ptr<StageTreasureData> treasure = call.game.AddTresaure(PlusTreasure, true);
+            if (!call.run.GameData().FindTreasure(PlusTreasure)) {
+                const std::shared_ptr<StageTreasureData> treasure = call.run.AddTresaure(PlusTreasure, true);
                 wait.Reset();
                 wait.Play(SelfEffect, call.slot);
                 if (treasure) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageGameData.h"
 #include "run/StageItemData.h"
 #include "slot/GoldArithmetic.h"
@@ -13,7 +13,7 @@ void SpinEvent_Inven_Item_Plus_Gold::VisitFields(FieldVisitor& fields) {
 }
 
 void SpinEvent_Inven_Item_Plus_Gold::EventNow(SpinEventCall call) const {
-    const StageGameData& run = StageGameManager::AccessGameData();
+    const StageGameData& run = call.run.GameData();
     for (const std::shared_ptr<StageItemData>& owned : run.GetAllStageItem(InvenItems)) {
         if (owned == call.item) continue;
         call.item->PlusGold = AddGoldSaturated(call.item->PlusGold, PlusGold);

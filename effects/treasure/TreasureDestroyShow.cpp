@@ -3,12 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "run/StageTreasureData.h"
+#include "slot/SlotMachine.h"
 #include "slot/TreasureSlot.h"
 
 TreasureDestroyShow::TreasureDestroyShow(const TreasureDestroyCall& call)
-    : cell_(call.game.SlotMachine.TreasureSlotManager.GetTreasureSlot(*call.treasure)),
+    : cell_(call.game.Machine().TreasureSlotManager.GetTreasureSlot(*call.treasure)),
       treasure_(call.treasure->treasure) {}
 
 UpItemClass TreasureDestroyShow::ItemFromCell(Item item) const {

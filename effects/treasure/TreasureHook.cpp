@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "rulecore/RandomSources.h"
+#include "run/StageGameData.h"
+#include "slot/SlotMachine.h"
 #include "slot/TreasureSlot.h"
 
 bool StillOwned(const StageGameData& run, const StageTreasureData& treasure) {
@@ -12,8 +14,8 @@ bool StillOwned(const StageGameData& run, const StageTreasureData& treasure) {
         [&](const std::shared_ptr<StageTreasureData>& owned) { return owned.get() == &treasure; });
 }
 
-void RefreshTreasureCell(StageGameManager& game, const StageTreasureData& treasure) {
-    if (TreasureSlot* cell = game.SlotMachine.TreasureSlotManager.GetTreasureSlot(treasure)) {
+void RefreshTreasureCell(IRun& game, const StageTreasureData& treasure) {
+    if (TreasureSlot* cell = game.Machine().TreasureSlotManager.GetTreasureSlot(treasure)) {
         cell->SettingCountText();
     }
 }
@@ -22,11 +24,11 @@ bool RollPercent(float percent) {
     return RandomSources::Engine().Value() <= percent / 100.0f;
 }
 
-void GiveItems(StageGameManager& game, const std::vector<Item>& items) {
+void GiveItems(IRun& game, const std::vector<Item>& items) {
     for (const Item item : items) game.AddItem(item, nullptr, true);
 }
 
-void GiveItemsFrom(StageGameManager& game, StageTreasureData& treasure, const std::vector<Item>& items) {
+void GiveItemsFrom(IRun& game, StageTreasureData& treasure, const std::vector<Item>& items) {
     for (const Item item : items) {
         treasure.PlusItems.push_back(item);
         game.AddItem(item, nullptr, true);

@@ -22,7 +22,7 @@
 #include "run/StageGameData.h"
 #include "run/StageTreasureData.h"
 
-class StageGameManager;
+class IRun;
 
 template <typename Effect>
 struct OwnedTreasure {
@@ -54,14 +54,14 @@ bool RollPercent(float percent);
 
 // Adds every item of the list to the run, in order, as any effect adds an item: on a random empty
 // slot or into the collection only, tokens raising their counters, experience counted.
-void GiveItems(StageGameManager& game, const std::vector<Item>& items);
+void GiveItems(IRun& game, const std::vector<Item>& items);
 // The same, and the treasure notes them in its PlusItems, so this spin's collection shows them
 // flying from its cell.
-void GiveItemsFrom(StageGameManager& game, StageTreasureData& treasure, const std::vector<Item>& items);
+void GiveItemsFrom(IRun& game, StageTreasureData& treasure, const std::vector<Item>& items);
 
 // Whether the run still owns that very instance.
 bool StillOwned(const StageGameData& run, const StageTreasureData& treasure);
 
 // Refreshes the count label of the treasure's cell when it has one on the page shown; a treasure
 // on another page shows nothing and is refreshed when its page is turned to.
-void RefreshTreasureCell(StageGameManager& game, const StageTreasureData& treasure);
+void RefreshTreasureCell(IRun& game, const StageTreasureData& treasure);

@@ -1,7 +1,6 @@
 #include "rulecore/TreasureRules.h"
 
 #include "catalogue/TreasureManager.h"
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
 #include "effects/treasure/Treasure_SpinEvent_Add_Item.h"
 #include "effects/treasure/Treasure_SpinEvent_All_Item_Destroy_Plus_Stack_Spin_Gold.h"
@@ -33,6 +32,7 @@
 #include "effects/treasure/Treasure_SpinEvent_Tax_NoMoney_Skip.h"
 #include "effects/treasure/Treasure_SpinEvent_Turn_Remove.h"
 #include "effects/treasure/Treasure_SpinEvent_Turn_Spin_Gold.h"
+#include "rulecore/IRun.h"
 #include "rulecore/TreasureDestroyEventBase.h"
 #include "run/StageGameData.h"
 #include "slot/Slot.h"
@@ -46,7 +46,7 @@ namespace {
 // frame, so a run without such treasures spins exactly as fast as before.
 template <typename Effect, typename Step>
 engine::Task CellPhase(SlotMachine& machine, Step step) {
-    if (OwnedTreasuresOf<Effect>(StageGameManager::AccessGameData()).empty()) co_return;
+    if (OwnedTreasuresOf<Effect>(AccessGameData()).empty()) co_return;
     for (Slot* cell : machine.GetShowSlots()) {
         if (std::shared_ptr<StageItemData> item = cell->StageItem) co_await step(*cell, std::move(item));
     }
@@ -81,7 +81,7 @@ int32_t TreasureRules::StartStack(const StageGameData& run, Treasure treasure) {
     return Treasure_SpinEvent_All_Item_Destroy_Plus_Stack_Spin_Gold::StartStack(run);
 }
 
-void TreasureRules::Add_Item(StageGameManager& game, StageTreasureData& treasure) {
+void TreasureRules::Add_Item(IRun& game, StageTreasureData& treasure) {
     if (const auto* effect = dynamic_cast<const Treasure_SpinEvent_Add_Item*>(treasure.GetSpinEvent())) {
         effect->Event(game);
     }
@@ -89,7 +89,7 @@ void TreasureRules::Add_Item(StageGameManager& game, StageTreasureData& treasure
 
 // --- The spin ---
 
-void TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game) {
+void TreasureRules::Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& game) {
     Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::RemoveEvent(game);
 }
 
@@ -100,22 +100,22 @@ engine::Task TreasureRules::Treasure_Near_Item_Gold(SlotMachine& machine) {
         });
 }
 
-void TreasureRules::Item_Choice_Remove_Add_Item(StageGameManager& game) {
+void TreasureRules::Item_Choice_Remove_Add_Item(IRun& game) {
     Treasure_SpinEvent_Item_Choice_Remove_Add_Item::Event(game);
 }
 
-engine::Task TreasureRules::Turn_Remove(StageGameManager& game) {
+engine::Task TreasureRules::Turn_Remove(IRun& game) {
     co_await Treasure_SpinEvent_Turn_Remove::Event(game);
 }
 
 engine::Task TreasureRules::Treasure_Percent_RemoveSelf(SlotMachine& machine) {
     co_await CellPhase<Treasure_SpinEvent_Item_Percent_Destroy>(
         machine, [&machine](Slot& cell, std::shared_ptr<StageItemData> item) {
-            return Treasure_SpinEvent_Item_Percent_Destroy::Event(machine.Game(), cell, std::move(item));
+            return Treasure_SpinEvent_Item_Percent_Destroy::Event(machine.Run(), cell, std::move(item));
         });
 }
 
-void TreasureRules::GoldCollection(StageGameManager& game, int32_t total) {
+void TreasureRules::GoldCollection(IRun& game, int32_t total) {
     Treasure_SpinEvent_Spin_Gold::Event(game);
     Treasure_SpinEvent_Spin_Item::Event(game);
     Treasure_SpinEvent_Turn_Spin_Gold::Event(game);
@@ -124,47 +124,46 @@ void TreasureRules::GoldCollection(StageGameManager& game, int32_t total) {
     Treasure_SpinEvent_Spin_End_Specific_Gold::Event(game, total);
 }
 
-void TreasureRules::Item_Add_RarePercent(StageGameManager& game, const SlotList& shown) {
+void TreasureRules::Item_Add_RarePercent(IRun& game, const SlotList& shown) {
     Treasure_SpinEvent_Item_Add_RarePercent::Event(game, shown);
 }
 
 // --- Items changed, added and destroyed ---
 
-void TreasureRules::Item_Change_Add_Gold(StageGameManager& game, Slot& slot, Item item) {
+void TreasureRules::Item_Change_Add_Gold(IRun& game, Slot& slot, Item item) {
     Treasure_SpinEvent_Item_Change_Add_Gold::Event(game, slot, item);
 }
 
-void TreasureRules::If_Item_Add_Plus_Gold(StageGameManager& game, Item item) {
+void TreasureRules::If_Item_Add_Plus_Gold(IRun& game, Item item) {
     Treasure_SpinEvent_If_Item_Add_Plus_Gold::Event(game, item);
 }
 
-void TreasureRules::ItemDestroyedBefore(StageGameManager& game, Item item) {
+void TreasureRules::ItemDestroyedBefore(IRun& game, Item item) {
     Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax::Event(game, item);
     Treasure_SpinEvent_Destroy_Item_Percent_Plus_Item::Event(game, item);
 }
 
-void TreasureRules::GridDestroyBeforeLastWords(StageGameManager& game, Slot& slot, Item item) {
+void TreasureRules::GridDestroyBeforeLastWords(IRun& game, Slot& slot, Item item) {
     Treasure_SpinEvent_Item_Add_DestroyGold::Event(game, slot, item);
     Treasure_SpinEvent_If_Item_Removed_Plus_Item::Event(game, item);
 }
 
-void TreasureRules::GridDestroyAfterLastWords(StageGameManager& game, Slot& slot, Item item) {
+void TreasureRules::GridDestroyAfterLastWords(IRun& game, Slot& slot, Item item) {
     Treasure_SpinEvent_Item_Add_DestroyGold_Multiple::Event(game, slot, item);
 }
 
-void TreasureRules::ItemDestroyedAfter(StageGameManager& game) {
+void TreasureRules::ItemDestroyedAfter(IRun& game) {
     Treasure_SpinEvent_Destroy_Percent_Plus_Gold::Event(game);
     Treasure_SpinEvent_Destroy_Percent_Plus_Item::Event(game);
 }
 
-void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(StageGameManager& game) {
+void TreasureRules::All_Item_Destroy_Plus_Stack_Spin_Gold_RemoveEvent(IRun& game) {
     Treasure_SpinEvent_All_Item_Destroy_Plus_Stack_Spin_Gold::RemoveEvent(game);
 }
 
 // --- A treasure is destroyed ---
 
-engine::Task TreasureRules::DestroyTreasureEvent(StageGameManager& game,
-                                                 std::shared_ptr<StageTreasureData> treasure) {
+engine::Task TreasureRules::DestroyTreasureEvent(IRun& game, std::shared_ptr<StageTreasureData> treasure) {
     const TreasureDestroyEventBase* effect =
         TreasureManager::Instance().GetTreasureData(treasure->treasure).DestroyEvent.get();
     if (effect) {
@@ -178,12 +177,12 @@ engine::Task TreasureRules::DestroyTreasureEvent(StageGameManager& game,
 
 // --- Tokens ---
 
-void TreasureRules::SpinTokenUsed(StageGameManager& game) {
+void TreasureRules::SpinTokenUsed(IRun& game) {
     Treasure_SpinEvent_SpinItem_Gold::Event(game);
     Treasure_SpinEvent_SpinItem_Item::Event(game);
 }
 
-void TreasureRules::RemovalTokenUsed(StageGameManager& game) {
+void TreasureRules::RemovalTokenUsed(IRun& game) {
     Treasure_SpinEvent_RemoveItem_Gold::Event(game);
     Treasure_SpinEvent_RemoveItem_Item::Event(game);
 }

@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_DestroyEvent_Add_Gold.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureDestroyShow.h"
+#include "rulecore/IRun.h"
+#include "slot/SlotViews.h"
 
 void Treasure_DestroyEvent_Add_Gold::VisitFields(FieldVisitor& fields) {
     fields.Field("AddGold", AddGold);

@@ -6,6 +6,6 @@ void Treasure_SpinEvent_Add_Item::VisitFields(FieldVisitor& fields) {
     fields.Field("AddItems", AddItems);
 }
 
-void Treasure_SpinEvent_Add_Item::Event(StageGameManager& game) const {
+void Treasure_SpinEvent_Add_Item::Event(IRun& game) const {
     GiveItems(game, AddItems);
 }

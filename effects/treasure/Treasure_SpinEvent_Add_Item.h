@@ -5,7 +5,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Add_Item final : public TreasureSpinEventBase {
 public:
@@ -20,5 +20,5 @@ public:
     // The one hook that acts on one effect rather than walking the owned treasures: the acquired
     // treasure's own effect adds its items, in order, before the treasure joins the run. Other
     // owned treasures of the kind gave theirs when they were acquired.
-    void Event(StageGameManager& game) const;
+    void Event(IRun& game) const;
 };

@@ -8,7 +8,7 @@
 #include "rulecore/TreasureSpinEventBase.h"
 
 class StageGameData;
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_All_Item_Destroy_Plus_Stack_Spin_Gold final : public TreasureSpinEventBase {
 public:
@@ -29,8 +29,8 @@ public:
     static int32_t StartStack(const StageGameData& run);
     // After every use of the run controller's item destroy operation: Stack + 1 on every owned
     // treasure of the kind.
-    static void RemoveEvent(StageGameManager& game);
+    static void RemoveEvent(IRun& game);
     // Gold collection: Gold += (Stack / Gold_Stack, rounded toward 0) x PlusGold; a Gold_Stack
     // of 0 pays nothing (rather than dividing by zero).
-    static void PlusEvent(StageGameManager& game);
+    static void PlusEvent(IRun& game);
 };

@@ -5,7 +5,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Destroy_Item_Percent_Plus_Item final : public TreasureSpinEventBase {
 public:
@@ -23,5 +23,5 @@ public:
 
     // Before the grid destroy of `_item`: every owned treasure of the kind whose RemoveItems lists
     // it refreshes its cell and, on r <= Percent / 100, adds its items.
-    static void Event(StageGameManager& game, Item _item);
+    static void Event(IRun& game, Item _item);
 };

@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "slot/GoldArithmetic.h"
 
 void Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax::VisitFields(FieldVisitor& fields) {
@@ -9,10 +10,9 @@ void Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax::VisitFields(FieldVis
     fields.Field("RemoveTax", RemoveTax);
 }
 
-void Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax::Event(StageGameManager& game, Item _item) {
+void Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax::Event(IRun& game, Item _item) {
     for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax>(
-             StageGameManager::AccessGameData())) {
+         OwnedTreasuresOf<Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax>(AccessGameData())) {
         if (!Lists(effect->Items, _item)) continue;
         treasure->Stack = AddGoldSaturated(treasure->Stack, effect->RemoveTax);
         RefreshTreasureCell(game, *treasure);

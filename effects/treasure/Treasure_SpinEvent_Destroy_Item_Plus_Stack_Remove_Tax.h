@@ -7,7 +7,7 @@
 #include "rulecore/TreasureSpinEventBase.h"
 
 class StageGameData;
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Destroy_Item_Plus_Stack_Remove_Tax final : public TreasureSpinEventBase {
 public:
@@ -25,7 +25,7 @@ public:
 
     // Before the grid destroy of `_item`: every owned treasure of the kind that lists it gains
     // RemoveTax on its Stack and refreshes its cell.
-    static void Event(StageGameManager& game, Item _item);
+    static void Event(IRun& game, Item _item);
     // What every instalment is lowered by: the sum of Stack over the owned treasures of the kind.
     // The stacks are never used up.
     static int64_t GetRemoveTax(const StageGameData& run);

@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_SpinEvent_Destroy_Percent_Plus_Gold.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "slot/GoldArithmetic.h"
 
 void Treasure_SpinEvent_Destroy_Percent_Plus_Gold::VisitFields(FieldVisitor& fields) {
@@ -9,9 +10,9 @@ void Treasure_SpinEvent_Destroy_Percent_Plus_Gold::VisitFields(FieldVisitor& fie
     fields.Field("PlusGold", PlusGold);
 }
 
-void Treasure_SpinEvent_Destroy_Percent_Plus_Gold::Event(StageGameManager& /*game*/) {
+void Treasure_SpinEvent_Destroy_Percent_Plus_Gold::Event(IRun& /*game*/) {
     for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_Destroy_Percent_Plus_Gold>(StageGameManager::AccessGameData())) {
+         OwnedTreasuresOf<Treasure_SpinEvent_Destroy_Percent_Plus_Gold>(AccessGameData())) {
         if (RollPercent(effect->Percent)) treasure->Gold = AddGoldSaturated(treasure->Gold, effect->PlusGold);
     }
 }

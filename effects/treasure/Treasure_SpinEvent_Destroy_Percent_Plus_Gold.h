@@ -5,7 +5,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Destroy_Percent_Plus_Gold final : public TreasureSpinEventBase {
 public:
@@ -20,5 +20,5 @@ public:
 
     // After the grid destroy of an item: every owned treasure of the kind rolls, and on
     // r <= Percent / 100 its Gold += PlusGold (paid at this spin's collection).
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

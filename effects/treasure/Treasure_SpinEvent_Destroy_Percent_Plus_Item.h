@@ -6,7 +6,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Destroy_Percent_Plus_Item final : public TreasureSpinEventBase {
 public:
@@ -21,5 +21,5 @@ public:
 
     // After the grid destroy of an item: every owned treasure of the kind rolls, and on
     // r <= Percent / 100 adds its items, noting them in its PlusItems.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

@@ -6,7 +6,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_If_Item_Add_Plus_Gold final : public TreasureSpinEventBase {
 public:
@@ -22,5 +22,5 @@ public:
     // An ordinary item (not a token) is being added (StageGameManager::AddItem, after the
     // experience count, before it is placed): every owned treasure of the kind that lists it adds
     // AddGold to the run's gold, without a fly-up.
-    static void Event(StageGameManager& game, Item _item);
+    static void Event(IRun& game, Item _item);
 };

@@ -1,8 +1,9 @@
 #include "effects/treasure/Treasure_SpinEvent_If_Item_Removed_Plus_Item.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
 #include "run/MathSystem.h"
+#include "run/StageGameData.h"
 
 void Treasure_SpinEvent_If_Item_Removed_Plus_Item::VisitFields(FieldVisitor& fields) {
     fields.Field("RemoveItems", RemoveItems);
@@ -10,9 +11,9 @@ void Treasure_SpinEvent_If_Item_Removed_Plus_Item::VisitFields(FieldVisitor& fie
     fields.Field("RandomFlag", RandomFlag);
 }
 
-void Treasure_SpinEvent_If_Item_Removed_Plus_Item::Event(StageGameManager& game, Item _item) {
+void Treasure_SpinEvent_If_Item_Removed_Plus_Item::Event(IRun& game, Item _item) {
     for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_If_Item_Removed_Plus_Item>(StageGameManager::AccessGameData())) {
+         OwnedTreasuresOf<Treasure_SpinEvent_If_Item_Removed_Plus_Item>(AccessGameData())) {
         if (!Lists(effect->RemoveItems, _item)) continue;
         if (!effect->RandomFlag) {
             GiveItems(game, effect->PlusItems);

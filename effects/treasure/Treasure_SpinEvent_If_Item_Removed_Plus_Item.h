@@ -6,7 +6,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_If_Item_Removed_Plus_Item final : public TreasureSpinEventBase {
 public:
@@ -22,5 +22,5 @@ public:
 
     // Inside the grid destroy, once the cell has been emptied: every owned treasure of the kind
     // whose RemoveItems lists `_item` adds its items (an empty PlusItems adds nothing).
-    static void Event(StageGameManager& game, Item _item);
+    static void Event(IRun& game, Item _item);
 };

@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_SpinEvent_Item_Add_DestroyGold.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
 
@@ -10,9 +11,9 @@ void Treasure_SpinEvent_Item_Add_DestroyGold::VisitFields(FieldVisitor& fields) 
     fields.Field("PlusGold", PlusGold);
 }
 
-void Treasure_SpinEvent_Item_Add_DestroyGold::Event(StageGameManager& /*game*/, Slot& _slot, Item _item) {
+void Treasure_SpinEvent_Item_Add_DestroyGold::Event(IRun& /*game*/, Slot& _slot, Item _item) {
     for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_Item_Add_DestroyGold>(StageGameManager::AccessGameData())) {
+         OwnedTreasuresOf<Treasure_SpinEvent_Item_Add_DestroyGold>(AccessGameData())) {
         if (Lists(effect->Items, _item)) _slot.Gold = AddGoldSaturated(_slot.Gold, effect->PlusGold);
     }
 }

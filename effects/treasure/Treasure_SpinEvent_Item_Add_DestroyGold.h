@@ -7,7 +7,7 @@
 #include "rulecore/TreasureSpinEventBase.h"
 
 class Slot;
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Item_Add_DestroyGold final : public TreasureSpinEventBase {
 public:
@@ -22,5 +22,5 @@ public:
 
     // Inside the grid destroy of `_slot`, once it has been emptied: the cell's Gold += PlusGold
     // for every owned treasure of the kind that lists `_item`.
-    static void Event(StageGameManager& game, Slot& _slot, Item _item);
+    static void Event(IRun& game, Slot& _slot, Item _item);
 };

@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_SpinEvent_Item_Add_DestroyGold_Multiple.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
 
@@ -10,10 +11,9 @@ void Treasure_SpinEvent_Item_Add_DestroyGold_Multiple::VisitFields(FieldVisitor&
     fields.Field("Multiple", Multiple);
 }
 
-void Treasure_SpinEvent_Item_Add_DestroyGold_Multiple::Event(StageGameManager& /*game*/, Slot& _slot,
-                                                             Item _item) {
-    for (const auto& [treasure, effect] : OwnedTreasuresOf<Treasure_SpinEvent_Item_Add_DestroyGold_Multiple>(
-             StageGameManager::AccessGameData())) {
+void Treasure_SpinEvent_Item_Add_DestroyGold_Multiple::Event(IRun& /*game*/, Slot& _slot, Item _item) {
+    for (const auto& [treasure, effect] :
+         OwnedTreasuresOf<Treasure_SpinEvent_Item_Add_DestroyGold_Multiple>(AccessGameData())) {
         if (Lists(effect->Items, _item))
             _slot.Gold = TruncateToGold(effect->Multiple * static_cast<float>(_slot.Gold));
     }

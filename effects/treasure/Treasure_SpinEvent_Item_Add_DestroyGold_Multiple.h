@@ -7,7 +7,7 @@
 #include "rulecore/TreasureSpinEventBase.h"
 
 class Slot;
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Item_Add_DestroyGold_Multiple final : public TreasureSpinEventBase {
 public:
@@ -23,5 +23,5 @@ public:
     // Inside the grid destroy of `_slot`, after the item's last words: for every owned treasure of
     // the kind that lists `_item`, one after the other, the cell's Gold becomes Multiple x Gold in
     // 32-bit float, truncated toward 0 (and held at the ends of the gold range).
-    static void Event(StageGameManager& game, Slot& _slot, Item _item);
+    static void Event(IRun& game, Slot& _slot, Item _item);
 };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "run/StageItemData.h"
 #include "slot/Slot.h"
 
@@ -12,8 +13,8 @@ void Treasure_SpinEvent_Item_Add_RarePercent::VisitFields(FieldVisitor& fields) 
     fields.Field("AddPercent", AddPercent);
 }
 
-void Treasure_SpinEvent_Item_Add_RarePercent::Event(StageGameManager& /*game*/, const SlotList& _slots) {
-    StageGameData& run = StageGameManager::AccessGameData();
+void Treasure_SpinEvent_Item_Add_RarePercent::Event(IRun& /*game*/, const SlotList& _slots) {
+    StageGameData& run = AccessGameData();
     for (const auto& [treasure, effect] : OwnedTreasuresOf<Treasure_SpinEvent_Item_Add_RarePercent>(run)) {
         for (const Item item : effect->Items) {
             const auto shown = std::count_if(_slots.begin(), _slots.end(), [item](const Slot* slot) {

@@ -8,7 +8,7 @@
 #include "rulecore/TreasureSpinEventBase.h"
 #include "slot/SlotList.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Item_Add_RarePercent final : public TreasureSpinEventBase {
 public:
@@ -24,5 +24,5 @@ public:
     // Last phase, with `_slots` the visible cells that hold an item: for each owned treasure of
     // the kind and each entry of its Items, the three factors are multiplied by AddPercent x the
     // number of those cells showing the entry (StageGameData::PlusRarePercent).
-    static void Event(StageGameManager& game, const SlotList& _slots);
+    static void Event(IRun& game, const SlotList& _slots);
 };

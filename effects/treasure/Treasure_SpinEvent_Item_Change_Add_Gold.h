@@ -7,7 +7,7 @@
 #include "rulecore/TreasureSpinEventBase.h"
 
 class Slot;
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Item_Change_Add_Gold final : public TreasureSpinEventBase {
 public:
@@ -22,5 +22,5 @@ public:
 
     // Before the old instance on `_slot` is destroyed: the cell's Gold += AddGold for every owned
     // treasure of the kind that lists `_item`.
-    static void Event(StageGameManager& game, Slot& _slot, Item _item);
+    static void Event(IRun& game, Slot& _slot, Item _item);
 };

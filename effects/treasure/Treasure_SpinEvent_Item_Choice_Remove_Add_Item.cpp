@@ -1,8 +1,9 @@
 #include "effects/treasure/Treasure_SpinEvent_Item_Choice_Remove_Add_Item.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
 #include "run/MathSystem.h"
+#include "run/StageGameData.h"
 
 void Treasure_SpinEvent_Item_Choice_Remove_Add_Item::VisitFields(FieldVisitor& fields) {
     fields.Field("Turn", Turn);
@@ -10,9 +11,9 @@ void Treasure_SpinEvent_Item_Choice_Remove_Add_Item::VisitFields(FieldVisitor& f
     fields.Field("RandomFlag", RandomFlag);
 }
 
-void Treasure_SpinEvent_Item_Choice_Remove_Add_Item::Event(StageGameManager& game) {
-    for (const auto& [treasure, effect] : OwnedTreasuresOf<Treasure_SpinEvent_Item_Choice_Remove_Add_Item>(
-             StageGameManager::AccessGameData())) {
+void Treasure_SpinEvent_Item_Choice_Remove_Add_Item::Event(IRun& game) {
+    for (const auto& [treasure, effect] :
+         OwnedTreasuresOf<Treasure_SpinEvent_Item_Choice_Remove_Add_Item>(AccessGameData())) {
         if (treasure->Turn < effect->Turn) continue;
         treasure->Turn = 0;
         if (!effect->RandomFlag) {

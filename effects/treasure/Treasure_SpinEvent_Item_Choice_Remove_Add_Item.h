@@ -8,7 +8,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Item_Choice_Remove_Add_Item final : public TreasureSpinEventBase {
 public:
@@ -25,5 +25,5 @@ public:
 
     // End of the phase AddItem: each owned treasure of the kind whose Turn has reached the period
     // starts counting again and adds its items (an empty AddItems adds nothing).
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "slot/GoldArithmetic.h"
 
 void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::VisitFields(FieldVisitor& fields) {
@@ -10,8 +11,8 @@ void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::VisitFields(FieldVisi
     fields.Field("MaxStack", MaxStack);
 }
 
-void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::RemoveEvent(StageGameManager& /*game*/) {
-    StageGameData& run = StageGameManager::AccessGameData();
+void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::RemoveEvent(IRun& /*game*/) {
+    StageGameData& run = AccessGameData();
     for (const auto& [treasure, effect] :
          OwnedTreasuresOf<Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold>(run)) {
         for (const Item item : effect->Items) {
@@ -24,10 +25,9 @@ void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::RemoveEvent(StageGame
     }
 }
 
-void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::PlusEvent(StageGameManager& /*game*/) {
+void Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold::PlusEvent(IRun& /*game*/) {
     for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold>(
-             StageGameManager::AccessGameData())) {
+         OwnedTreasuresOf<Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold>(AccessGameData())) {
         treasure->Gold = ClampToGold(int64_t{treasure->Gold} + int64_t{effect->PlusGold} * treasure->Stack);
     }
 }

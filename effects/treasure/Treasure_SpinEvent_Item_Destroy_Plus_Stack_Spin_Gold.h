@@ -7,7 +7,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold final : public TreasureSpinEventBase {
 public:
@@ -28,7 +28,7 @@ public:
     // of that item in the order they were added leave the run while Stack is below MaxStack, one
     // Stack each. They are counted as removed, and nothing else happens: no last words, no
     // experience, no other treasure hook.
-    static void RemoveEvent(StageGameManager& game);
+    static void RemoveEvent(IRun& game);
     // Gold collection: Gold += PlusGold x Stack.
-    static void PlusEvent(StageGameManager& game);
+    static void PlusEvent(IRun& game);
 };

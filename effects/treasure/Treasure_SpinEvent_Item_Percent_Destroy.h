@@ -9,7 +9,7 @@
 #include "rulecore/TreasureSpinEventBase.h"
 
 class Slot;
-class StageGameManager;
+class IRun;
 class StageItemData;
 
 class Treasure_SpinEvent_Item_Percent_Destroy final : public TreasureSpinEventBase {
@@ -28,7 +28,7 @@ public:
     // cell shakes for 0.5 s and the instance is destroyed with its last words. Later treasures
     // still roll for the same instance: a second success shakes the emptied cell and repeats the
     // destroy operation, which then only counts a removal. The step ends at the next frame.
-    static engine::Task Event(StageGameManager& game, Slot& _Slot, std::shared_ptr<StageItemData> _data);
+    static engine::Task Event(IRun& game, Slot& _Slot, std::shared_ptr<StageItemData> _data);
 
     static constexpr float kShakeSeconds = 0.5f;
 };

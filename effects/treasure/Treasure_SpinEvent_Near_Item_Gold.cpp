@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_SpinEvent_Near_Item_Gold.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "slot/GoldArithmetic.h"
 #include "slot/Slot.h"
 
@@ -14,7 +15,7 @@ void Treasure_SpinEvent_Near_Item_Gold::VisitFields(FieldVisitor& fields) {
 engine::Task Treasure_SpinEvent_Near_Item_Gold::Event(Slot& /*_Slot*/, std::shared_ptr<StageItemData> _data,
                                                       SlotList _NearSlots) {
     for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_Near_Item_Gold>(StageGameManager::AccessGameData())) {
+         OwnedTreasuresOf<Treasure_SpinEvent_Near_Item_Gold>(AccessGameData())) {
         if (!Lists(effect->Items, _data->item)) continue;
         for (const Slot* neighbour : _NearSlots) {
             if (neighbour->ShowsOneOf(effect->Near_Items))

@@ -5,7 +5,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_RemoveItem_Gold final : public TreasureSpinEventBase {
 public:
@@ -19,5 +19,5 @@ public:
 
     // An item was removed with a token: every owned treasure of the kind adds Add_Gold to the
     // run's gold with the total-gold display.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

@@ -6,7 +6,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_RemoveItem_Item final : public TreasureSpinEventBase {
 public:
@@ -23,5 +23,5 @@ public:
 
     // An item was removed with a token: every owned treasure of the kind counts it; on reaching
     // Stack it counts from 0 again and adds its items; then its cell is refreshed.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

@@ -5,7 +5,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_SpinItem_Gold final : public TreasureSpinEventBase {
 public:
@@ -19,5 +19,5 @@ public:
 
     // A spin token was spent: every owned treasure of the kind adds PlusGold to the run's gold
     // with the total-gold display.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

@@ -1,7 +1,8 @@
 #include "effects/treasure/Treasure_SpinEvent_SpinItem_Item.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/treasure/TreasureHook.h"
+#include "rulecore/IRun.h"
+#include "run/StageGameData.h"
 #include "slot/GoldArithmetic.h"
 
 void Treasure_SpinEvent_SpinItem_Item::VisitFields(FieldVisitor& fields) {
@@ -9,9 +10,9 @@ void Treasure_SpinEvent_SpinItem_Item::VisitFields(FieldVisitor& fields) {
     fields.Field("AddItems", AddItems);
 }
 
-void Treasure_SpinEvent_SpinItem_Item::Event(StageGameManager& game) {
+void Treasure_SpinEvent_SpinItem_Item::Event(IRun& game) {
     for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_SpinItem_Item>(StageGameManager::AccessGameData())) {
+         OwnedTreasuresOf<Treasure_SpinEvent_SpinItem_Item>(AccessGameData())) {
         treasure->Stack = AddGoldSaturated(treasure->Stack, 1);
         if (treasure->Stack < effect->Stack) continue;
         GiveItems(game, effect->AddItems);

@@ -6,7 +6,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_SpinItem_Item final : public TreasureSpinEventBase {
 public:
@@ -24,5 +24,5 @@ public:
     // A spin token was spent: every owned treasure of the kind counts it; on reaching Stack it
     // adds its items and counts from 0 again. The cell shows the new count at the row's next
     // refresh (the offer's closing), not here.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

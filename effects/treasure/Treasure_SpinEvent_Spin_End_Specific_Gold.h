@@ -5,7 +5,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Spin_End_Specific_Gold final : public TreasureSpinEventBase {
 public:
@@ -20,5 +20,5 @@ public:
 
     // Gold collection, last of the treasure kinds: `_totalGold` is what the cells of this spin
     // earned, before any treasure gold. Gold += AddGold when SpecificGold >= `_totalGold`.
-    static void Event(StageGameManager& game, int32_t _totalGold);
+    static void Event(IRun& game, int32_t _totalGold);
 };

@@ -4,7 +4,7 @@
 #include "rulecore/MinMaxClass.h"
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Spin_Gold final : public TreasureSpinEventBase {
 public:
@@ -17,5 +17,5 @@ public:
     void VisitFields(FieldVisitor& fields) override;
 
     // Gold collection: Gold += a whole number drawn uniformly from PlusGold, both ends included.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

@@ -6,7 +6,7 @@
 
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Spin_Item final : public TreasureSpinEventBase {
 public:
@@ -23,5 +23,5 @@ public:
 
     // Gold collection: each owned treasure of the kind whose Turn has reached the period adds its
     // items and starts counting again.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

@@ -7,7 +7,7 @@
 #include "engine/core/Task.h"
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Turn_Remove final : public TreasureSpinEventBase {
 public:
@@ -23,5 +23,5 @@ public:
     // End of the phase Turn_RemoveSelf: the owned treasures of the kind are listed once; each one
     // whose Turn has reached Remove_Turn is destroyed (StageGameManager::DestroyTreasure), and the
     // next one is looked at only when that has finished.
-    static engine::Task Event(StageGameManager& game);
+    static engine::Task Event(IRun& game);
 };

@@ -6,7 +6,7 @@
 #include "rulecore/MinMaxClass.h"
 #include "rulecore/TreasureSpinEventBase.h"
 
-class StageGameManager;
+class IRun;
 
 class Treasure_SpinEvent_Turn_Spin_Gold final : public TreasureSpinEventBase {
 public:
@@ -22,5 +22,5 @@ public:
 
     // Gold collection: each owned treasure of the kind whose Turn has reached the period gains the
     // drawn gold and starts counting again.
-    static void Event(StageGameManager& game);
+    static void Event(IRun& game);
 };

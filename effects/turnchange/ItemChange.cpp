@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "slot/Slot.h"
 
-Slot* ItemChange::Change(StageGameManager& game, std::shared_ptr<StageItemData> instance, Item into,
-                         Slot& slot) {
+Slot* ItemChange::Change(IRun& run, std::shared_ptr<StageItemData> instance, Item into, Slot& slot) {
     if (!instance) return nullptr;
-    game.DestroyItem(std::move(instance), false);
-    return game.AddItem(into, &slot, true);
+    run.DestroyItem(std::move(instance), false);
+    return run.AddItem(into, &slot, true);
 }

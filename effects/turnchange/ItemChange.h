@@ -9,13 +9,12 @@
 #include "rulecore/Enums.h"
 
 class Slot;
-class StageGameManager;
+class IRun;
 class StageItemData;
 
 class ItemChange {
 public:
     // Returns the slot the new item stands on; nullptr for a token (only its counter rises and
     // the slot stays empty) or when `slot` was already taken by something else.
-    static Slot* Change(StageGameManager& game, std::shared_ptr<StageItemData> instance, Item into,
-                        Slot& slot);
+    static Slot* Change(IRun& run, std::shared_ptr<StageItemData> instance, Item into, Slot& slot);
 };

@@ -1,7 +1,7 @@
 #include "effects/turnchange/SpinEvent_Change_Percent_Item.h"
 
-#include "controller/StageGameManager.h"
 #include "effects/turnchange/ItemChange.h"
+#include "rulecore/IRun.h"
 #include "rulecore/RandomSources.h"
 #include "rulecore/TreasureRules.h"
 #include "run/StageItemData.h"
@@ -16,15 +16,14 @@ void SpinEvent_Change_Percent_Item::VisitFields(FieldVisitor& fields) {
 engine::Task SpinEvent_Change_Percent_Item::Event(SpinEventCall call) const {
     const Item item = call.item->item;
     // Asked for the instance standing here when its turn came, before the roll.
-    const float multiple =
-        TreasureRules::Item_Change_Upgrade_Percent(StageGameManager::AccessGameData(), item);
+    const float multiple = TreasureRules::Item_Change_Upgrade_Percent(call.run.GameData(), item);
     const float roll = RandomSources::Engine().Value();
     // In float and in this order, so a chance of exactly p / 100 compares as authored.
     const float chance = Percent * multiple / 100;
     if (roll > chance) co_return;
-    TreasureRules::Item_Change_Add_Gold(call.game, call.slot, item);
+    TreasureRules::Item_Change_Add_Gold(call.run, call.slot, item);
     EffectWait wait(call.Effects());
     wait.Play(SelfEffect, call.slot);
     co_await wait;
-    ItemChange::Change(call.game, call.item, ChangeItem, call.slot);
+    ItemChange::Change(call.run, call.item, ChangeItem, call.slot);
 }

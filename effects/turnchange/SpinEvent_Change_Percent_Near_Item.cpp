@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "controller/StageGameManager.h"
 #include "effects/turnchange/ItemChange.h"
+#include "rulecore/IRun.h"
 #include "rulecore/RandomSources.h"
 #include "rulecore/TreasureRules.h"
 #include "run/StageItemData.h"
@@ -27,12 +27,12 @@ engine::Task SpinEvent_Change_Percent_Near_Item::Event(SpinEventCall call) const
         if (RandomSources::Engine().Value() > Percent / 100) continue;
         // The instance that won the roll is the one that changes.
         const std::shared_ptr<StageItemData> changing = neighbour->StageItem;
-        TreasureRules::Item_Change_Add_Gold(call.game, *neighbour, changing->item);
+        TreasureRules::Item_Change_Add_Gold(call.run, *neighbour, changing->item);
         wait.Reset();
         wait.Play(SelfEffect, call.slot);
         wait.Play(TargetEffect, *neighbour);
         co_await wait;
-        const Slot* placed = ItemChange::Change(call.game, changing, ChangeItem, *neighbour);
+        const Slot* placed = ItemChange::Change(call.run, changing, ChangeItem, *neighbour);
         // The second wait keeps counting from the first: it lasts the longest of both steps.
         wait.Play(SelfEffect, call.slot);
         if (placed) wait.Play(AddEffect, *placed);

@@ -1,6 +1,6 @@
 #include "effects/turnchange/SpinEvent_No_Near_Empty_Slot_RemoveSelf.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "slot/EffectWait.h"
 #include "slot/Slot.h"
 #include "slot/SlotMachine.h"
@@ -18,5 +18,5 @@ engine::Task SpinEvent_No_Near_Empty_Slot_RemoveSelf::Event(SpinEventCall call) 
     wait.Play(SelfEffect, call.slot);
     co_await wait;
     // Whatever stands there after the wait is what leaves.
-    call.game.DestroyItem(call.slot.StageItem, true);
+    call.run.DestroyItem(call.slot.StageItem, true);
 }

@@ -15,5 +15,5 @@ engine::Task SpinEvent_Turn_ChangeItem::Event(SpinEventCall call) const {
     EffectWait wait(call.Effects());
     wait.Play(SelfEffect, call.slot);
     co_await wait;
-    ItemChange::Change(call.game, call.item, ChangeItem, call.slot);
+    ItemChange::Change(call.run, call.item, ChangeItem, call.slot);
 }

@@ -1,6 +1,6 @@
 #include "effects/turnchange/SpinEvent_Turn_RemoveSelf.h"
 
-#include "controller/StageGameManager.h"
+#include "rulecore/IRun.h"
 #include "run/StageItemData.h"
 #include "slot/EffectWait.h"
 #include "slot/GoldArithmetic.h"
@@ -16,10 +16,10 @@ engine::Task SpinEvent_Turn_RemoveSelf::Event(SpinEventCall call) const {
     if (data.TurnIndex < Turn) co_return;
     // The slot keeps the gold after the item is gone; the mark keeps the collection from
     // counting the instance a second time.
-    call.slot.Gold = AddGoldSaturated(call.slot.Gold, data.GetGold(StageGameManager::AccessGameData()));
+    call.slot.Gold = AddGoldSaturated(call.slot.Gold, data.GetGold(call.run.GameData()));
     data.GetGoldFlag = true;
     EffectWait wait(call.Effects());
     wait.Play(SelfEffect, call.slot);
     co_await wait;
-    call.game.DestroyItem(call.item, true);
+    call.run.DestroyItem(call.item, true);
 }

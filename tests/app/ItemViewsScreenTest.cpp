@@ -222,3 +222,18 @@ TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
     EXPECT_EQ(TheRun().GameMoney, 7);  // the player's run is back, untouched
     profile.TutorialFlag = before;
 }
+
+TEST(ItemViewsScreenTest, LeavingTheTutorialEarlyKeepsItOffered) {
+    auto game = CreateGame(Offscreen());
+    game->Run(20);
+    PlayerData& profile = StageGameManager::AccessPlayerData();
+    const bool before = profile.TutorialFlag;
+    profile.TutorialFlag = false;
+    Click(*game, *game->Scenes().Current()->Root().Find("TutorialButton"));
+    ASSERT_EQ(game->Scenes().CurrentName(), "TutorialScene");
+    game->Run(30);
+    Click(*game, *game->Scenes().Current()->Root().Find("TopBar/LeaveButton"));
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    EXPECT_FALSE(profile.TutorialFlag);
+    profile.TutorialFlag = before;
+}

@@ -127,9 +127,7 @@ TEST_F(DestroyItemTest, TheSlotsOwnPointerMayBeHandedIn) {
 }
 
 TEST_F(DestroyItemTest, AGuaranteedRarityFromLastWordsLeadsTheNextOffer) {
-    destroyEffect->action = [](const DestroyEventCall& call) {
-        call.game.AddMustRareItem(ItemRare::Epic, 1);
-    };
+    destroyEffect->action = [](const DestroyEventCall& call) { call.run.AddMustRareItem(ItemRare::Epic, 1); };
     auto killer = std::make_shared<SpinEvent_Test>();
     killer->action = [this](const SpinEventCall& call) {
         for (Slot* near : call.machine.GetNearSlot(call.slot)) {

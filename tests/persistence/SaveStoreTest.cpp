@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/StageGameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "persistence/AtomicFile.h"
@@ -15,7 +16,6 @@
 #include "progression/PlayerDataJson.h"
 #include "progression/ProfileStore.h"
 #include "run/StageGameDataJson.h"
-#include "controller/StageGameManager.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

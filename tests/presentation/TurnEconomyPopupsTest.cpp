@@ -34,16 +34,6 @@
 
 namespace {
 
-// The run controller's popups, pointed at the screen's popups once those exist; the endings are
-// written down.
-struct ForwardPopups final : ForwardRunPopups {
-    std::vector<bool> endings;
-    void OpenEndStory(bool clear) override {
-        endings.push_back(clear);
-        ForwardRunPopups::OpenEndStory(clear);
-    }
-};
-
 std::shared_ptr<GameContent> ShippedContent() {
     const char* folder = std::getenv("REELDEBT_CONTENT");
     ContentLoadResult loaded =
@@ -65,14 +55,13 @@ protected:
         AddGameStandIn(app.GetCanvas());
         ui.MainCanvas = &app.GetCanvas();
         ui.NoAdsPopup = &app.GetCanvas().AddChild<NoAdsPopup>("NoAdsPopup");
-        ::SlotViews slotViews = views.Views();
-        slotViews.popups = &forward;
-        game = std::make_unique<StageGameManager>(loop.Tasks(), slotViews);
+        game = std::make_unique<StageGameManager>(loop.Tasks(), views.Views());
         RunPopups::Hooks hooks;
         hooks.openIntroScene = [this] { ++introScenes; };
         hooks.playBGM = [this](BGM played) { music.push_back(played); };
+        hooks.runEnded = [this](bool clear) { endings.push_back(clear); };
         popups = std::make_unique<RunPopups>(app.GetCanvas(), *game, hooks);
-        forward.to = popups.get();
+        game->SetPopups(*popups);
         game->BuildDrawPools();
     }
 
@@ -135,7 +124,7 @@ protected:
     std::shared_ptr<const GameContent> previous;
     ScopedRandomSources random = ScopedRandomSources::Seeded(3);
     HeadlessSlotViews views;
-    ForwardPopups forward;
+    std::vector<bool> endings;  // the ends of runs, cleared or not
     std::unique_ptr<StageGameManager> game;
     std::unique_ptr<RunPopups> popups;
     int introScenes = 0;
@@ -295,7 +284,7 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
     EXPECT_EQ(tax.MainText->Text(), TaxDesk::No_TaxStr);
     EXPECT_EQ(music, (std::vector<BGM>{BGM::GameOver}));
     Click(*tax.btn);
-    EXPECT_EQ(forward.endings, (std::vector<bool>{false}));
+    EXPECT_EQ(endings, (std::vector<bool>{false}));
     EXPECT_EQ(introScenes, 1);
     EXPECT_EQ(Data().SpinCount, 0);  // the run starts afresh next time
 }
@@ -346,7 +335,7 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
 
     const int32_t instalments = content->Balance.BalanceData.GetStageCount(StageDifficulty::Easy);
     int32_t paid = 0;
-    for (int spin = 0; spin < 200 && forward.endings.empty(); ++spin) {
+    for (int spin = 0; spin < 200 && endings.empty(); ++spin) {
         game->PressSpinBtn();
         ASSERT_TRUE(loop.RunUntilDone(game->SlotMachine.SpinTask(), 100000));
         app.RunFrame();
@@ -369,7 +358,7 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
         ASSERT_FALSE(popups->AnyOpen()) << "spin " << spin;
     }
     EXPECT_EQ(paid, instalments);
-    EXPECT_EQ(forward.endings, (std::vector<bool>{true}));
+    EXPECT_EQ(endings, (std::vector<bool>{true}));
     EXPECT_EQ(music.back(), BGM::GameClear);
     EXPECT_EQ(introScenes, 1);
 }
