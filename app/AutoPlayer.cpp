@@ -33,8 +33,10 @@ void AutoPlayer::Tick() {
     const std::vector<PopupBase*>& open = main->Ui()->OpenPopups;
     if (!open.empty()) {
         const PopupBase& top = *open.back();
+        // Take the first offer, else the popup's main action; a story is skipped.
         const engine::Node* button = FindShown(top, "Offer0");
         if (!button) button = FindShown(top, "PrimaryButton");
+        if (!button) button = FindShown(top, "SkipButton");
         if (button) Press(*button);
         return;
     }

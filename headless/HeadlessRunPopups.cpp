@@ -121,8 +121,11 @@ void HeadlessRunPopups::ShowOffer(std::optional<std::vector<Item>> saved) {
         }
         return;
     }
+    if (policy_ == OfferPolicy::RedrawTakeFirst && offer.SpinBtn() == ItemOffer::SpinBtnResult::NoAds) {
+        Record(Opened(Kind::NoAds));
+    }
     opened_[index].items = offer.Items();
-    if (policy_ == OfferPolicy::TakeFirst && !offer.Items().empty()) {
+    if (policy_ != OfferPolicy::Skip && !offer.Items().empty()) {
         opened_[index].taken = offer.Items().front();
         offer.Take(0);
     } else {

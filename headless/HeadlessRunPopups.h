@@ -44,7 +44,9 @@ public:
 
 class HeadlessRunPopups final : public IRunPopups {
 public:
-    enum class OfferPolicy { Skip, TakeFirst };
+    // RedrawTakeFirst presses the redraw button once first (a token redraws; without one the
+    // advertisement for a token is asked for, as far as the spins since the last one allow).
+    enum class OfferPolicy { Skip, TakeFirst, RedrawTakeFirst };
     enum class TreasurePolicy { Skip, TakeFirst };
     enum class TaxPolicy { Stop, Pay };
     // How a due instalment was answered.

@@ -1,6 +1,7 @@
 #include "presentation/IntroScene.h"
 
 #include "presentation/GameQuitPopup.h"
+#include "presentation/GameSettings.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
@@ -146,13 +147,13 @@ void AddMachine(engine::Node& root) {
     }
     // Pointers at both ends of the pay line.
     for (const bool left : {true, false}) {
-        auto& pointer = AddLabel(machine, "PayLine", left ? "▶" : "◀", 44, palette::kRuby);
+        auto& pointer = AddLabel(machine, "PayLine", left ? "▶" : "◀", 44, engine::Color::Hex(0xFF6B70));
         pointer.SetRect(
             RectTransform::Pinned({left ? 0.0f : 1.0f, 0.5f}, {left ? 2.0f : -2.0f, -22}, {40, 60}));
     }
 
     auto& plate = AddPanel(root, "Marquee", RectTransform::Pinned(kCentre, {0, 262}, {380, 96}), 48);
-    plate.SetColor(palette::kRuby);
+    plate.SetColor(palette::kRubyDeep);
     plate.SetOutline(palette::kGold, 6);
     AddLabel(plate, "Label", "JACKPOT", 50, palette::kCream, engine::FontWeight::Bold);
 }
@@ -246,8 +247,10 @@ void IntroScene::Load(engine::Application& app) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
 }
 
-void IntroScene::Update(engine::Application& app, float) {
+void IntroScene::Update(engine::Application& app, float dt) {
     if (!ui_) return;
+    ui_->Transitions = GameSettings::Instance().Speed() == 1;
+    ui_->Tick(dt);
     ui_->Update(app.Input());
     if (app.Input().ConfirmPressed() && ui_->OpenPopups.empty() && start_) start_->onClick.Invoke();
 }

@@ -19,7 +19,10 @@
 #include "presentation/OptionPopup.h"
 #include "presentation/PanelArt.h"
 #include "presentation/RemovePopup.h"
+#include "presentation/EndStoryPopup.h"
+#include "presentation/ResultPopup.h"
 #include "presentation/RunPopups.h"
+#include "presentation/StoryPopup.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
@@ -105,6 +108,9 @@ void MainScene::Load(engine::Application& app) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(music);
     };
     hooks.refreshGold = [this] { gold_->UpdateGoldText(); };
+    hooks.openNoAds = [this] {
+        if (ui_->NoAdsPopup) ui_->NoAdsPopup->Open();
+    };
     if (EffectManager* manager = EffectManager::Instance()) {
         effects_ = std::make_unique<SlotEffectPlayer>(
             *manager,
@@ -134,6 +140,9 @@ void MainScene::Load(engine::Application& app) {
     ui_->SelectItemPopup = &popups_->ItemOffer();
     ui_->SelectTreasurePopup = &popups_->TreasureOffer();
     ui_->TaxPopup = &popups_->Tax();
+    ui_->StoryPopup = &popups_->Story();
+    ui_->EndStoryPopup = &popups_->EndStory();
+    ui_->ResultPopup = &popups_->Result();
     popups_->Tax().CounterWorldPosition = [this] {
         return gold_ && gold_->MainGoldText ? gold_->MainGoldText->WorldPosition() : engine::Vec2{};
     };
@@ -207,7 +216,7 @@ void MainScene::BuildTopBar(engine::Node& root, engine::Application& app) {
 
     // The marquee under the bar: the turns left until the next instalment and what it costs.
     auto& marquee = AddPanel(root, "Marquee", RectTransform::Pinned(kTop, {0, -204}, {640, 150}), 75);
-    marquee.SetColor(palette::kRuby);
+    marquee.SetColor(palette::kRubyDeep);
     marquee.SetOutline(palette::kGold, 6);
     marquee.SetDropShadow(engine::Color::Hex(0x7A1E2A), {0, -10});
     auto& last = AddLabel(marquee, "LastText", "", 54, palette::kCream, engine::FontWeight::Bold);
@@ -404,6 +413,21 @@ void MainScene::FinishPresentation() {
     SetHurry(true);
 }
 
+void MainScene::WatchPlacedItems() {
+    if (game_->SlotMachine.GetNowSpinFlag()) {
+        // A spin moves every item; what it leaves is the new picture to compare against.
+        watchingPlaced_ = false;
+        return;
+    }
+    for (SlotView* view : slotViews_) {
+        const void* item = view->Model().StageItem.get();
+        const void*& before = placed_[&view->Model()];
+        if (watchingPlaced_ && item && item != before) view->Highlight();
+        before = item;
+    }
+    watchingPlaced_ = true;
+}
+
 void MainScene::SetHurry(bool on) {
     hurrying_ = on;
     if (gold_) gold_->Hurry(on);
@@ -422,14 +446,20 @@ void MainScene::UpdateClock(engine::Application& app) {
     if (app.Tasks().TimeScale() != scale) app.Tasks().SetTimeScale(scale);
 }
 
-void MainScene::Update(engine::Application& app, float) {
+void MainScene::Update(engine::Application& app, float dt) {
     if (!game_) return;
-    if (ui_) ui_->Update(app.Input());
+    if (ui_) {
+        // Popups fade in and out at the written pace only; faster, they simply appear.
+        ui_->Transitions = !hurrying_ && GameSettings::Instance().Speed() == 1;
+        ui_->Tick(dt);
+        ui_->Update(app.Input());
+    }
     const engine::InputState& input = app.Input();
     if (input.ConfirmPressed() || input.PointerWentDown()) FinishPresentation();
     if (input.ConfirmPressed()) PressSpin();
     RefreshSpinButton();
     UpdateClock(app);
+    WatchPlacedItems();
 
     const StageGameData& run = StageGameManager::AccessGameData();
     const int32_t due = TaxDesk::NextAmount(*game_);

@@ -64,7 +64,6 @@ public:
     // How much faster than written the run's clock goes while the spin's rest is dashed through.
     static constexpr float kHurryTimeScale = 100.0f;
 
-
     // The line under the marquee: the gold still missing for the next instalment of `due`, or
     // that the player's `gold` covers it.
     static constexpr std::string_view kDebtMissing = "모자란 골드 ";
@@ -85,6 +84,9 @@ private:
     void RefreshSpinButton();
     void UpdateClock(engine::Application& app);
     void SetHurry(bool on);
+    // Between spins, an item that appears on a slot (the one just taken from an offer) is
+    // highlighted where it lands.
+    void WatchPlacedItems();
 
     std::unique_ptr<PanelArt> art_;  // the painted tiles and lights of this scene
     std::unique_ptr<UIManager> ui_;
@@ -110,4 +112,6 @@ private:
     bool canSpinShown_ = true;
     bool hurrying_ = false;
     bool quitAfterSpin_ = false;
+    std::map<const Slot*, const void*> placed_;  // what each slot held last frame, between spins
+    bool watchingPlaced_ = false;
 };

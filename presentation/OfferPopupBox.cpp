@@ -1,6 +1,7 @@
 #include "presentation/OfferPopupBox.h"
 
 #include "catalogue/ItemData.h"
+#include "presentation/SlotLook.h"
 #include "presentation/UiTheme.h"
 #include "rulecore/Enums.h"
 
@@ -87,6 +88,8 @@ OfferPopupBox::OfferPopupBox(std::string name, std::string buttonName) : Image(s
     DescriptionText->Style().align = engine::TextAlign::Left;
     DescriptionText->Style().verticalAlign = engine::TextVerticalAlign::Top;
     DescriptionText->Style().lineSpacing = 1.15f;
+    // The catalogue's tag colours ("골드", "효과", rarities) are made to read on the box.
+    DescriptionText->Style().readableOn = UiTheme::kRow;
 }
 
 std::optional<Item> OfferPopupBox::ItemLinkAt(Vec2 screen) const {
@@ -108,7 +111,7 @@ void OfferPopupBox::Fill(const ImageRef& picture, std::string nameText, ItemRare
     }
     NameText->SetText(std::move(nameText));
     RareText->SetText(std::string(ItemData::GetRareStr(rare)));
-    RareText->SetColor(ToColor(ItemData::GetRareColor(rare)));
+    RareText->SetColor(engine::ReadableOn(ToColor(ItemData::GetRareColor(rare)), UiTheme::kRow));
     SetOutline(EdgeFor(rare), 6.0f);
     const ImageRef kindImage = ItemData::GetKindImage(kind);
     if (kindImage.IsNone()) {
@@ -117,7 +120,7 @@ void OfferPopupBox::Fill(const ImageRef& picture, std::string nameText, ItemRare
     } else {
         KindImage->SetSprite(kindImage.text);
         KindImage->SetActive(true);
-        KindText->SetText(std::string(ItemData::GetKindStr(kind)));
+        KindText->SetText(SlotLook::KindLabel(kind));
     }
     DescriptionText->SetText(std::move(description));
     btn->onClick.RemoveAllListeners();

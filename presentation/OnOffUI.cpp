@@ -16,7 +16,8 @@ engine::Node& AddSwitch(engine::Node& parent, const char* name, bool on) {
     track.SetOutline(UiTheme::kPanelEdge, 5.0f);
     track.SetRaycastTarget(false);
     UiTheme::AddText(track, engine::RectTransform::Stretched(on ? 18.0f : 96.0f, 0, on ? 96.0f : 18.0f, 0),
-                     on ? "ON" : "OFF", UiTheme::kSmallSize, UiTheme::kTitleText, true)
+                     on ? "ON" : "OFF", UiTheme::kSmallSize,
+                     on ? UiTheme::kToggleOnText : UiTheme::kToggleOffText, true)
         .Style()
         .wrap = false;
     const float knob = kSwitchSize.y - 2 * kKnobInset;

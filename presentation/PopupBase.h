@@ -4,6 +4,9 @@
 // the scene's UIManager always knows which popups are open, in order, for the back key.
 //
 // Popups start hidden. Without a UIManager (a tool drawing one popup) they only show and hide.
+// With one whose Transitions are on, opening fades and grows the popup in and closing fades it
+// out, each in TransitionSeconds (the scene ticks the manager); a closing popup is no longer
+// open (IsOpen() is false, the registry has let it go, presses pass through it) while it fades.
 
 #include "engine/ui/Node.h"
 
@@ -19,5 +22,21 @@ public:
     // Unregisters and hides it.
     virtual void Close();
 
-    bool IsOpen() const { return IsActive(); }
+    bool IsOpen() const { return IsActive() && !closing_; }
+    bool IsClosing() const { return closing_; }
+    bool InTransition() const { return transition_ >= 0.0f; }
+
+    static constexpr float TransitionSeconds = 0.12f;
+    static constexpr float kOpeningScale = 0.94f;
+
+    // One step of an opening or closing fade (UIManager::Tick); true while it goes on.
+    bool StepTransition(float dt);
+    // Ends any fade at once, as if it had run its time.
+    void FinishTransition();
+
+private:
+    void ShowTransition(float t);
+
+    float transition_ = -1.0f;  // 0..1 while fading, below 0 when still
+    bool closing_ = false;
 };

@@ -4,8 +4,11 @@
 #include "controller/StageGameManager.h"
 #include "engine/core/Log.h"
 #include "persistence/DataManager.h"
+#include "presentation/EndStoryPopup.h"
+#include "presentation/ResultPopup.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
+#include "presentation/StoryPopup.h"
 #include "presentation/TaxPopup.h"
 
 RunPopups::RunPopups(engine::Node& layer, StageGameManager& game, Hooks hooks)
@@ -15,6 +18,13 @@ RunPopups::RunPopups(engine::Node& layer, StageGameManager& game, Hooks hooks)
     tax_->RefreshGold = hooks_.refreshGold;
     treasure_ = &layer.AddChild<SelectTreasurePopup>(game);
     item_ = &layer.AddChild<SelectItemPopup>(game);
+    // Above the offers and the greeting: a story covers the screen while it plays.
+    story_ = &layer.AddChild<StoryPopup>(game.Tasks());
+    endStory_ = &layer.AddChild<EndStoryPopup>();
+    result_ = &layer.AddChild<ResultPopup>(game.Tasks());
+    result_->OpenIntroScene = [this] { OpenIntroScene(); };
+    result_->OpenNoAds = hooks_.openNoAds;
+    endStory_->OpenResults = [this] { result_->Open(); };
 }
 
 RunPopups::~RunPopups() {
@@ -29,12 +39,19 @@ void RunPopups::PlayBGM(BGM music) {
     if (hooks_.playBGM) hooks_.playBGM(music);
 }
 
-void RunPopups::OpenStartStory(const JobData& job) {
-    engine::LogDebug("opening story of " + job.Name + " (no story popup yet)");
+void RunPopups::OpenStartStory(const JobData& /*job*/) {
+    // The greeting is asked for right after; the story then opens over it (see below).
+    storyPending_ = true;
 }
 
 void RunPopups::OpenTaxGreeting(const JobData& job) {
     tax_->StoryOpen(job);
+    // The story plays first and the greeting waits beneath it: opened last, the story is drawn on
+    // top and is what the back key closes first.
+    if (storyPending_) {
+        storyPending_ = false;
+        story_->Open();
+    }
 }
 
 void RunPopups::OpenTaxPopup(bool last) {
@@ -58,16 +75,11 @@ void RunPopups::OpenSelectTreasure(const std::vector<Treasure>* saved) {
 }
 
 void RunPopups::OpenEndStory(bool clear) {
-    engine::LogDebug(clear ? "the run is cleared" : "the run is lost");
     if (hooks_.runEnded) hooks_.runEnded(clear);
-    // Until the ending story and the results exist: the run is over, it starts afresh next time.
-    StageGameManager::AccessGameData().Reset();
-    // The run record first, then the profile, as every settled run is saved.
-    game_.SaveRun();
-    DataManager::SaveLocalPlayerData();
-    OpenIntroScene();
+    endStory_->Open(clear);
 }
 
 bool RunPopups::AnyOpen() const {
-    return tax_->IsOpen() || treasure_->IsOpen() || item_->IsOpen();
+    return tax_->IsOpen() || treasure_->IsOpen() || item_->IsOpen() || story_->IsOpen() ||
+           endStory_->IsOpen() || result_->IsOpen();
 }

@@ -7,8 +7,9 @@
 //     hooks.playBGM = [](BGM music) { SoundManager::Instance()->PlayBGM(music); };
 //     popups_ = std::make_unique<RunPopups>(popupLayer, *game_, hooks);
 //
-// The run's stories and results do not exist yet: the end of a run (its ending button) resets
-// the run, saves it and goes back to the title, and the opening story is left out.
+// The opening story comes up over the tax popup's greeting; the end of a run (cleared, lost or
+// given up) opens the ending story, whose button opens the results, which grant the run's
+// experience, close the run and lead back to the title.
 
 #include "slot/SlotViews.h"
 
@@ -18,7 +19,10 @@
 namespace engine {
 class Node;
 }
+class EndStoryPopup;
+class ResultPopup;
 class SelectItemPopup;
+class StoryPopup;
 class SelectTreasurePopup;
 class StageGameManager;
 class TaxPopup;
@@ -29,6 +33,7 @@ public:
         std::function<void()> openIntroScene;      // load the title scene
         std::function<void(BGM)> playBGM;          // the scene's music
         std::function<void()> refreshGold;         // the counter shows the run's gold
+        std::function<void()> openNoAds;           // the no-advertisement notice
         std::function<void(bool clear)> runEnded;  // the run is over, cleared or lost
     };
 
@@ -51,6 +56,9 @@ public:
     TaxPopup& Tax() { return *tax_; }
     SelectTreasurePopup& TreasureOffer() { return *treasure_; }
     SelectItemPopup& ItemOffer() { return *item_; }
+    ::StoryPopup& Story() { return *story_; }
+    ::EndStoryPopup& EndStory() { return *endStory_; }
+    ::ResultPopup& Result() { return *result_; }
     // Some popup of the run is showing (the player answers it before the next spin).
     bool AnyOpen() const;
 
@@ -60,4 +68,8 @@ private:
     TaxPopup* tax_ = nullptr;
     SelectTreasurePopup* treasure_ = nullptr;
     SelectItemPopup* item_ = nullptr;
+    ::StoryPopup* story_ = nullptr;
+    ::EndStoryPopup* endStory_ = nullptr;
+    ::ResultPopup* result_ = nullptr;
+    bool storyPending_ = false;  // a new run's story waits for its greeting
 };

@@ -20,6 +20,7 @@ constexpr engine::Color kGoldDeep = engine::Color::Hex(0xC47F12);
 constexpr engine::Color kCream = engine::Color::Hex(0xFFF4D6);
 constexpr engine::Color kInk = engine::Color::Hex(0x3B2200);
 constexpr engine::Color kRuby = engine::Color::Hex(0xE5484D);
+constexpr engine::Color kRubyDeep = engine::Color::Hex(0xB3262F);  // under cream or white text
 constexpr engine::Color kTextLight = engine::Color::Hex(0xF5EFFF);
 constexpr engine::Color kTextMuted = engine::Color::Hex(0xB3A5D9);
 constexpr engine::Color kOutline = engine::Color::Hex(0x1B0F3A);

@@ -39,7 +39,7 @@ RectTransform TopLeft(float left, float top, Vec2 size) {
 
 engine::Color TextColor(ItemRare rare) {
     const RgbColor rgb = ItemData::GetRareColor(rare);
-    return engine::Color{rgb.r, rgb.g, rgb.b, 255};
+    return engine::ReadableOn(engine::Color{rgb.r, rgb.g, rgb.b, 255}, UiTheme::kPanel);
 }
 
 // "<size=100%><sprite name="4_Wood_Box"></size>" above the display name.
@@ -80,6 +80,8 @@ ShowItemInfo::ShowItemInfo(engine::Application& app, std::string name)
     KindText->Style().wrap = false;
     DescriptionText = &UiTheme::AddText(*Box, TopLeft(kPad, 0, {kTextWidth, 100}), "", 38.0f);
     DescriptionText->Style().align = engine::TextAlign::Left;
+    // The catalogue's tag colours ("골드", "효과", rarities) are made to read on the panel.
+    DescriptionText->Style().readableOn = UiTheme::kPanel;
     DescriptionText->Style().verticalAlign = engine::TextVerticalAlign::Top;
     DescriptionText->Style().lineSpacing = 1.15f;
     for (engine::Node* part : {static_cast<engine::Node*>(NameText), static_cast<engine::Node*>(RareText),
@@ -166,7 +168,7 @@ void ShowItemInfo::Show(const std::string& sprite, const std::string& name, Item
     KindText->SetActive(!kindImage.IsNone());
     if (!kindImage.IsNone()) {
         KindImage->SetSprite(kindImage.text);
-        KindText->SetText(std::string(ItemData::GetKindStr(kind)));
+        KindText->SetText(SlotLook::KindLabel(kind));
     }
     DescriptionText->SetText(std::move(description));
 

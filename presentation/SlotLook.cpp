@@ -11,4 +11,9 @@ engine::Color RareEdge(ItemRare rare) {
     return {color.r, color.g, color.b, 255};
 }
 
+std::string KindLabel(ItemKind kind) {
+    if (kind == ItemKind::Hunt) return "사냥";
+    return std::string(ItemData::GetKindStr(kind));
+}
+
 }  // namespace SlotLook

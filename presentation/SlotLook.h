@@ -6,6 +6,8 @@
 #include "engine/media/Geometry.h"
 #include "rulecore/Enums.h"
 
+#include <string>
+
 namespace SlotLook {
 
 constexpr float kTileSize = 184.0f;  // a slot is 200 units from the next; the rest is the gap
@@ -20,5 +22,9 @@ constexpr engine::Vec2 kSmallPictureSize{68.0f, 64.0f};
 
 // The catalogue's rarity colour as an edge (the lowest rarity's black as a soft tan line).
 engine::Color RareEdge(ItemRare rare);
+
+// The word shown beside a family's picture: the catalogue's text, and for the hunters (whose
+// catalogue text is empty) "사냥", so no picture stands there without a word.
+std::string KindLabel(ItemKind kind);
 
 }  // namespace SlotLook

@@ -8,6 +8,9 @@
 #include "run/StageItemData.h"
 #include "slot/Slot.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Opaque colours (faint cream over the reel's night blue): an opaque fill costs a fraction of a
@@ -16,8 +19,10 @@ constexpr engine::Color kEmptyTile = engine::Color::Hex(0x3A3248);
 constexpr engine::Color kEmptyEdge = engine::Color::Hex(0x41394D);
 constexpr engine::Color kTileShadow = engine::Color::Hex(0x110B28);
 constexpr engine::Color kTurnFill = engine::Color::Hex(0x3C6FD8);
-constexpr engine::Color kStackFill = engine::Color::Hex(0x2E9E5B);
-constexpr engine::Color kEternalFill = engine::Color::Hex(0xD9822B);
+// Deep enough for their white numbers to read at 4.5 : 1.
+constexpr engine::Color kStackFill = engine::Color::Hex(0x1F7A43);
+constexpr engine::Color kEternalFill = engine::Color::Hex(0xA85A12);
+constexpr engine::Color kHighlight = engine::Color::Hex(0xFFC21A);
 
 }  // namespace
 
@@ -70,17 +75,35 @@ void SlotView::SetCounter(Counter& counter, const std::string& text) {
     counter.badge->Rect().sizeDelta.x = text.size() > 2 ? 84.0f : 64.0f;
 }
 
+void SlotView::Highlight() {
+    highlightLeft_ = kHighlightSeconds;
+    Update(0.0f);
+}
+
+void SlotView::Update(float dt) {
+    if (highlightLeft_ <= 0.0f) return;
+    highlightLeft_ = std::max(0.0f, highlightLeft_ - dt);
+    const float elapsed = kHighlightSeconds - highlightLeft_;
+    // The tile pops in from a little larger, and its edge blinks gold three times.
+    const float pop = 1.0f + 0.12f * std::max(0.0f, 1.0f - elapsed / 0.25f);
+    body_->Rect().scale = {pop, pop};
+    lit_ = highlightLeft_ > 0.0f && std::fmod(elapsed, 0.4f) < 0.26f;
+}
+
 void SlotView::Refresh() {
     Rect().anchoredPosition = {slot_.ShakeOffset.x, slot_.PositionY + slot_.ShakeOffset.y};
 
     const ItemData* record = slot_.Record();
     const bool empty = slot_.GetEmptyFlag();
-    if (first_ || record != shownRecord_ || empty != shownEmpty_) {
+    if (first_ || record != shownRecord_ || empty != shownEmpty_ || lit_ != shownLit_) {
         first_ = false;
         shownRecord_ = record;
         shownEmpty_ = empty;
+        shownLit_ = lit_;
         if (empty || !record) {
             tile_->SetLook(kEmptyTile, kEmptyEdge, 3, SlotLook::kTileRadius);
+        } else if (lit_) {
+            tile_->SetLook(palette::kCream, kHighlight, 14, SlotLook::kTileRadius, kTileShadow, 6);
         } else {
             tile_->SetLook(palette::kCream, SlotLook::RareEdge(record->Rare), SlotLook::kRareEdgeWidth,
                            SlotLook::kTileRadius, kTileShadow, 6);

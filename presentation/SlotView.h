@@ -29,8 +29,14 @@ public:
     // Reads the model now (also done before every layout).
     void Refresh();
 
+    // Marks a newly placed item: a small pop and a blinking gold edge, for kHighlightSeconds.
+    static constexpr float kHighlightSeconds = 1.2f;
+    void Highlight();
+    bool Highlighted() const { return highlightLeft_ > 0.0f; }
+
 protected:
     void PrepareLayout() override { Refresh(); }
+    void Update(float dt) override;
 
 private:
     struct Counter {
@@ -44,6 +50,8 @@ private:
 
     const Slot& slot_;
     engine::Node* body_ = nullptr;
+    float highlightLeft_ = 0.0f;
+    bool lit_ = false;  // the highlight's gold edge is on
     PaintedPanel* tile_ = nullptr;
     engine::Image* image_ = nullptr;
     engine::Label* name_ = nullptr;
@@ -52,5 +60,6 @@ private:
     Counter eternal_;
     const void* shownRecord_ = nullptr;
     bool shownEmpty_ = false;
+    bool shownLit_ = false;
     bool first_ = true;
 };

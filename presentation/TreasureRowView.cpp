@@ -49,9 +49,15 @@ TreasureRowView::TreasureRowView(TreasureSlotManager& manager, std::string name)
     pageText_->SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {0, kRowY - 92}, {200, 44}));
 }
 
+std::string TreasureRowView::PageLabel(int32_t page, int32_t maxPage) {
+    return std::to_string(page + 1) + " / " + std::to_string(maxPage + 1);
+}
+
 void TreasureRowView::ArrangeChildren() {
     row_->SetActive(manager_.SlotObj.active);
     page_->SetActive(manager_.PageObj.active);
-    if (pageText_->Text() != manager_.NowPageText) pageText_->SetText(manager_.NowPageText);
+    // The rules count pages from 0 ("0"); a player reads "page 1 of 2".
+    std::string page = PageLabel(manager_.NowPage, manager_.GetMaxPage());
+    if (pageText_->Text() != page) pageText_->SetText(std::move(page));
     for (size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetActive(manager_.Slots[i].active);
 }

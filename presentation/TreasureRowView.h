@@ -9,6 +9,8 @@
 #include "engine/ui/Node.h"
 #include "presentation/TreasureSlotView.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 class TreasureSlotManager;
@@ -24,6 +26,9 @@ public:
     engine::Button& PrevButton() { return *prev_; }
     engine::Button& NextButton() { return *next_; }
     engine::Label& NowPageText() { return *pageText_; }
+
+    // What the label under the arrows reads: the page shown of how many, from 1 ("1 / 2").
+    static std::string PageLabel(int32_t page, int32_t maxPage);
 
 protected:
     void ArrangeChildren() override;

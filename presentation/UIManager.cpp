@@ -41,6 +41,22 @@ void UIManager::ClosePopup(PopupBase& popup) {
 void UIManager::ForgetPopup(const PopupBase& popup) {
     const auto it = std::find(OpenPopups.begin(), OpenPopups.end(), &popup);
     if (it != OpenPopups.end()) OpenPopups.erase(it);
+    std::erase(animating_, &popup);
+}
+
+void UIManager::Animate(PopupBase& popup) {
+    if (std::find(animating_.begin(), animating_.end(), &popup) == animating_.end())
+        animating_.push_back(&popup);
+}
+
+void UIManager::Tick(float dt) {
+    // Fades stepped by copy: a popup that ends its fade may open or close another.
+    const std::vector<PopupBase*> fading = animating_;
+    for (PopupBase* popup : fading) {
+        if (std::find(animating_.begin(), animating_.end(), popup) == animating_.end()) continue;
+        const bool going = Transitions ? popup->StepTransition(dt) : (popup->FinishTransition(), false);
+        if (!going) std::erase(animating_, popup);
+    }
 }
 
 bool UIManager::BackSpaceInput() {

@@ -65,6 +65,13 @@ public:
     // next back press would close those instead of the dialog the player asked for.
     std::function<bool()> QuitBlocked;
 
+    // Popups fade in and out (PopupBase) while this is on; the scene turns it off when the game
+    // runs faster than written, and ticks the fades with Tick. Off by default (tools, tests).
+    bool Transitions = false;
+    void Tick(float dt);
+    // A popup whose fade Tick is to carry on (PopupBase calls it).
+    void Animate(PopupBase& popup);
+
     // ---- the registry
     std::vector<PopupBase*> OpenPopups;
     int clickcount = 0;
@@ -91,6 +98,7 @@ private:
     engine::Task ResetClickCount();
 
     engine::Scheduler& scheduler_;
+    std::vector<PopupBase*> animating_;
     bool resetPending_ = false;
     engine::TaskOwner tasks_;  // last: its tasks stop before the members they use go
 };

@@ -86,9 +86,9 @@ engine::Label& UiTheme::AddText(engine::Node& parent, const RectTransform& rect,
 }
 
 engine::Button& UiTheme::AddButton(engine::Node& parent, const RectTransform& rect, std::string text,
-                                   ButtonKind kind) {
+                                   ButtonKind kind, std::string name) {
     const ButtonColors colors = ColorsFor(kind);
-    engine::Button& button = parent.AddChild<engine::Button>(text);
+    engine::Button& button = parent.AddChild<engine::Button>(name.empty() ? text : std::move(name));
     button.SetRect(rect);
     button.SetRoundedFill(rect.sizeDelta.y * 0.5f);
     button.SetColor(colors.fill);

@@ -25,17 +25,20 @@ public:
     static constexpr engine::Color kTitleBand = engine::Color::Hex(0x6A4C9C);
     static constexpr engine::Color kTitleText = engine::Color::Hex(0xFFFFFF);
     static constexpr engine::Color kText = engine::Color::Hex(0x3B2A55);
-    static constexpr engine::Color kSubtleText = engine::Color::Hex(0x8A7FA0);
+    // Every text colour here reads at 4.5 : 1 or better on what it is drawn on (ContrastTest).
+    static constexpr engine::Color kSubtleText = engine::Color::Hex(0x5A4E74);
     static constexpr engine::Color kRow = engine::Color::Hex(0xF2E2C0);
     static constexpr engine::Color kPrimary = palette::kGold;
     static constexpr engine::Color kPrimaryText = palette::kInk;
     static constexpr engine::Color kSecondary = engine::Color::Hex(0xCFC4E0);
     static constexpr engine::Color kSecondaryText = engine::Color::Hex(0x3B2A55);
-    static constexpr engine::Color kDanger = palette::kRuby;
+    static constexpr engine::Color kDanger = palette::kRubyDeep;
     static constexpr engine::Color kDangerText = engine::Color::Hex(0xFFFFFF);
     static constexpr engine::Color kDangerDeep = engine::Color::Hex(0xB0202A);  // ruby text on cream
-    static constexpr engine::Color kToggleOn = engine::Color::Hex(0x4CB96B);
+    static constexpr engine::Color kToggleOn = engine::Color::Hex(0x267A40);
     static constexpr engine::Color kToggleOff = engine::Color::Hex(0xB7AFC4);
+    static constexpr engine::Color kToggleOnText = engine::Color::Hex(0xFFFFFF);
+    static constexpr engine::Color kToggleOffText = engine::Color::Hex(0x3B2A55);
 
     static constexpr float kTitleSize = 58.0f;
     static constexpr float kBodySize = 46.0f;
@@ -54,8 +57,9 @@ public:
     // A text placed in `rect` of its parent.
     static engine::Label& AddText(engine::Node& parent, const engine::RectTransform& rect, std::string text,
                                   float size = kBodySize, engine::Color color = kText, bool bold = false);
+    // The button's node is named `name`, or after its text when no name is given.
     static engine::Button& AddButton(engine::Node& parent, const engine::RectTransform& rect,
-                                     std::string text, ButtonKind kind);
+                                     std::string text, ButtonKind kind, std::string name = {});
 
     // The usual small popup: dim, panel, title and a message above a row of buttons.
     static engine::Image& AddMessagePanel(engine::Node& popup, std::string title, std::string message);

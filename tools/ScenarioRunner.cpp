@@ -511,9 +511,18 @@ Scenario Read(const Json& json) {
         scenario.offerRedraws = Int(offer["redraw"], "offer.redraw", 0, kMaxSpins);
         scenario.offer = ReadPolicy(offer, "then", "skip", Popups::OfferPolicy::Skip, "take-first",
                                     Popups::OfferPolicy::TakeFirst);
-    } else {
-        scenario.offer = ReadPolicy(json, "offer", "skip", Popups::OfferPolicy::Skip, "take-first",
-                                    Popups::OfferPolicy::TakeFirst);
+    } else if (json.contains("offer")) {
+        const std::string offer = Text(json["offer"], "offer");
+        if (offer == "skip") {
+            scenario.offer = Popups::OfferPolicy::Skip;
+        } else if (offer == "take-first") {
+            scenario.offer = Popups::OfferPolicy::TakeFirst;
+        } else if (offer == "redraw-take-first") {
+            // The redraw button itself: a token, or else the advertisement for one.
+            scenario.offer = Popups::OfferPolicy::RedrawTakeFirst;
+        } else {
+            Fail("offer", "\"" + offer + "\" is not \"skip\", \"take-first\" or \"redraw-take-first\"");
+        }
     }
     scenario.acquire =
         ReadBetweenSpins<Acquisition>(json, "acquire", "treasure", scenario.spins,

@@ -42,4 +42,11 @@ inline Color Lerp(Color a, Color b, float t) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
+// Relative luminance (sRGB) and the contrast ratio of two colours, as WCAG defines them.
+double Luminance(Color c);
+double ContrastRatio(Color a, Color b);
+// `text` darkened (on a light background) or lightened (on a dark one) just enough to read at
+// `least` : 1 on `background`, keeping its hue and alpha.
+Color ReadableOn(Color text, Color background, double least = 4.6);
+
 }  // namespace engine

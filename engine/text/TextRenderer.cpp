@@ -21,7 +21,9 @@ void TextRenderer::Draw(const TextLayout& layout, const TextPlacement& placement
 
 void TextRenderer::DrawRun(const TextLayout& layout, const GlyphRun& run, const TextPlacement& placement,
                            const TextPaint& paint) const {
-    const Color color = paint.color.value_or(run.color);
+    const Color color = paint.color        ? *paint.color
+                        : paint.readableOn ? ReadableOn(run.color, *paint.readableOn)
+                                           : run.color;
     const Color textTint = color.ScaledAlpha(paint.opacity);
     // Emoji keep their colours except in a shadow, where they cast one like any glyph.
     const Color emojiTint =

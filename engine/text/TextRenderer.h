@@ -29,6 +29,7 @@ struct TextPaint {
     float opacity = 1.0f;                     // multiplies every alpha (fading popups)
     std::optional<Color> color;               // a shadow: everything in this colour instead
     int outline = 0;                          // an outline pass: outlined glyphs only, no pictures
+    std::optional<Color> readableOn;          // run colours made to read on this background
 };
 
 class TextRenderer {

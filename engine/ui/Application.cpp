@@ -104,6 +104,17 @@ void Application::Draw() {
     ++framesDrawn_;
 }
 
+SurfacePtr Application::Render() {
+    Renderer& renderer = media_.GetRenderer();
+    canvas_->Fit(renderer.OutputSize());
+    canvas_->Layout();
+    const RectF& v = canvas_->GetLetterbox().viewport;
+    DrawCanvas(RectI{int(v.x), int(v.y), int(v.w), int(v.h)});
+    // What is on screen is no longer known to be the last presented frame.
+    shownDigest_.reset();
+    return renderer.ReadPixels();
+}
+
 void Application::DrawCanvas(const RectI& viewport) {
     Renderer& renderer = media_.GetRenderer();
     renderer.SetClip(std::nullopt);

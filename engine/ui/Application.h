@@ -83,6 +83,10 @@ public:
 
     // As if the platform had reported it at the start of the next frame (tests, tools, replays).
     void Inject(const InputEvent& event) { injected_.push_back(event); }
+    // Draws the canvas as it stands, without a frame passing (no time, input or tasks), and reads
+    // the pixels back: for tests that compare drawings of one moment (a node shown and hidden).
+    SurfacePtr Render();
+
     // Saves the next drawn frame (before it is presented) as a PNG file.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     const std::optional<std::string>& ScreenshotError() const { return screenshotError_; }

@@ -110,6 +110,7 @@ void RichTextPainter::Draw(DrawContext&, std::string_view text, const TextStyle&
         text_.Draw(*drawn_, placement, outlined);
     }
     paint.opacity = style.color.a / 255.0f;
+    paint.readableOn = style.readableOn;
     text_.Draw(*drawn_, placement, paint);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/media/FontLibrary.h"
 #include "engine/media/Geometry.h"
 
+#include <optional>
+
 namespace engine {
 
 enum class TextAlign { Left, Center, Right };
@@ -22,6 +24,9 @@ struct TextStyle {
     Color outlineColor = Color::Black();
     Vec2 shadowOffset{0.0f, 0.0f};  // canvas units, y up; a zero offset draws no shadow
     Color shadowColor{0, 0, 0, 160};
+    // When set, the colours of the text's <color> tags are darkened or lightened as needed to read
+    // at 4.5 : 1 on this background (authored colours chosen for another backdrop).
+    std::optional<Color> readableOn;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -67,6 +67,7 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     // The greeting of a new run is open: the back key hands out the start money and shows the
     // first announcement, a second press closes that, and nothing else.
     engine::Node& root = game->Scenes().Current()->Root();
+    SkipOpeningStory(*game, root);
     engine::Node* greeting = root.Find("Popups/TaxPopup");
     ASSERT_NE(greeting, nullptr);
     EXPECT_TRUE(greeting->IsActive());
@@ -76,6 +77,8 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 5);
     game->Inject({engine::InputEventType::Back, {}});
     game->RunFrame();
+    EXPECT_FALSE(static_cast<PopupBase*>(greeting)->IsOpen());
+    game->Run(10);  // its closing fade
     EXPECT_FALSE(greeting->IsActive());
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
 

@@ -34,6 +34,7 @@ protected:
         game->RunFrame();
         scene = dynamic_cast<MainScene*>(game->Scenes().Current());
         ASSERT_NE(scene, nullptr);
+        SkipOpeningStory(*game, scene->Root());
         engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
         ASSERT_NE(tax, nullptr);
         for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
@@ -81,6 +82,7 @@ TEST_F(HouseAdScreenTest, ACardWatchedToItsEndGivesTheRemovalToken) {
 
     RunSeconds(2.6f);
     EXPECT_EQ(Countdown(), HouseAdCard::kRewardedStr);
+    MaybeSave(*game, "house-ad-card-rewarded.png");
     EXPECT_EQ(Run().Remove_Item, 1);  // handed over while the card still shows
     EXPECT_EQ(Run().AdsRemoveItemCount, 0);
     Click(*game, card->CloseButton());

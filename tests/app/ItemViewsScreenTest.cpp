@@ -42,6 +42,7 @@ std::unique_ptr<engine::Application> GameInARun() {
     game->Run(20);
     Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
     game->Run(10);
+    SkipOpeningStory(*game, game->Scenes().Current()->Root());
     for (int i = 0; i < 2; ++i) {
         game->Inject({engine::InputEventType::Back, {}});
         game->RunFrame();

@@ -8,6 +8,7 @@
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
 #include "economy/TaxDesk.h"
+#include "presentation/EndStoryPopup.h"
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
 #include "presentation/GoldText.h"
@@ -15,6 +16,8 @@
 #include "presentation/MainScene.h"
 #include "presentation/MainUI.h"
 #include "presentation/OptionPopup.h"
+#include "presentation/ResultPopup.h"
+#include "presentation/SelectItemPopup.h"
 #include "presentation/SlotView.h"
 #include "presentation/UIManager.h"
 #include "run/StageGameData.h"
@@ -43,6 +46,9 @@ protected:
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->Game(), nullptr);
         // The greeting of a new run: take the start money, then close the first announcement.
+        game->Run(30);
+        MaybeSave(*game, "opening-story.png");
+        SkipOpeningStory(*game, scene->Root());
         engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
         ASSERT_NE(tax, nullptr);
         for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
@@ -251,13 +257,17 @@ TEST_F(MainSceneTest, TheTreasureRowFollowsTheOwnedTreasuresAndItsArrowsTurnTheP
     const auto* cell = dynamic_cast<const engine::Node*>(rowView->Find("SlotObj/TreasureSlotView"));
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->IsActive());
-    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1");
+    // The player reads pages from 1, with how many there are (the rules count from 0).
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "2 / 2");
     Click(*game, *rowView->Find("PageObj/PrevPage"));
     EXPECT_EQ(row.NowPage, 0);
+    game->RunFrame();
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(rowView->Find("PageObj/NowPageText"))->Text(), "1 / 2");
 }
 
 TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
-    ASSERT_EQ(StageGameManager::AccessGameData().GameMoney, 5);  // the start money
+    ASSERT_EQ(StageGameManager::AccessGameData().GameMoney, 5);                   // the start money
+    StageGameManager::AccessGameData().ExperienceCount[ExperienceAct::Spin] = 3;  // as after three spins
     Click(*game, *scene->Root().Find("TopBar/OptionButton"));
     auto* options = dynamic_cast<OptionPopup*>(scene->Root().Find("Popups/OptionPopup"));
     ASSERT_NE(options, nullptr);
@@ -266,9 +276,29 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     ASSERT_TRUE(options->QuitPopup->IsActive());
     Click(*game, *options->QuitPopup->btn);
     game->RunFrame();
-    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+    // The failure story, then the results: a given-up run still pays its counted actions.
+    auto* ending = dynamic_cast<EndStoryPopup*>(scene->Root().Find("Popups/EndStoryPopup"));
+    ASSERT_NE(ending, nullptr);
+    ASSERT_TRUE(ending->IsOpen());
+    EXPECT_FALSE(ending->ClearFlag);
+    MaybeSave(*game, "end-story.png");
+    const Job job = StageGameManager::AccessGameData().NowJob;
+    const int32_t before = StageGameManager::AccessPlayerData().GetJobExperience(job);
+    Click(*game, *ending->Find("SkipButton"));
+    auto* results = dynamic_cast<ResultPopup*>(scene->Root().Find("Popups/ResultPopup"));
+    ASSERT_NE(results, nullptr);
+    for (int frame = 0; frame < 3000 && !results->GoFlag; ++frame) game->RunFrame();
+    ASSERT_TRUE(results->GoFlag);
+    MaybeSave(*game, "results.png");
+    EXPECT_EQ(results->GrantedTotal(),
+              3 * GameContent::Installed()->Balance.BalanceData.Experience_Amount.at(ExperienceAct::Spin));
+    EXPECT_EQ(StageGameManager::AccessPlayerData().GetJobExperience(job), before + results->GrantedTotal());
+    EXPECT_FALSE(StageGameManager::AccessPlayerData().Get_StageClearFlag(job, StageDifficulty::Easy));
     EXPECT_EQ(StageGameManager::AccessGameData().GameMoney, 0);
     EXPECT_TRUE(StageGameManager::AccessGameData().HaveItems.empty());
+    Click(*game, *results->MainMenuBtn);
+    game->RunFrame();
+    EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
 }
 
 TEST_F(MainSceneTest, ASkippedCountUpCreditsTheSameGoldAndTheOfferOpensAtOnce) {
@@ -408,6 +438,33 @@ TEST_F(MainSceneTest, UnderTheMarqueeStandsTheGoldStillMissingForTheNextInstalme
     };
     for (const auto& c : cases)
         EXPECT_EQ(MainScene::DebtLine(c.due, c.gold), c.line) << c.due << " " << c.gold;
+}
+
+TEST_F(MainSceneTest, ATakenItemIsHighlightedBrieflyWhereItLands) {
+    const auto highlighted = [&] {
+        std::vector<const SlotView*> views;
+        for (const SlotView* view : scene->AllSlotViews())
+            if (view->Highlighted()) views.push_back(view);
+        return views;
+    };
+    Click(*game, *scene->Root().Find("SpinButton"));
+    RunSpin();
+    EXPECT_TRUE(highlighted().empty()) << "what a spin leaves is not new";
+    auto& offer = static_cast<SelectItemPopup&>(*scene->Ui()->SelectItemPopup);
+    ASSERT_TRUE(offer.IsOpen());
+    game->Run(12);
+    const size_t owned = StageGameManager::AccessGameData().HaveItems.size();
+    Click(*game, *offer.Boxes[0]->btn);
+    game->RunFrame();
+    ASSERT_EQ(StageGameManager::AccessGameData().HaveItems.size(), owned + 1);
+    const std::vector<const SlotView*> lit = highlighted();
+    ASSERT_EQ(lit.size(), 1u);
+    ASSERT_TRUE(lit[0]->Model().StageItem);
+    EXPECT_EQ(lit[0]->Model().StageItem, StageGameManager::AccessGameData().HaveItems.back());
+    game->Run(8);  // the offer has faded out
+    MaybeSave(*game, "main-item-placed.png");
+    game->Run(int(SlotView::kHighlightSeconds * 60) - 8);
+    EXPECT_TRUE(highlighted().empty());
 }
 
 TEST(AutoPlayerTest, TheGamePlaysSpinAfterSpinByItself) {

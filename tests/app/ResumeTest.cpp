@@ -81,6 +81,7 @@ protected:
     void NewRunAndSpin() {
         Click(*game, Find("StartButton"));
         game->RunFrame();
+        SkipOpeningStory(*game, game->Scenes().Current()->Root());
         for (int press = 0; press < 2; ++press) Click(*game, Find("Popups/TaxPopup/Panel/PrimaryButton"));
         ASSERT_TRUE(RunUntil([this] { return Scene().CanSpin(); }));
         Click(*game, Find("SpinButton"));

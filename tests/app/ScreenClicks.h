@@ -29,3 +29,11 @@ inline void Click(engine::Application& app, const engine::Node& node) {
     app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
     app.RunFrame();
 }
+
+// A new run of a job whose story the profile has not seen opens with the story over the tax
+// popup's greeting: skips it, as a player in a hurry does (nothing when no story shows).
+inline void SkipOpeningStory(engine::Application& app, engine::Node& sceneRoot) {
+    engine::Node* story = sceneRoot.Find("Popups/StoryPopup");
+    if (!story || !story->IsActive()) return;
+    if (engine::Node* skip = story->Find("SkipButton")) Click(app, *skip);
+}

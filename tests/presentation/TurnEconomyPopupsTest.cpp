@@ -20,11 +20,14 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
 #include "headless/HeadlessSlotViews.h"
+#include "presentation/EndStoryPopup.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/NoAdsPopup.h"
+#include "presentation/ResultPopup.h"
 #include "presentation/RunPopups.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
+#include "presentation/StoryPopup.h"
 #include "presentation/TaxPopup.h"
 #include "presentation/UIManager.h"
 #include "presentation/YesNoPopup.h"
@@ -285,6 +288,15 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
     EXPECT_EQ(music, (std::vector<BGM>{BGM::GameOver}));
     Click(*tax.btn);
     EXPECT_EQ(endings, (std::vector<bool>{false}));
+    // The failure story, whose button opens the results, which close the run and lead back.
+    ASSERT_TRUE(popups->EndStory().IsOpen());
+    EXPECT_FALSE(popups->EndStory().ClearFlag);
+    Click(*popups->EndStory().Find("SkipButton"));
+    ASSERT_TRUE(popups->Result().IsOpen());
+    EXPECT_EQ(introScenes, 0);
+    ASSERT_TRUE(loop.RunUntilIdle(100000));
+    ASSERT_TRUE(popups->Result().GoFlag);
+    Click(*popups->Result().MainMenuBtn);
     EXPECT_EQ(introScenes, 1);
     EXPECT_EQ(Data().SpinCount, 0);  // the run starts afresh next time
 }
@@ -328,6 +340,12 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
     game->Start();
     TaxPopup& tax = popups->Tax();
     ASSERT_EQ(tax.Desk().Step(), TaxStep::Greeting);
+    // A fresh profile has not seen the job's story: it plays over the greeting until skipped.
+    ASSERT_TRUE(popups->Story().IsOpen());
+    Click(*popups->Story().Find("SkipButton"));
+    EXPECT_FALSE(popups->Story().IsOpen());
+    EXPECT_TRUE(Data().NowJob == Job::Adventurer &&
+                StageGameManager::AccessPlayerData().GetJobStoryFlags(Job::Adventurer));
     Click(*tax.btn);  // the start money
     EXPECT_EQ(Data().GameMoney, 5);
     Click(*tax.btn);  // the announcement
@@ -355,11 +373,23 @@ TEST_F(TurnEconomyPopupsTest, ARunIsPlayedToItsClearByThePopups) {
             EXPECT_EQ(tax.LastText->Text(), TaxDesk::PaymentCounter(instalments, instalments));
             Click(*tax.btn);
         }
+        if (!endings.empty()) break;  // the ending story has opened
         ASSERT_FALSE(popups->AnyOpen()) << "spin " << spin;
     }
     EXPECT_EQ(paid, instalments);
     EXPECT_EQ(endings, (std::vector<bool>{true}));
     EXPECT_EQ(music.back(), BGM::GameClear);
+    // The clear story, then the results: the clear is counted for the job and difficulty.
+    ASSERT_TRUE(popups->EndStory().IsOpen());
+    EXPECT_TRUE(popups->EndStory().ClearFlag);
+    Click(*popups->EndStory().Find("SkipButton"));
+    ASSERT_TRUE(loop.RunUntilIdle(100000));
+    ASSERT_TRUE(popups->Result().GoFlag);
+    EXPECT_TRUE(
+        StageGameManager::AccessPlayerData().Get_StageClearFlag(Job::Adventurer, StageDifficulty::Easy));
+    EXPECT_EQ(StageGameManager::AccessPlayerData().PlayCount, 1);
+    EXPECT_EQ(introScenes, 0);
+    Click(*popups->Result().MainMenuBtn);
     EXPECT_EQ(introScenes, 1);
 }
 

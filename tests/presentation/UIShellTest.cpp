@@ -389,3 +389,49 @@ TEST(UIShellWidgets, ScrollingToARowMovesTheScrollListThatHoldsTheGridAndSurvive
     EXPECT_FLOAT_EQ(list.ScrollOffset(), list.MaxScroll());
     EXPECT_LT(list.MaxScroll(), 5 + 9 * 120 + 7);
 }
+
+TEST(UIShellTransitions, PopupsFadeInAndOutAndAreGoneFromTheRegistryWhileTheyFade) {
+    Shell shell;
+    PopupBase& popup = shell.root->AddChild<PopupBase>("Popup");
+    shell.ui.Transitions = true;
+    popup.Open();
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_TRUE(popup.InTransition());
+    EXPECT_FLOAT_EQ(popup.GroupAlpha(), 0.0f);
+    shell.ui.Tick(PopupBase::TransitionSeconds / 2);
+    EXPECT_GT(popup.GroupAlpha(), 0.5f);  // eased out: most of the way at half time
+    EXPECT_LT(popup.GroupAlpha(), 1.0f);
+    shell.ui.Tick(PopupBase::TransitionSeconds);
+    EXPECT_FALSE(popup.InTransition());
+    EXPECT_FLOAT_EQ(popup.GroupAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(popup.Rect().scale.x, 1.0f);
+    popup.Open();  // a refresh of an open popup does not play its entrance again
+    EXPECT_FALSE(popup.InTransition());
+
+    popup.Close();
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_TRUE(popup.IsClosing());
+    EXPECT_TRUE(popup.IsActive()) << "still fading out";
+    EXPECT_TRUE(shell.ui.OpenPopups.empty());
+    EXPECT_FALSE(shell.ui.BackSpaceInput()) << "the back key does not close it twice";
+    shell.ui.Tick(PopupBase::TransitionSeconds + 0.01f);
+    EXPECT_FALSE(popup.IsActive());
+    EXPECT_FLOAT_EQ(popup.GroupAlpha(), 1.0f);
+
+    // Reopened while it fades out: it comes back, open.
+    popup.Open();
+    shell.ui.Tick(1.0f);
+    popup.Close();
+    popup.Open();
+    EXPECT_TRUE(popup.IsOpen());
+    shell.ui.Tick(1.0f);
+    EXPECT_TRUE(popup.IsActive());
+
+    // Faster than written (or without a scene ticking): no fades at all.
+    shell.ui.Transitions = false;
+    popup.Close();
+    EXPECT_FALSE(popup.IsActive());
+    popup.Open();
+    EXPECT_FALSE(popup.InTransition());
+    EXPECT_FLOAT_EQ(popup.GroupAlpha(), 1.0f);
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalogue/JsonValue.h"
 #include "tools/ScenarioRunner.h"
@@ -49,6 +50,32 @@ TEST(ScenarioAdsEventsTest, ALostInstalmentReportsTheJobThenTheDifficultyWithIts
         EXPECT_EQ(report["events"], expected);
         EXPECT_EQ(report["run"]["GameFinishAdsFlag"], c.retryUsed);
         EXPECT_EQ(report["run"]["SpinCount"], 7);
+    }
+}
+
+TEST(ScenarioAdsEventsTest, AWatchedAdForTheRedrawGivesATokenThatTheNextOfferSpends) {
+    struct Case {
+        const char* name;
+        const char* ads;
+        int32_t spinTokens;
+        int32_t spinsSinceAd;
+        std::vector<std::string> asked;
+    };
+    for (const Case& c : {Case{"house ads", "house", 0, 1, {"ShowAdSpinItem"}},
+                          Case{"no ads", "none", 0, 13, {"ShowAdSpinItem", "ShowAdSpinItem"}}}) {
+        SCOPED_TRACE(c.name);
+        const Json report =
+            Play(std::string(R"({"offer": "redraw-take-first", "spins": 2, "ads": ")") + c.ads +
+                 R"(", "balance": {"Stage_Turn_List": [50]}, "run": {"AdsSpinItemCount": 11},
+                                 "owned": [{"item": "Coin"}]})");
+        ASSERT_EQ(report["spins"].size(), 2u);
+        EXPECT_EQ(report["run"]["Spin_Item"], c.spinTokens);
+        EXPECT_EQ(report["run"]["AdsSpinItemCount"], c.spinsSinceAd);
+        // House: the first offer asks, the token comes a frame later, the second offer redraws
+        // with it. None: both offers ask in vain.
+        std::vector<std::string> asked;
+        for (const Json& event : report["events"]) asked.push_back(event["event"]);
+        EXPECT_EQ(asked, c.asked);
     }
 }
 
