@@ -6,7 +6,6 @@
 #include "presentation/InvenGridPopup.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 

@@ -8,6 +8,7 @@
 
 #include "presentation/InvenGridPopup.h"
 
+#include "economy/RemoveTokens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "rulecore/Enums.h"
@@ -28,7 +29,7 @@ public:
 
 class RemovePopup : public InvenGridPopup {
 public:
-    static constexpr std::string_view RemoveImageStr = "<size=70%><sprite name=\"10001_RemoveItem\"></size> ";
+    static constexpr std::string_view RemoveImageStr = RemoveTokens::RemoveImageStr;
     explicit RemovePopup(StageGameManager& game, std::string name = "RemovePopup");
 
     engine::Label* RemoveCountText = nullptr;
