@@ -7,6 +7,10 @@
 // visible items of the frames measured.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +55,11 @@ void BM_MainSceneFrameWithGoldInFlight(benchmark::State& state) {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 5;
+    // Saves go to a throwaway folder: the player's own could hold a run that would be continued.
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("reeldebt-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
+    options.settings.Set("data-dir", saves.string());
     auto app = CreateGame(options);
     AutoPlayer player(*app);
     app->Loop().OnUpdate([&player](const engine::FrameTime&) { player.Tick(); });
@@ -92,6 +101,7 @@ void BM_MainSceneFrameWithGoldInFlight(benchmark::State& state) {
     state.counters["visible_items"] = n > 0 ? visible / n : 0.0;
     app.reset();
     run.Reset();
+    std::filesystem::remove_all(saves);
 }
 
 }  // namespace

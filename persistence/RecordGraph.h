@@ -304,8 +304,11 @@ private:
             writer_.Reference(pairs);
             pending_.push_back([this, pairs, &value] { WritePairs(pairs, value); });
         } else {
-            T::VisitFields(value,
-                           [this](std::string_view, const auto& member, MemberKind) { WriteMember(member); });
+            // Through a named pointer: clang takes a bare `this` used only in a template call for unused.
+            GraphWriter* self = this;
+            T::VisitFields(value, [self](std::string_view, const auto& member, MemberKind) {
+                self->WriteMember(member);
+            });
         }
     }
 

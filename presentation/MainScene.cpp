@@ -171,9 +171,11 @@ void MainScene::Unload(engine::Application& app) {
     // The speed is the run screen's: the title and every other scene keep the written pace.
     app.Tasks().SetTimeScale(1.0f);
     // Leaving the scene (also when the game quits): a run between spins is saved as it stands;
-    // one in the middle of a spin keeps its last save, from before the spin, because a spin
-    // half done is no state a run can be resumed in.
-    if (game_ && !game_->SlotMachine.GetNowSpinFlag()) game_->SaveRun();
+    // one in the middle of a spin, or of a skip treasure's destruction at the tax, keeps its last
+    // save from before, because a step half done is no state a run can be resumed in.
+    const bool midStep =
+        game_ && (game_->SlotMachine.GetNowSpinFlag() || (popups_ && popups_->Tax().Desk().Busy()));
+    if (game_ && !midStep) game_->SaveRun();
     game_.reset();
     popups_.reset();
 }

@@ -167,6 +167,9 @@ TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     game->Run(2);
     auto* run = dynamic_cast<MainScene*>(game->Scenes().Current());
     ASSERT_NE(run, nullptr);
+    // A fresh profile has not seen the job's opening story: it comes before the greeting.
+    game->Run(kSettle);
+    SkipOpeningStory(*game, run->Root());
     auto& tax = static_cast<TaxPopup&>(*run->Ui()->TaxPopup);
     game->Run(kSettle);
     ExpectReadable(*game, tax, "greeting");

@@ -205,3 +205,13 @@ TEST_F(ResumeTest, TheProfileSurvivesARestart) {
     EXPECT_EQ(loaded.PlayCount, 3);
     EXPECT_TRUE(loaded.BGMMuteFlag);
 }
+
+TEST_F(ResumeTest, TheGameWritesTheProfileWhenItEnds) {
+    LaunchOptions options;
+    options.offscreen = true;
+    options.frames = 5;
+    ASSERT_EQ(RunGame(FreshSaves::With(options)), 0);
+    PlayerData profile;
+    std::string error;
+    EXPECT_EQ(DataSaveLoad::LoadFile(profile, error), ZUR_FileIO::Func::LoadResult::Loaded) << error;
+}

@@ -15,6 +15,7 @@
 #include "persistence/SaveSettings.h"
 #include "progression/PlayerDataJson.h"
 #include "progression/ProfileStore.h"
+#include "rulecore/ZUR_StringControl.h"
 #include "run/StageGameDataJson.h"
 #include "support/TempFolder.h"
 
@@ -310,4 +311,24 @@ TEST_F(SaveStoreTest, TheDataDirSettingPutsTheFilesUnderItsDataFolderAndTheKeySe
     engine::Log::RemoveSink(sink);
     for (const std::string& line : lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     DataSaveLoad::SetEngineDataDirectory({});
+}
+
+TEST_F(SaveStoreTest, RemovingARecordTakesItsBackupAlongAndClearingEmptiesTheFolder) {
+    ASSERT_TRUE(DataSaveLoad::SaveFile(FullProfile()));
+    ASSERT_TRUE(DataSaveLoad::SaveFile(FullProfile()));
+    ASSERT_TRUE(DataSaveLoad::SaveFile(FullRun()));
+    ASSERT_TRUE(DataSaveLoad::CheckFile(AtomicFile::BackupOf(FileOf("PlayerData"))));
+    DataSaveLoad::RemoveFile(PlayerData());
+    EXPECT_FALSE(DataSaveLoad::CheckFile(FileOf("PlayerData")));
+    EXPECT_FALSE(DataSaveLoad::CheckFile(AtomicFile::BackupOf(FileOf("PlayerData"))));
+    EXPECT_TRUE(DataSaveLoad::CheckFile(FileOf("StageGameData")));
+    DataSaveLoad::ClearData();
+    EXPECT_TRUE(fs::is_empty(folder.Path() / "Data"));
+    EXPECT_TRUE(DataSaveLoad::GetFolderExist());
+}
+
+TEST(ZUR_StringControl, PlusStringsJoinsInOrderWithoutSeparator) {
+    const std::vector<std::string> parts = {"1h ", "", "5m ", "9s"};
+    EXPECT_EQ(ZUR_StringControl::Func::PlusStrings(parts), "1h 5m 9s");
+    EXPECT_EQ(ZUR_StringControl::Func::PlusStrings({}), "");
 }
