@@ -12,17 +12,21 @@
 #include <vector>
 
 #include "catalogue/BalanceJson.h"
+#include "catalogue/BalanceManager.h"
 #include "catalogue/ContentLoader.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/JsonFieldReader.h"
 #include "economy/ItemRemoval.h"
 #include "economy/TaxDesk.h"
 #include "effects/GameEffects.h"
+#include "engine/core/DateTimeText.h"
 #include "headless/HeadlessRun.h"
 #include "online/AdProviders.h"
 #include "online/AnalysticManager.h"
 #include "progression/PlayerDataJson.h"
 #include "progression/ProfileStore.h"
+#include "progression/QuestManager.h"
+#include "progression/RunResults.h"
 #include "rulecore/EffectRegistry.h"
 #include "rulecore/ScopedRandomSources.h"
 #include "run/StageGameDataJson.h"
@@ -208,10 +212,15 @@ void ApplyRecordChanges(const Json& scenario, const std::string& key, Records& r
     }
 }
 
-std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
+std::filesystem::path ContentFolder(const Json& scenario) {
     std::filesystem::path folder = ContentLoader::DefaultFolder();
     if (scenario.contains("content")) folder = Text(scenario["content"], "content");
     if (!std::filesystem::is_directory(folder)) Fail("content", "no content folder at " + folder.string());
+    return folder;
+}
+
+std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
+    const std::filesystem::path folder = ContentFolder(scenario);
     ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
     FailOnContentErrors(loaded.errors, "content");
     GameContent& content = *loaded.content;
@@ -226,6 +235,30 @@ std::shared_ptr<GameContent> LoadContent(const Json& scenario) {
         FailOnContentErrors(errors, "balance");
     }
     return std::move(loaded.content);
+}
+
+// The quest catalogue of the content folder with the scenario's changes to its records.
+std::shared_ptr<QuestManager> LoadQuests(const Json& scenario) {
+    std::vector<ContentError> errors;
+    auto catalogue = std::make_shared<QuestManager>(QuestManager::Load(ContentFolder(scenario), errors));
+    FailOnContentErrors(errors, "content");
+    if (!scenario.contains("quests")) return catalogue;
+    const Json& changes = Object(scenario["quests"], "quests");
+    for (const auto& [name, fields] : changes.items()) {
+        const std::string at = "quests." + name;
+        const std::optional<Quest> quest = ParseEnum<Quest>(name);
+        if (!quest || *quest == Quest::End)
+            Fail(at, "unknown " + std::string(EnumTypeName<Quest>()) + " name");
+        Object(fields, at);
+        if (fields.contains("Quest")) Fail(at, "the identifier cannot be replaced");
+        QuestData& record = catalogue->QuestDatas[*quest];
+        QuestManager::ApplyFields(record, nlohmann::json::parse(fields.dump()), "", at, errors);
+        if (errors.empty() && record.PlusEXP < 0) Fail(at + ".PlusEXP", "must not be negative");
+        if (errors.empty() && record.QuestEventBase && record.Target() <= 0)
+            Fail(at + ".QuestEventBase.Count", "a target must be above 0");
+        FailOnContentErrors(errors, at);
+    }
+    return catalogue;
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
@@ -469,6 +502,9 @@ struct Scenario {
     std::vector<Acquisition> acquire;
     std::vector<Addition> addItems;
     std::vector<Removal> remove;
+    std::shared_ptr<QuestManager> quests;
+    std::optional<engine::LocalDateTime> now;  // the clock of the quest rules; none: not read
+    bool quit = false;                         // give the run up after the spins
 };
 
 // One of two policy names; the first is the default.
@@ -485,11 +521,19 @@ Policy ReadPolicy(const Json& json, const std::string& key, std::string_view fir
 
 Scenario Read(const Json& json) {
     Object(json, "scenario");
-    OnlyKeys(json, "",
-             {"seed",       "draws", "content", "items",          "treasures", "balance", "job",
-              "difficulty", "run",   "profile", "grid",           "offgrid",   "owned",   "owned_treasures",
-              "spins",      "offer", "tax",     "treasure_offer", "start",     "ads",     "acquire",
-              "add_items",  "remove"});
+    OnlyKeys(json, "", {"seed",      "draws",
+                        "content",   "items",
+                        "treasures", "balance",
+                        "job",       "difficulty",
+                        "run",       "profile",
+                        "grid",      "offgrid",
+                        "owned",     "owned_treasures",
+                        "spins",     "offer",
+                        "tax",       "treasure_offer",
+                        "start",     "ads",
+                        "acquire",   "add_items",
+                        "remove",    "quests",
+                        "now",       "end"});
     Scenario scenario;
     if (json.contains("seed")) {
         scenario.seed =
@@ -563,7 +607,18 @@ Scenario Read(const Json& json) {
              "a new run begins with its job's start content only: leave out grid, offgrid, owned and "
              "owned_treasures, or resume a run by giving run.SpinCount");
     }
+    if (json.contains("now")) {
+        const std::string text = Text(json["now"], "now");
+        scenario.now = engine::FromIsoText(text);
+        if (!scenario.now) Fail("now", "\"" + text + "\" is not an ISO 8601 local date and time");
+    }
+    if (json.contains("end")) {
+        const std::string end = Text(json["end"], "end");
+        if (end != "quit") Fail("end", "\"" + end + "\" is not \"quit\"");
+        scenario.quit = true;
+    }
     scenario.content = LoadContent(json);
+    scenario.quests = LoadQuests(json);
     return scenario;
 }
 
@@ -691,8 +746,47 @@ private:
     ProfileStore::Writer previousWriter_;  // a scenario never writes a save
 };
 
+// The quest catalogue of a scenario, installed while it plays.
+class QuestCatalogueGuard {
+public:
+    explicit QuestCatalogueGuard(std::shared_ptr<const QuestManager> catalogue)
+        : previous_(QuestManager::Installed()) {
+        QuestManager::Install(std::move(catalogue));
+    }
+    ~QuestCatalogueGuard() { QuestManager::Install(previous_); }
+    QuestCatalogueGuard(const QuestCatalogueGuard&) = delete;
+    QuestCatalogueGuard& operator=(const QuestCatalogueGuard&) = delete;
+
+private:
+    std::shared_ptr<const QuestManager> previous_;
+};
+
+Json ResultsJson(const RunResultsReport& report) {
+    Json lines = Json::array();
+    for (const ExperienceLine& line : report.lines) {
+        lines.push_back(Json{{"act", EnumName(line.act)}, {"count", line.count}, {"exp", line.exp}});
+    }
+    Json quests = Json::array();
+    for (const QuestProgress& progress : report.quests) {
+        const std::vector<Quest>& paid = report.questPayment.paid;
+        quests.push_back(Json{{"quest", EnumName(progress.quest)},
+                              {"before", progress.before},
+                              {"after", progress.after},
+                              {"paid", std::find(paid.begin(), paid.end(), progress.quest) != paid.end()}});
+    }
+    return Json{{"story", report.clear ? "clear" : "fail"},
+                {"lines", std::move(lines)},
+                {"quests", std::move(quests)},
+                {"quest_exp", report.questPayment.PlusEXP},
+                {"bonus", report.bonus ? Json(EnumName(*report.bonus)) : Json(nullptr)},
+                {"total", report.total},
+                {"level_before", report.levelBefore},
+                {"level_after", report.levelAfter}};
+}
+
 Json Play(Scenario& scenario) {
     ProcessStateGuard guard(scenario.content);
+    QuestCatalogueGuard questGuard(scenario.quests);
     auto random = ScopedRandomSources::Scripted(scenario.draws, {}, scenario.seed);
 
     StageGameData& data = StageGameManager::AccessGameData();
@@ -767,6 +861,7 @@ Json Play(Scenario& scenario) {
     if (!scenario.offgrid.empty() || !scenario.grid.empty()) run.Machine().SetNextPlacement(std::move(first));
 
     Json spins = Json::array();
+    bool ended = false;  // cleared or lost
     for (int32_t spin = 0; spin < scenario.spins; ++spin) {
         const size_t openedBefore = views.popups.opened().size();
         BetweenSpins(scenario, spin + 1, run.Game());
@@ -801,6 +896,7 @@ Json Play(Scenario& scenario) {
         }
         if (views.popups.Busy())
             throw std::runtime_error("spin " + std::to_string(spin + 1) + ": the tax did not end");
+        if (outcome == Outcome::Clear || outcome == Outcome::Over) ended = true;
         if (outcome == Outcome::Retry) {
             // The retry comes with the advertisement's reward, a frame or more later, if at all.
             for (int32_t frame = 0; views.popups.Desk()->Step() == TaxStep::Due && frame < kRewardFrames;
@@ -815,13 +911,29 @@ Json Play(Scenario& scenario) {
     // Things asked for after the last spin, when the scenario played all of them.
     if (static_cast<int32_t>(spins.size()) == scenario.spins)
         BetweenSpins(scenario, scenario.spins + 1, run.Game());
+    // Giving the run up from the options: the failure ending of a lost run.
+    if (scenario.quit && !ended) {
+        views.popups.OpenEndStory(false);
+        ended = true;
+    }
+    // The run as it ended: the results reset it.
     Json runJson = Json::parse(ToJson(StageGameManager::AccessGameData()).dump());
+    Json results;
+    if (ended) {
+        PlayerData& profile = StageGameManager::AccessPlayerData();
+        results = ResultsJson(RunResults::PlayHeadless(StageGameManager::AccessGameData(), profile,
+                                                       BalanceManager::Instance().BalanceData));
+        // The results lead back to the intro, which draws the day's quests when they are due.
+        if (scenario.now)
+            results["quests_drawn"] = profile.PlayerQuestData.GetNewQuest(profile, *scenario.now);
+    }
     Json profileJson = Json::parse(ToJson(StageGameManager::AccessPlayerData()).dump());
     Json output{{"spins", std::move(spins)},
                 {"run", std::move(runJson)},
                 {"profile", std::move(profileJson)},
                 {"events", std::move(events)}};
     if (scenario.start) output["start"] = std::move(start);
+    if (ended) output["results"] = std::move(results);
     return output;
 }
 

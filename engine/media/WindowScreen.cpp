@@ -183,6 +183,7 @@ void WindowScreen::ToggleFullscreen() {
     // The desktop's own resolution: no mode switch, the canvas letterboxes into whatever it gets.
     if (SDL_SetWindowFullscreen(window_.get(), IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         LogWarning(std::string("window: cannot toggle full screen: ") + SDL_GetError());
+    LogDebug(IsFullscreen() ? "window: full screen" : "window: in a window");
     redraw_ = true;
 }
 

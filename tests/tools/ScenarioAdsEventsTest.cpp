@@ -27,7 +27,8 @@ std::string LostOnTurnSeven(const std::string& ads) {
 
 TEST(ScenarioAdsEventsTest, ALostInstalmentReportsTheJobThenTheDifficultyWithItsTurn) {
     const Json failed = Json::parse(R"([{"event": "Priest_Fail", "param": "Turn", "value": "7"},
-                                         {"event": "Fail_Normal", "param": "Turn", "value": "7"}])");
+                                         {"event": "Fail_Normal", "param": "Turn", "value": "7"},
+                                         {"event": "PlayCount_0"}])");  // the results close the run
     struct Case {
         const char* name;
         std::string adsKey;

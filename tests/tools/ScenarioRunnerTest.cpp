@@ -533,7 +533,76 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{R"({"treasure_offer": "take-all"})", "treasure_offer"},
         BadScenario{R"({"spins": -1})", "spins"}, BadScenario{R"({"start": "yes"})", "start"},
         BadScenario{R"({"start": true, "owned": [{"item": "Coin"}]})", "run.SpinCount"},
-        BadScenario{R"({"content": "/nonexistent/folder"})", "content"}));
+        BadScenario{R"({"content": "/nonexistent/folder"})", "content"},
+        BadScenario{R"({"end": "resign"})", "end"}, BadScenario{R"({"now": "yesterday"})", "now"},
+        BadScenario{R"({"quests": {"Nothing": {}}})", "quests.Nothing"},
+        BadScenario{R"({"quests": {"Spin": {"PlusEXP": "lots"}}})", "quests.Spin"},
+        BadScenario{R"({"quests": {"Spin": {"QuestEventBase": {"class": "QuestEvent_Spin", "Count": 0}}}})",
+                    "quests.Spin.QuestEventBase.Count"}));
+
+// A run given up after five spins on Normal: 5 spins and 2 items counted are 7 experience, x 1.25
+// is 8.75 and pays 8; the spin quest held at 46 of 50 is capped at 50 and paid in the same results.
+// With a clock, going back to the intro draws the day's quests.
+TEST(ScenarioRunnerTest, AGivenUpRunPlaysItsResultsAndPaysACappedQuest) {
+    const std::string scenario = R"({"job": "Adventurer", "difficulty": "Normal", "spins": 5, "end": "quit",
+        "grid": [{"item": "Coin", "x": 0, "y": 0}],
+        "run": {"SpinCount": 1, "ExperienceCount": {"Item_Add": 2}},
+        "quests": {"Spin": {"PlusEXP": 30, "QuestEventBase": {"class": "QuestEvent_Spin", "Count": 50}}},
+        "profile": {"PlayCount": 3, "PlayerQuestData": {"QuestTime": "2026-12-24T08:00:00",
+            "Quests": [{"quest": "Spin", "Count": 46, "RefreshFlag": false},
+                       {"quest": "Add_Meat", "Count": 0, "RefreshFlag": false}]}}})";
+    for (const char* now : {"", "2026-12-25T09:30:00"}) {
+        SCOPED_TRACE(now);
+        Json json = Json::parse(scenario);
+        if (*now != '\0') json["now"] = now;
+        const ScenarioResult result = ScenarioRunner::Run(json);
+        ASSERT_EQ(result.exitCode, 0) << result.error;
+        const Json& report = result.output;
+        ASSERT_TRUE(report.contains("results"));
+        const Json& results = report["results"];
+        EXPECT_EQ(results["story"], "fail");
+        const Json lines = Json::parse(R"([{"act": "Item_Add", "count": 2, "exp": 2},
+            {"act": "Spin", "count": 5, "exp": 5}])");
+        EXPECT_EQ(results["lines"], lines);
+        const Json quests = Json::parse(R"([{"quest": "Spin", "before": 46, "after": 50, "paid": true}])");
+        EXPECT_EQ(results["quests"], quests);
+        EXPECT_EQ(results["quest_exp"], 30);
+        EXPECT_EQ(results["bonus"], "Normal");
+        EXPECT_EQ(results["total"], 8 + 30);
+        EXPECT_EQ(results["level_before"], 1);
+        // The run as it ended, not as the results reset it.
+        EXPECT_EQ(report["run"]["SpinCount"], 6);
+        EXPECT_EQ(StageGameManager::AccessGameData().SpinCount, 0);
+        const Json& profile = report["profile"];
+        EXPECT_EQ(profile["JobExperience"]["Adventurer"], 38);
+        EXPECT_EQ(profile["PlayCount"], 4);
+        const Json& held = profile["PlayerQuestData"]["Quests"];
+        if (*now == '\0') {
+            EXPECT_FALSE(results.contains("quests_drawn"));
+            ASSERT_EQ(held.size(), 1u);
+            EXPECT_EQ(held[0]["quest"], static_cast<int>(Quest::Add_Meat));
+        } else {
+            EXPECT_EQ(results["quests_drawn"], true);
+            EXPECT_EQ(held.size(), 3u);
+            EXPECT_EQ(profile["PlayerQuestData"]["QuestTime"], now);
+        }
+    }
+}
+
+// A run that goes on has no results; one lost at the tax plays them without being given up.
+TEST(ScenarioRunnerTest, OnlyAnEndedRunHasResults) {
+    const Json going = Play(R"({"spins": 2, "grid": [{"item": "Coin", "x": 0, "y": 0}]})");
+    EXPECT_FALSE(going.contains("results"));
+    const Json lost = Play(std::string("{") + kShortDebt + R"(, "difficulty": "Easy", "tax": "pay",
+        "run": {"GameMoney": -20}, "spins": 5})");
+    ASSERT_EQ(lost["spins"].back()["tax"]["outcome"], "over");
+    ASSERT_TRUE(lost.contains("results"));
+    EXPECT_EQ(lost["results"]["story"], "fail");
+    EXPECT_EQ(lost["results"]["bonus"], nullptr);
+    EXPECT_EQ(lost["results"]["total"], 1);  // the one spin; Easy has no bonus
+    EXPECT_EQ(lost["run"]["State"], static_cast<int>(GameState::PayTax));
+    EXPECT_EQ(lost["profile"]["PlayCount"], 1);
+}
 
 TEST(ScenarioCommandTest, PrintsTheReportAndRefusesBadFiles) {
     const TempFolder folder;
