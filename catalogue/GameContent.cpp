@@ -1,7 +1,5 @@
 #include "catalogue/GameContent.h"
 
-#include <atomic>
-
 namespace {
 
 std::shared_ptr<const GameContent>& InstalledSlot() {
@@ -20,20 +18,11 @@ const GameContent& Current() {
     return installed ? *installed : EmptyContent();
 }
 
-std::atomic<uint64_t>& GenerationSlot() {
-    static std::atomic<uint64_t> generation{0};
-    return generation;
-}
-
 }  // namespace
 
 void GameContent::Install(std::shared_ptr<const GameContent> content) {
     InstalledSlot() = std::move(content);
-    GenerationSlot().fetch_add(1, std::memory_order_relaxed);
-}
-
-uint64_t GameContent::Generation() {
-    return GenerationSlot().load(std::memory_order_relaxed);
+    ++installCount;
 }
 
 const std::shared_ptr<const GameContent>& GameContent::Installed() {

@@ -30,7 +30,10 @@ struct GameContent {
     // intro).
     static const std::shared_ptr<const GameContent>& Installed();
     static bool IsInstalled() { return Installed() != nullptr; }
-    // Rises with every Install: a value remembered from the content (a record's effect) is
-    // still good while the generation it was read in is the current one.
-    static uint64_t Generation();
+    // Rises with every Install: a record looked up under one count stays where it is until the
+    // next, so a hot path may keep the pointer that long (StageTreasureData does).
+    static uint64_t InstallCount() { return installCount; }
+
+private:
+    inline static uint64_t installCount = 0;
 };

@@ -15,13 +15,15 @@ std::shared_ptr<StageTreasureData> StageTreasureData::Create(Treasure treasure, 
     return created;
 }
 
-const TreasureSpinEventBase* StageTreasureData::GetSpinEvent() const {
-    const uint64_t generation = GameContent::Generation();
-    if (generation == 0 || generation != spinEventGeneration_) {
-        spinEvent_ = TreasureManager::Instance().GetTreasureData(treasure).SpinEvent.get();
-        spinEventGeneration_ = generation;
-    }
-    return spinEvent_;
+const TreasureSpinEventBase* StageTreasureData::LookUpSpinEvent() const {
+    const TreasureManager& catalogue = TreasureManager::Instance();
+    const auto found = catalogue.TreasureDatas.find(treasure);
+    // A missing record is not remembered: it may still be added to this catalogue.
+    if (found == catalogue.TreasureDatas.end()) return catalogue.GetTreasureData(treasure).SpinEvent.get();
+    record_ = &found->second;
+    recordOf_ = treasure;
+    recordInstall_ = GameContent::InstallCount();
+    return record_->SpinEvent.get();
 }
 
 void StageTreasureData::Before_Spin_Setting() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "catalogue/GameContent.h"
+#include "catalogue/TreasureData.h"
 #include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
@@ -32,9 +34,15 @@ public:
     int32_t Turn = 0;
     int32_t Stack = 0;
 
-    // The record's effect; every treasure record has one. Asked for by every treasure hook, many
-    // times a spin, so it is looked up once per installed content.
-    const TreasureSpinEventBase* GetSpinEvent() const;
+    // The record's effect, or nullptr for a record without one. Every treasure hook asks this of
+    // every owned treasure, many times a spin, so the record is looked up once per installed
+    // content (GameContent::InstallCount) rather than in the catalogue every time.
+    const TreasureSpinEventBase* GetSpinEvent() const {
+        if (record_ && recordOf_ == treasure && recordInstall_ == GameContent::InstallCount()) {
+            return record_->SpinEvent.get();
+        }
+        return LookUpSpinEvent();
+    }
 
     void Before_Spin_Setting();
     // One more spin, clamped to 0..kMaxTurn.
@@ -51,6 +59,10 @@ public:
     }
 
 private:
-    mutable const TreasureSpinEventBase* spinEvent_ = nullptr;
-    mutable uint64_t spinEventGeneration_ = 0;  // 0: not looked up yet
+    const TreasureSpinEventBase* LookUpSpinEvent() const;
+
+    // Where `treasure`'s record was found, under which install; not part of the saved state.
+    mutable const TreasureData* record_ = nullptr;
+    mutable Treasure recordOf_ = Treasure::Null;
+    mutable uint64_t recordInstall_ = 0;
 };
