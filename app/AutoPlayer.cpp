@@ -24,8 +24,13 @@ void AutoPlayer::Tick() {
     if (!scene || app_.Scenes().HasPendingLoad()) return;
     if (++idleFrames_ < kPauseFrames) return;
 
-    if (scene->Name() == IntroScene::kName) {
-        if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+    if (auto* intro = dynamic_cast<IntroScene*>(scene)) {
+        // A new run: the job selection's Easy button (the last job is chosen already).
+        if (const engine::Node* easy = FindShown(scene->Root(), "EasyButton")) {
+            Press(*easy);
+        } else if (intro->Ui() && intro->Ui()->OpenPopups.empty()) {
+            if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+        }
         return;
     }
     auto* main = dynamic_cast<MainScene*>(scene);
