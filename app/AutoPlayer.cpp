@@ -25,14 +25,19 @@ void AutoPlayer::Tick() {
     if (!scene || app_.Scenes().HasPendingLoad()) return;
     if (++idleFrames_ < kPauseFrames) return;
 
-    if (scene->Name() == IntroScene::kName) {
+    if (auto* intro = dynamic_cast<IntroScene*>(scene)) {
         // A fresh profile is first invited to the tutorial: the autoplayer skips it.
-        TutorialPopup* invitation = static_cast<IntroScene*>(scene)->Tutorial_Popup();
+        TutorialPopup* invitation = intro->Tutorial_Popup();
         if (invitation && invitation->IsOpen()) {
             Press(invitation->OutButton());
             return;
         }
-        if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+        // A new run: the job selection's Easy button (the last job is chosen already).
+        if (const engine::Node* easy = FindShown(scene->Root(), "EasyButton")) {
+            Press(*easy);
+        } else if (intro->Ui() && intro->Ui()->OpenPopups.empty()) {
+            if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+        }
         return;
     }
     auto* main = dynamic_cast<MainScene*>(scene);

@@ -1,7 +1,8 @@
 // One full spin, headless on the fast-forward clock: per-spin reset, reel roll and placement,
 // every phase, the gold collection, the item offer. 25 owned items, a third of them with gold
 // effects that look at their neighbours; in the second variant most of them transform the
-// collection instead (add, consume, exchange, stack, change on a turn or by chance).
+// collection instead (add, consume, exchange, stack, change on a turn or by chance); in the third
+// ten owned treasures of the kinds that act during a spin join the plain catalogue.
 //
 // Reported besides the time: the game seconds one spin lasts (what a player waits) and the ratio
 // of the measured time to that.
@@ -23,12 +24,23 @@
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_PlusGold.h"
 #include "effects/exchangestack/SpinEvent_Remove_NearItem_Stack_PlusItem.h"
 #include "effects/gold/SpinEvent_Near_Item_Gold.h"
+#include "effects/treasure/Treasure_SpinEvent_All_Item_Destroy_Plus_Stack_Spin_Gold.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Add_RarePercent.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Choice_Remove_Add_Item.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold.h"
+#include "effects/treasure/Treasure_SpinEvent_Item_Percent_Destroy.h"
+#include "effects/treasure/Treasure_SpinEvent_Near_Item_Gold.h"
+#include "effects/treasure/Treasure_SpinEvent_Spin_End_Specific_Gold.h"
+#include "effects/treasure/Treasure_SpinEvent_Spin_Gold.h"
+#include "effects/treasure/Treasure_SpinEvent_Spin_Item.h"
+#include "effects/treasure/Treasure_SpinEvent_Turn_Spin_Gold.h"
 #include "effects/turnchange/SpinEvent_Change_Percent_Item.h"
 #include "effects/turnchange/SpinEvent_Change_Percent_Near_Item.h"
 #include "effects/turnchange/SpinEvent_Turn_ChangeItem.h"
 #include "headless/HeadlessRun.h"
 #include "rulecore/ScopedRandomSources.h"
 #include "run/StageItemData.h"
+#include "run/StageTreasureData.h"
 
 namespace {
 
@@ -221,5 +233,120 @@ void BM_HeadlessSpinTransformEffects(benchmark::State& state) {
     GameContent::Install(previous);
 }
 BENCHMARK(BM_HeadlessSpinTransformEffects)->Unit(benchmark::kMicrosecond);
+
+// The plain catalogue with ten owned treasures of the kinds that act during a spin: the gold
+// collection kinds, the periodic adders, the two cell phases, the absorbing and removal stacks
+// and the rarity factors. Their lists name the common items, so most of them act in most spins.
+std::shared_ptr<GameContent> TreasureContent() {
+    std::shared_ptr<GameContent> content = BenchContent();
+    auto& records = content->Treasures.TreasureDatas;
+    const auto give = [&](Treasure treasure, std::shared_ptr<const TreasureSpinEventBase> effect) {
+        records[treasure].treasure = treasure;
+        records[treasure].SpinEvent = std::move(effect);
+    };
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Spin_Gold>();
+        e->PlusGold = MinMaxClass(1, 3);
+        give(Treasure::Xenaris, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Spin_Item>();
+        e->Turn = 2, e->PlusItems = {Item::Coin};
+        give(Treasure::Bandits, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Turn_Spin_Gold>();
+        e->Turn = 2, e->PlusGold = MinMaxClass(2, 4);
+        give(Treasure::Fairy_Shoes, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Near_Item_Gold>();
+        e->Items = {Item::Coin, Item::Key}, e->Near_Items = {Item::Slime, Item::Meat}, e->PlusGold = 1;
+        give(Treasure::Guard_Head, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Item_Percent_Destroy>();
+        e->Items = {Item::Herb}, e->Percent = 10;
+        give(Treasure::Slime_Kill_Quest, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Item_Choice_Remove_Add_Item>();
+        e->Turn = 2, e->AddItems = {Item::Pig, Item::Wood}, e->RandomFlag = true;
+        give(Treasure::Lucky_Coin, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_All_Item_Destroy_Plus_Stack_Spin_Gold>();
+        e->PlusGold = 1, e->Gold_Stack = 2;
+        give(Treasure::Wood_Spirit_Kill_Quest, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Item_Destroy_Plus_Stack_Spin_Gold>();
+        e->Items = {Item::Wood}, e->PlusGold = 2, e->MaxStack = 2;
+        give(Treasure::Trader, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Spin_End_Specific_Gold>();
+        e->SpecificGold = 20, e->AddGold = 5;
+        give(Treasure::Resurrection, e);
+    }
+    {
+        auto e = std::make_shared<Treasure_SpinEvent_Item_Add_RarePercent>();
+        e->Items = {Item::Coin, Item::Slime}, e->AddPercent = 1.2f;
+        give(Treasure::Guild_Bank, e);
+    }
+    return content;
+}
+
+// 25 owned items of the plain catalogue and the ten treasures, set back before every spin (the
+// adders and the absorbing stack change the collection) outside the measured time.
+void BM_HeadlessSpinWithTreasures(benchmark::State& state) {
+    const std::shared_ptr<const GameContent> previous = GameContent::Installed();
+    GameContent::Install(TreasureContent());
+    auto random = ScopedRandomSources::Seeded(7);
+    StageGameManager::AccessGameData() = StageGameData();
+    std::vector<std::shared_ptr<StageItemData>> items;
+    for (int i = 0; i < 25; ++i) items.push_back(std::make_shared<StageItemData>(kItems[i % 10]));
+    std::vector<std::shared_ptr<StageTreasureData>> treasures;
+    for (const auto& [treasure, record] : GameContent::Installed()->Treasures.TreasureDatas) {
+        treasures.push_back(std::make_shared<StageTreasureData>(treasure));
+    }
+    {
+        HeadlessRun run;
+        run.Views().effects.SetRecording(false);
+        run.Game().BuildDrawPools();
+        run.Machine().Initial();
+        double gameSeconds = 0;
+        uint64_t frames = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            StageGameData& data = StageGameManager::AccessGameData();
+            data.HaveItems.clear();
+            data.HaveTreasures.clear();
+            for (const std::shared_ptr<StageItemData>& item : items) data.AddHaveItem(item);
+            for (const std::shared_ptr<StageTreasureData>& treasure : treasures) {
+                treasure->Turn = 0;
+                treasure->Stack = 0;
+                data.AddHaveTreasure(treasure);
+            }
+            data.MultipleRarePercet.clear();
+            run.Views().gold.Clear();
+            run.Views().items.Clear();
+            run.Views().popups.Clear();
+            const double before = run.Now();
+            const uint64_t firstFrame = run.Loop().Time().frameCount;
+            state.ResumeTiming();
+            if (!run.Spin()) state.SkipWithError("a spin did not finish");
+            gameSeconds += run.Now() - before;
+            frames += run.Loop().Time().frameCount - firstFrame;
+        }
+        const auto spins = static_cast<double>(state.iterations());
+        state.counters["game_s_per_spin"] = gameSeconds / spins;
+        state.counters["frames_per_spin"] = static_cast<double>(frames) / spins;
+        benchmark::DoNotOptimize(StageGameManager::AccessGameData().GameMoney);
+    }
+    StageGameManager::AccessGameData() = StageGameData();
+    GameContent::Install(previous);
+}
+BENCHMARK(BM_HeadlessSpinWithTreasures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,6 +22,7 @@ const GameContent& Current() {
 
 void GameContent::Install(std::shared_ptr<const GameContent> content) {
     InstalledSlot() = std::move(content);
+    ++installCount;
 }
 
 const std::shared_ptr<const GameContent>& GameContent::Installed() {

@@ -8,6 +8,7 @@
 // valid only while someone still holds the old shared pointer. Tests install a small catalogue
 // of their own (tests/support/TestContent.h) and restore the previous one afterwards.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -29,4 +30,10 @@ struct GameContent {
     // intro).
     static const std::shared_ptr<const GameContent>& Installed();
     static bool IsInstalled() { return Installed() != nullptr; }
+    // Rises with every Install: a record looked up under one count stays where it is until the
+    // next, so a hot path may keep the pointer that long (StageTreasureData does).
+    static uint64_t InstallCount() { return installCount; }
+
+private:
+    inline static uint64_t installCount = 0;
 };

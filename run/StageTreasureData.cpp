@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/GameContent.h"
 #include "catalogue/TreasureManager.h"
 #include "rulecore/TreasureRules.h"
 #include "rulecore/TreasureSpinEventBase.h"
@@ -14,8 +15,15 @@ std::shared_ptr<StageTreasureData> StageTreasureData::Create(Treasure treasure, 
     return created;
 }
 
-const TreasureSpinEventBase* StageTreasureData::GetSpinEvent() const {
-    return TreasureManager::Instance().GetTreasureData(treasure).SpinEvent.get();
+const TreasureSpinEventBase* StageTreasureData::LookUpSpinEvent() const {
+    const TreasureManager& catalogue = TreasureManager::Instance();
+    const auto found = catalogue.TreasureDatas.find(treasure);
+    // A missing record is not remembered: it may still be added to this catalogue.
+    if (found == catalogue.TreasureDatas.end()) return catalogue.GetTreasureData(treasure).SpinEvent.get();
+    record_ = &found->second;
+    recordOf_ = treasure;
+    recordInstall_ = GameContent::InstallCount();
+    return record_->SpinEvent.get();
 }
 
 void StageTreasureData::Before_Spin_Setting() {

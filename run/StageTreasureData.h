@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "catalogue/GameContent.h"
+#include "catalogue/TreasureData.h"
 #include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
@@ -32,8 +34,15 @@ public:
     int32_t Turn = 0;
     int32_t Stack = 0;
 
-    // The record's effect; every treasure record has one.
-    const TreasureSpinEventBase* GetSpinEvent() const;
+    // The record's effect, or nullptr for a record without one. Every treasure hook asks this of
+    // every owned treasure, many times a spin, so the record is looked up once per installed
+    // content (GameContent::InstallCount) rather than in the catalogue every time.
+    const TreasureSpinEventBase* GetSpinEvent() const {
+        if (record_ && recordOf_ == treasure && recordInstall_ == GameContent::InstallCount()) {
+            return record_->SpinEvent.get();
+        }
+        return LookUpSpinEvent();
+    }
 
     void Before_Spin_Setting();
     // One more spin, clamped to 0..kMaxTurn.
@@ -48,4 +57,12 @@ public:
         visit("Turn", self.Turn, MemberKind::Field);
         visit("Stack", self.Stack, MemberKind::Field);
     }
+
+private:
+    const TreasureSpinEventBase* LookUpSpinEvent() const;
+
+    // Where `treasure`'s record was found, under which install; not part of the saved state.
+    mutable const TreasureData* record_ = nullptr;
+    mutable Treasure recordOf_ = Treasure::Null;
+    mutable uint64_t recordInstall_ = 0;
 };

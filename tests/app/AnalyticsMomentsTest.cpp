@@ -41,7 +41,7 @@ TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Tutorial_Open"}));
 
     StageGameManager::AccessGameData().LastJob = Job::Priest;
-    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    StartNewRunFromTitle(*game);
     game->RunFrame();
     ASSERT_NE(dynamic_cast<MainScene*>(game->Scenes().Current()), nullptr);
     EXPECT_EQ(events,

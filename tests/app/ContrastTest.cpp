@@ -150,7 +150,7 @@ LaunchOptions Offscreen() {
 
 TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     StageGameManager::AccessGameData().Reset();
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(3);
     auto* intro = dynamic_cast<IntroScene*>(game->Scenes().Current());
     ASSERT_NE(intro, nullptr);
@@ -166,6 +166,13 @@ TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     quit.Close();
 
     game->Inject({engine::InputEventType::Confirm, {}});
+    game->Run(2);
+    engine::Node* jobs = intro->Root().Find("Popups/SelectJobPopup");
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_TRUE(jobs->IsActive());
+    game->Run(kSettle);
+    ExpectReadable(*game, *jobs, "job selection");
+    Click(*game, *jobs->Find("Panel/EasyButton"));
     game->Run(2);
     auto* run = dynamic_cast<MainScene*>(game->Scenes().Current());
     ASSERT_NE(run, nullptr);

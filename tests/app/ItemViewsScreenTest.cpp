@@ -40,9 +40,9 @@ StageGameData& TheRun() {
 // The title's start, then the greeting of the new run answered with the back key.
 std::unique_ptr<engine::Application> GameInARun() {
     StageGameManager::AccessGameData().Reset();
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(20);
-    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    StartNewRunFromTitle(*game);
     game->Run(10);
     SkipOpeningStory(*game, game->Scenes().Current()->Root());
     for (int i = 0; i < 2; ++i) {
@@ -157,7 +157,7 @@ TEST(ItemViewsScreenTest, TwoMarkedItemsAreRemovedThroughTheRemovalList) {
 TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
     // The title's first start loads the profile and the run from their files; what the test
     // sets comes after it.
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(20);
     PlayerData& profile = StageGameManager::AccessPlayerData();
     const bool before = profile.TutorialFlag;
@@ -227,7 +227,7 @@ TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
 }
 
 TEST(ItemViewsScreenTest, LeavingTheTutorialEarlyKeepsItOffered) {
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(20);
     PlayerData& profile = StageGameManager::AccessPlayerData();
     const bool before = profile.TutorialFlag;
