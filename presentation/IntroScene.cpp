@@ -2,6 +2,7 @@
 
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
+#include "presentation/IntroSignIn.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
@@ -250,9 +251,16 @@ void IntroScene::Load(engine::Application& app) {
     ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
 
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
+
+    // Last, so the sign-in popup lies over everything of the title screen.
+    signIn_ = std::make_unique<IntroSignIn>(app, root, [this] {
+        if (tutorialPopup_) tutorialPopup_->Open();
+    });
+    signIn_->Start();
 }
 
 void IntroScene::Update(engine::Application& app, float dt) {
+    if (signIn_) signIn_->Update();
     if (!ui_) return;
     ui_->Transitions = GameSettings::Instance().Speed() == 1;
     ui_->Tick(dt);
@@ -261,5 +269,6 @@ void IntroScene::Update(engine::Application& app, float dt) {
 }
 
 void IntroScene::Unload(engine::Application&) {
+    signIn_.reset();
     ui_.reset();
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class IntroSignIn;
 class Intro_OptionPopup;
 class SelectJobPopup;
 class TutorialPopup;
@@ -55,4 +56,5 @@ private:
     Intro_OptionPopup* options_ = nullptr;
     SelectJobPopup* selectJob_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
+    std::unique_ptr<IntroSignIn> signIn_;  // the sign-in popup on top of everything
 };

@@ -4,7 +4,7 @@
 // one of its tags' colours are its glyphs, and what the frame without it has there is their
 // background (for an outlined label the outline is what the glyphs stand on).
 
-#include "FreshSaves.h"
+#include "tests/app/FreshSaves.h"
 #include "app/Game.h"
 #include "controller/StageGameManager.h"
 #include "engine/text/RichTextParser.h"
@@ -142,7 +142,8 @@ LaunchOptions Offscreen() {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 11;
-    return options;
+    // Saves in a fresh folder, and the title's tutorial invitation not in the way.
+    return FreshSaves::With(options);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ namespace {
 LaunchOptions Offscreen() {
     LaunchOptions options;
     options.offscreen = true;
-    return options;
+    // Saves in a fresh folder, and the title's tutorial invitation not in the way.
+    return FreshSaves::With(options);
 }
 
 std::vector<uint32_t> Pixels(engine::Application& app) {

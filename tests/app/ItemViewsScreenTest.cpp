@@ -2,7 +2,7 @@
 // the inventory, two marked items removed through the removal list, and the tutorial played from
 // the title to its end. With REELDEBT_SCREENSHOT_DIR set the frames go to docs/screens.
 
-#include "FreshSaves.h"
+#include "tests/app/FreshSaves.h"
 #include "app/Game.h"
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
@@ -29,7 +29,8 @@ LaunchOptions Offscreen() {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 3;
-    return options;
+    // Saves in a fresh folder, and the title's tutorial invitation not in the way.
+    return FreshSaves::With(options);
 }
 
 StageGameData& TheRun() {
