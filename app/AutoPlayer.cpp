@@ -3,6 +3,7 @@
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "presentation/PopupBase.h"
+#include "presentation/TutorialPopup.h"
 #include "presentation/UIManager.h"
 
 namespace {
@@ -24,8 +25,19 @@ void AutoPlayer::Tick() {
     if (!scene || app_.Scenes().HasPendingLoad()) return;
     if (++idleFrames_ < kPauseFrames) return;
 
-    if (scene->Name() == IntroScene::kName) {
-        if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+    if (auto* intro = dynamic_cast<IntroScene*>(scene)) {
+        // A fresh profile is first invited to the tutorial: the autoplayer skips it.
+        TutorialPopup* invitation = intro->Tutorial_Popup();
+        if (invitation && invitation->IsOpen()) {
+            Press(invitation->OutButton());
+            return;
+        }
+        // A new run: the job selection's Easy button (the last job is chosen already).
+        if (const engine::Node* easy = FindShown(scene->Root(), "EasyButton")) {
+            Press(*easy);
+        } else if (intro->Ui() && intro->Ui()->OpenPopups.empty()) {
+            if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+        }
         return;
     }
     auto* main = dynamic_cast<MainScene*>(scene);

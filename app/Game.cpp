@@ -9,10 +9,13 @@
 #include "catalogue/GameContent.h"
 #include "effects/GameEffects.h"
 #include "engine/core/DataDirectory.h"
+#include "online/AccountService.h"
 #include "online/AdsSettings.h"
 #include "online/AnalysticManager.h"
 #include "online/EventLog.h"
 #include "online/EventUpload.h"
+#include "online/GoogleLogin.h"
+#include "online/NetworkWWW.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSettings.h"
 #include "presentation/GameServices.h"
@@ -77,11 +80,21 @@ bool LoadGameContent(engine::Application& app, const LaunchOptions& options) {
     return true;
 }
 
+// The record server named by the "server-url" setting (none: the game plays offline) and where
+// the signed-in account is kept.
+void ConfigureRecordServer(const engine::Settings& settings) {
+    NetworkWWW::Configure(settings.GetString("server-url"));
+    GoogleLogin::Configure(settings.GetString("oidc-issuer"), settings.GetString("oidc-client-id"));
+    const engine::DataDirectory data(settings);
+    if (!data.Path().empty()) AccountService::DefaultInstance().Open(data.Path() / "Account");
+}
+
 std::unique_ptr<engine::Application> CreateGame(const LaunchOptions& options) {
     if (options.seed) RandomSources::Seed(*options.seed);
     // Where the saves go and under which key; the title scene loads them when it first opens.
     ConfigureSaves(options.settings);
     DataManager::InstallLocalSaves();
+    ConfigureRecordServer(options.settings);
     auto app = std::make_unique<engine::Application>(MediaConfigFor(options));
     // Item records expand their description tokens ("[Item_Slime]") through the run's builder.
     InstallDescriptionBuilder();

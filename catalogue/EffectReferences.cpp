@@ -6,8 +6,11 @@ namespace {
 
 // The parameters that bring items into the run: items to add or give, what an item changes
 // into, what a last effect leaves, the keys of a drawn set. Every other item parameter names
-// items the effect looks for (neighbours, the inventory, what it consumes).
-bool Makes(std::string_view field) {
+// items the effect looks for (neighbours, the inventory, what it consumes). Two treasure classes
+// use the common names the other way round.
+bool Makes(std::string_view effect, std::string_view field) {
+    if (effect == "Treasure_SpinEvent_If_Item_Add_Plus_Gold") return false;  // PlusItems: what it pays for
+    if (effect == "Treasure_SpinEvent_Destroy_Percent_Plus_Item") return field == "Items";
     return field == "AddItems" || field == "PlusItems" || field == "ChangeItem" || field == "RandomItems" ||
            field == "Add_ItemPercent";
 }
@@ -15,7 +18,7 @@ bool Makes(std::string_view field) {
 // Reads only: every value is handed back exactly as it came.
 class ReferenceCollector final : public FieldVisitor {
 public:
-    explicit ReferenceCollector(EffectReferences& into) : into_(into) {}
+    ReferenceCollector(EffectReferences& into, std::string_view effect) : into_(into), effect_(effect) {}
 
 protected:
     void VisitInt(std::string_view, int32_t&) override {}
@@ -27,16 +30,16 @@ protected:
     void VisitTextList(std::string_view, std::vector<std::string>&) override {}
     void VisitRange(std::string_view, float&, float&) override {}
     void VisitEnum(std::string_view name, const EnumCodec& codec, int32_t& value) override {
-        Note(codec, value, Makes(name));
+        Note(codec, value, Makes(effect_, name));
     }
     void VisitEnumList(std::string_view name, const EnumCodec& codec, std::vector<int32_t>& values) override {
-        for (const int32_t value : values) Note(codec, value, Makes(name));
+        for (const int32_t value : values) Note(codec, value, Makes(effect_, name));
     }
     // A map from an item to an item exchanges the key for the value.
     void VisitEnumMap(std::string_view name, const EnumCodec& keys, const EnumCodec* values,
                       std::vector<std::pair<int32_t, int32_t>>& entries) override {
         for (const auto& [key, value] : entries) {
-            Note(keys, key, Makes(name));
+            Note(keys, key, Makes(effect_, name));
             if (values) Note(*values, value, true);
         }
     }
@@ -51,13 +54,14 @@ private:
     }
 
     EffectReferences& into_;
+    std::string_view effect_;
 };
 
 }  // namespace
 
 void EffectReferences::Add(const EffectObject* effect) {
     if (!effect) return;
-    ReferenceCollector collector(*this);
+    ReferenceCollector collector(*this, effect->ClassName());
     // The collector writes nothing back that it did not read, so the shared effect is unchanged.
     const_cast<EffectObject*>(effect)->VisitFields(collector);
 }

@@ -10,6 +10,7 @@
 #include "controller/StageGameManager.h"
 #include "online/AdsManager.h"
 #include "online/AnalysticManager.h"
+#include "persistence/DataManager.h"
 #include "rulecore/TreasureRules.h"
 
 namespace {
@@ -153,6 +154,7 @@ void TaxDesk::OpenTaxPopup(bool FinishFlag) {
 void TaxDesk::GameClear() {
     game_.Popups().PlayBGM(BGM::GameClear);
     SendRunEvents("_Clear", "Clear_", nullptr);
+    DataManager::SaveClearData(game_.Tasks(), tasks_);
     screen_ = {};
     screen_.LastTextShown = true;
     screen_.LastText = PaymentCounter(StageCount(), StageCount());
@@ -170,6 +172,7 @@ void TaxDesk::GameOver() {
     game_.Popups().PlayBGM(BGM::GameOver);
     const std::string turn = std::to_string(game_.GetTurn());
     SendRunEvents("_Fail", "Fail_", &turn);
+    DataManager::SaveFailData(game_.Tasks(), tasks_);
     screen_ = {};
     screen_.LastTextShown = true;
     screen_.LastText = PaymentCounter(game_.GetTurn(run.SpinCount - 1), StageCount());

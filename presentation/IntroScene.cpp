@@ -2,9 +2,11 @@
 
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
+#include "presentation/IntroSignIn.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
+#include "presentation/SelectJobPopup.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TutorialPopup.h"
@@ -197,18 +199,20 @@ void IntroScene::Load(engine::Application& app) {
     const bool waiting = StageGameManager::AccessGameData().LoadGameFlag();
     auto& start = *(start_ = &AddGoldButton(root, "StartButton", waiting ? "이어하기" : "게임 시작",
                                             RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70));
-    start.onClick.AddListener([&app, waiting] {
+    start.onClick.AddListener([this, &app, waiting] {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
-        if (!waiting) StartNewRun();
-        app.Scenes().Load(MainScene::kName);
+        if (waiting) {
+            app.Scenes().Load(MainScene::kName);
+        } else if (selectJob_) {
+            selectJob_->Open();
+        }
     });
     if (waiting) {
         auto& fresh = AddGoldButton(root, "NewGameButton", "새 게임",
-                                    RectTransform::Pinned(kCentre, {0, -690}, {440, 110}), 50);
-        fresh.onClick.AddListener([&app] {
+                                    RectTransform::Pinned(kCentre, {0, -750}, {440, 100}), 48);
+        fresh.onClick.AddListener([this] {
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
-            StartNewRun();
-            app.Scenes().Load(MainScene::kName);
+            if (selectJob_) selectJob_->Open();
         });
     }
 
@@ -242,12 +246,21 @@ void IntroScene::Load(engine::Application& app) {
     auto& popups = root.AddChild<engine::Node>("Popups");
     popups.SetRect(RectTransform::Stretched());
     options_ = &popups.AddChild<Intro_OptionPopup>("Intro_OptionPopup", StageGameManager::AccessPlayerData());
+    selectJob_ = &popups.AddChild<SelectJobPopup>();
+    selectJob_->LoadMainScene = [&app] { app.Scenes().Load(MainScene::kName); };
     ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
 
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
+
+    // Last, so the sign-in popup lies over everything of the title screen.
+    signIn_ = std::make_unique<IntroSignIn>(app, root, [this] {
+        if (tutorialPopup_) tutorialPopup_->Open();
+    });
+    signIn_->Start();
 }
 
 void IntroScene::Update(engine::Application& app, float dt) {
+    if (signIn_) signIn_->Update();
     if (!ui_) return;
     ui_->Transitions = GameSettings::Instance().Speed() == 1;
     ui_->Tick(dt);
@@ -256,5 +269,6 @@ void IntroScene::Update(engine::Application& app, float dt) {
 }
 
 void IntroScene::Unload(engine::Application&) {
+    signIn_.reset();
     ui_.reset();
 }

@@ -4,16 +4,18 @@
 //
 // The first time it opens in a process it reports the game's start and loads the saved profile
 // and run. When a saved run is waiting (at least one spin), the start button continues it in its
-// saved phase and a second button begins a new one instead. Until the job and difficulty
-// selection exists, a new run is one of the job picked last (the run state's LastJob) on Easy:
-// the game scene then gives the start content, the opening story and the tax popup's greeting.
+// saved phase and a second button begins a new one instead. A new run begins in the job and
+// difficulty selection; the game scene then gives the start content, the opening story and the
+// tax popup's greeting.
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Scene.h"
 
 #include <memory>
 
+class IntroSignIn;
 class Intro_OptionPopup;
+class SelectJobPopup;
 class TutorialPopup;
 class UIManager;
 
@@ -52,5 +54,7 @@ private:
     std::unique_ptr<UIManager> ui_;
     engine::Button* start_ = nullptr;
     Intro_OptionPopup* options_ = nullptr;
+    SelectJobPopup* selectJob_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
+    std::unique_ptr<IntroSignIn> signIn_;  // the sign-in popup on top of everything
 };

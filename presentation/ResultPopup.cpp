@@ -142,6 +142,8 @@ void ResultPopup::SaveRecords() {
     // The run first, then the profile, as every settled run is saved.
     DataManager::SaveLocalGameData();
     DataManager::SaveLocalPlayerData();
+    // And on the record server, the profile and the run as they are now.
+    DataManager::SaveServerData(scheduler_, tasks_);
 }
 
 engine::Task ResultPopup::Sequence() {

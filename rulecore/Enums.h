@@ -7,6 +7,7 @@
 // from that one list, so no entry can be in one and missing from the other, and a static_assert
 // refuses a list whose values are out of order or repeated or whose names repeat.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -580,30 +581,58 @@ constexpr size_t EnumCount() {
     return EnumTraits<E>::entries.size();
 }
 
+namespace enum_detail {
+
+// The table sorted by name and by value, built once per enumeration on first use: saves and
+// record texts name hundreds of items, and a scan of the whole table per name adds up.
+template <typename E>
+struct EnumIndex {
+    std::vector<EnumEntry<E>> byName;
+    std::vector<EnumEntry<E>> byValue;
+
+    EnumIndex() {
+        const std::span<const EnumEntry<E>> entries = EnumEntries<E>();
+        byName.assign(entries.begin(), entries.end());
+        byValue = byName;
+        std::ranges::stable_sort(byName, {}, &EnumEntry<E>::name);
+        std::ranges::stable_sort(byValue, {},
+                                 [](const EnumEntry<E>& entry) { return static_cast<int32_t>(entry.value); });
+    }
+
+    const EnumEntry<E>* FindValue(int32_t value) const {
+        const auto found = std::ranges::lower_bound(
+            byValue, value, {}, [](const EnumEntry<E>& entry) { return static_cast<int32_t>(entry.value); });
+        return found != byValue.end() && static_cast<int32_t>(found->value) == value ? &*found : nullptr;
+    }
+};
+
+template <typename E>
+const EnumIndex<E>& Index() {
+    static const EnumIndex<E> index;
+    return index;
+}
+
+}  // namespace enum_detail
+
 // Exact, case-sensitive name of a value; empty for a value outside the table.
 template <typename E>
 std::string_view EnumName(E value) {
-    for (const EnumEntry<E>& entry : EnumEntries<E>()) {
-        if (entry.value == value) return entry.name;
-    }
-    return {};
+    const EnumEntry<E>* entry = enum_detail::Index<E>().FindValue(static_cast<int32_t>(value));
+    return entry ? entry->name : std::string_view();
 }
 
 // Parses an exact name; a different case or a missing underscore is no match.
 template <typename E>
 std::optional<E> ParseEnum(std::string_view name) {
-    for (const EnumEntry<E>& entry : EnumEntries<E>()) {
-        if (entry.name == name) return entry.value;
-    }
-    return std::nullopt;
+    const auto& byName = enum_detail::Index<E>().byName;
+    const auto found = std::ranges::lower_bound(byName, name, {}, &EnumEntry<E>::name);
+    if (found == byName.end() || found->name != name) return std::nullopt;
+    return found->value;
 }
 
 template <typename E>
 bool IsKnownEnumValue(int32_t value) {
-    for (const EnumEntry<E>& entry : EnumEntries<E>()) {
-        if (static_cast<int32_t>(entry.value) == value) return true;
-    }
-    return false;
+    return enum_detail::Index<E>().FindValue(value) != nullptr;
 }
 
 template <typename E>

@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "server/Base64Url.h"
+#include "online/Base64Url.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "server/Base64Url.h"
+#include "online/Base64Url.h"
 
 namespace {
 

@@ -49,13 +49,14 @@ void Answer(httplib::Response& response, int status, const std::string& text) {
 }
 
 // Form bodies only: anything else cannot carry the game's fields.
-std::optional<FormFields> ReadForm(const httplib::Request& request, httplib::Response& response) {
+std::optional<FormFields> ReadForm(const httplib::Request& request, const std::string& body,
+                                   httplib::Response& response) {
     const std::string type = request.get_header_value("Content-Type");
     if (!type.starts_with("application/x-www-form-urlencoded")) {
         Answer(response, 415, "expected an application/x-www-form-urlencoded body");
         return std::nullopt;
     }
-    std::optional<FormFields> form = FormFields::Parse(request.body);
+    std::optional<FormFields> form = FormFields::Parse(body);
     if (!form) Answer(response, 400, "the form body is malformed or names a field twice");
     return form;
 }
@@ -135,6 +136,7 @@ void Unauthorized(httplib::Response& response, const char* why) {
 // from its first byte to its answer, and the logger runs on that thread after the answer.
 thread_local std::chrono::steady_clock::time_point requestStart;
 thread_local bool requestRouted = false;
+thread_local size_t requestBodyBytes = 0;
 
 }  // namespace
 
@@ -170,6 +172,9 @@ RecordServer::RecordServer(RecordStore& store, RequestLog& log, RecordServerOpti
     http_->set_read_timeout(10);
     http_->set_write_timeout(10);
     http_->set_tcp_nodelay(true);
+    // The accept loop waits this long for a connection before looking again; the library's
+    // default of zero makes it spin on a core even when no client is there.
+    http_->set_idle_interval(0, 200000);
     Route();
 }
 
@@ -221,7 +226,8 @@ void RecordServer::Route() {
                     .count();
         }
         requestRouted = false;
-        entry.bytesIn = request.body.size();
+        entry.bytesIn = requestBodyBytes;
+        requestBodyBytes = 0;
         entry.bytesOut = response.body.size();
         entry.remote = request.remote_addr;
         log_.Add(entry);
@@ -234,30 +240,32 @@ void RecordServer::Route() {
             Answer(response, 503, "the record store does not answer");
         }
     });
-    http.Post("/Account/Guest", [this](const httplib::Request& request, httplib::Response& response) {
-        SignInGuest(request, response);
-    });
-    http.Post("/Account/IdToken", [this](const httplib::Request& request, httplib::Response& response) {
-        SignInIdToken(request, response);
-    });
-    http.Post("/SavePlayerData.php", [this](const httplib::Request& request, httplib::Response& response) {
-        SavePlayerData(request, response);
-    });
-    http.Post("/SaveClearData.php", [this](const httplib::Request& request, httplib::Response& response) {
-        SaveFinishedRun(request, response, RunOutcome::Clear);
-    });
-    http.Post("/SaveFailData.php", [this](const httplib::Request& request, httplib::Response& response) {
-        SaveFinishedRun(request, response, RunOutcome::Fail);
-    });
-    if (events_) {
-        http.Post("/Events", [this](const httplib::Request& request, httplib::Response& response) {
-            if (const std::optional<Authorized> caller = Authorize(request, response))
-                events_->Receive(caller->accountId, caller->form, response);
+    // The body is read here rather than by the library, which would refuse form bodies over 8 KiB
+    // (a profile and a run are more) and parse them a second time; the 1 MiB limit still holds.
+    const auto post = [this, &http](const char* path, auto handle) {
+        http.Post(path, [this, handle](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& reader) {
+            std::string body;
+            const bool read = reader([&](const char* data, size_t length) {
+                if (body.size() + length > options_.maxBodyBytes) return false;
+                body.append(data, length);
+                return true;
+            });
+            requestBodyBytes = body.size();
+            if (!read) {
+                Answer(response, 413, "the body is larger than allowed");
+                return;
+            }
+            (this->*handle)(request, body, response);
         });
-    }
-    http.Post("/LoadPlayerData.php", [this](const httplib::Request& request, httplib::Response& response) {
-        LoadPlayerData(request, response);
-    });
+    };
+    post("/Account/Guest", &RecordServer::SignInGuest);
+    post("/Account/IdToken", &RecordServer::SignInIdToken);
+    post("/SavePlayerData.php", &RecordServer::SavePlayerData);
+    post("/SaveClearData.php", &RecordServer::SaveClearData);
+    post("/SaveFailData.php", &RecordServer::SaveFailData);
+    post("/LoadPlayerData.php", &RecordServer::LoadPlayerData);
+    if (events_) post("/Events", &RecordServer::ReceiveEvents);
 }
 
 int RecordServer::Bind(const std::string& host, int port) {
@@ -286,19 +294,20 @@ void RecordServer::IssueAccount(httplib::Response& response, const std::string& 
     response.set_content(answer.dump(), "application/json");
 }
 
-void RecordServer::SignInGuest(const httplib::Request&, httplib::Response& response) {
+void RecordServer::SignInGuest(const httplib::Request&, const std::string&, httplib::Response& response) {
     const std::string accountId = account_secrets::NewAccountId();
     const std::string token = account_secrets::NewToken();
     store_.CreateGuestAccount(accountId, account_secrets::HashToken(token));
     IssueAccount(response, accountId, token);
 }
 
-void RecordServer::SignInIdToken(const httplib::Request& request, httplib::Response& response) {
+void RecordServer::SignInIdToken(const httplib::Request& request, const std::string& body,
+                                 httplib::Response& response) {
     if (!verifier_) {
         Answer(response, 404, "sign-in with an ID token is not configured on this server");
         return;
     }
-    const std::optional<FormFields> form = ReadForm(request, response);
+    const std::optional<FormFields> form = ReadForm(request, body, response);
     if (!form) return;
     const auto fields = RequireFields(*form, std::array{"IdToken"}, response);
     if (!fields) return;
@@ -333,6 +342,7 @@ std::optional<std::string> RecordServer::AccountForToken(const std::string& toke
 }
 
 std::optional<RecordServer::Authorized> RecordServer::Authorize(const httplib::Request& request,
+                                                                const std::string& body,
                                                                 httplib::Response& response) {
     const std::optional<std::string> token = BearerToken(request);
     if (!token) {
@@ -344,7 +354,7 @@ std::optional<RecordServer::Authorized> RecordServer::Authorize(const httplib::R
         Unauthorized(response, "the token belongs to no account");
         return std::nullopt;
     }
-    std::optional<FormFields> form = ReadForm(request, response);
+    std::optional<FormFields> form = ReadForm(request, body, response);
     if (!form) return std::nullopt;
     const std::string* id = form->Find("ID");
     if (!id) {
@@ -358,8 +368,9 @@ std::optional<RecordServer::Authorized> RecordServer::Authorize(const httplib::R
     return Authorized{std::move(*account), std::move(*form)};
 }
 
-void RecordServer::SavePlayerData(const httplib::Request& request, httplib::Response& response) {
-    const std::optional<Authorized> caller = Authorize(request, response);
+void RecordServer::SavePlayerData(const httplib::Request& request, const std::string& body,
+                                  httplib::Response& response) {
+    const std::optional<Authorized> caller = Authorize(request, body, response);
     if (!caller) return;
     const auto fields = RequireFields(caller->form, std::array{"PlayerData", "StageData"}, response);
     if (!fields) return;
@@ -369,9 +380,19 @@ void RecordServer::SavePlayerData(const httplib::Request& request, httplib::Resp
     Answer(response, 200, "OK");
 }
 
-void RecordServer::SaveFinishedRun(const httplib::Request& request, httplib::Response& response,
-                                   RunOutcome outcome) {
-    const std::optional<Authorized> caller = Authorize(request, response);
+void RecordServer::SaveClearData(const httplib::Request& request, const std::string& body,
+                                 httplib::Response& response) {
+    SaveFinishedRun(request, body, response, RunOutcome::Clear);
+}
+
+void RecordServer::SaveFailData(const httplib::Request& request, const std::string& body,
+                                httplib::Response& response) {
+    SaveFinishedRun(request, body, response, RunOutcome::Fail);
+}
+
+void RecordServer::SaveFinishedRun(const httplib::Request& request, const std::string& body,
+                                   httplib::Response& response, RunOutcome outcome) {
+    const std::optional<Authorized> caller = Authorize(request, body, response);
     if (!caller) return;
     const auto fields = RequireFields(caller->form, std::array{"StageData", "GameVersion"}, response);
     if (!fields) return;
@@ -385,8 +406,16 @@ void RecordServer::SaveFinishedRun(const httplib::Request& request, httplib::Res
     Answer(response, 200, "OK");
 }
 
-void RecordServer::LoadPlayerData(const httplib::Request& request, httplib::Response& response) {
-    const std::optional<Authorized> caller = Authorize(request, response);
+void RecordServer::ReceiveEvents(const httplib::Request& request, const std::string& body,
+                                 httplib::Response& response) {
+    if (const std::optional<Authorized> caller = Authorize(request, body, response)) {
+        events_->Receive(caller->accountId, caller->form, response);
+    }
+}
+
+void RecordServer::LoadPlayerData(const httplib::Request& request, const std::string& body,
+                                  httplib::Response& response) {
+    const std::optional<Authorized> caller = Authorize(request, body, response);
     if (!caller) return;
     const std::optional<LatestRecords> records = store_.LoadLatest(caller->accountId);
     // The game reads the second and third lines; the first is ours to choose.

@@ -63,16 +63,24 @@ public:
 
 private:
     void Route();
-    void SignInGuest(const httplib::Request& request, httplib::Response& response);
-    void SignInIdToken(const httplib::Request& request, httplib::Response& response);
-    void SavePlayerData(const httplib::Request& request, httplib::Response& response);
-    void SaveFinishedRun(const httplib::Request& request, httplib::Response& response, RunOutcome outcome);
-    void LoadPlayerData(const httplib::Request& request, httplib::Response& response);
+    // Each endpoint gets the request, its body (already read, within the size limit) and the answer.
+    void SignInGuest(const httplib::Request& request, const std::string& body, httplib::Response& response);
+    void SignInIdToken(const httplib::Request& request, const std::string& body, httplib::Response& response);
+    void SavePlayerData(const httplib::Request& request, const std::string& body,
+                        httplib::Response& response);
+    void SaveClearData(const httplib::Request& request, const std::string& body, httplib::Response& response);
+    void SaveFailData(const httplib::Request& request, const std::string& body, httplib::Response& response);
+    void SaveFinishedRun(const httplib::Request& request, const std::string& body,
+                         httplib::Response& response, RunOutcome outcome);
+    void LoadPlayerData(const httplib::Request& request, const std::string& body,
+                        httplib::Response& response);
+    void ReceiveEvents(const httplib::Request& request, const std::string& body, httplib::Response& response);
 
     // The account proven by the request's bearer token, when it is the one its "ID" names;
     // otherwise the response is set (401 or 400) and none is returned.
     struct Authorized;
-    std::optional<Authorized> Authorize(const httplib::Request& request, httplib::Response& response);
+    std::optional<Authorized> Authorize(const httplib::Request& request, const std::string& body,
+                                        httplib::Response& response);
     std::optional<std::string> AccountForToken(const std::string& token);
     void IssueAccount(httplib::Response& response, const std::string& accountId, const std::string& token);
 

@@ -113,25 +113,27 @@ void PrintTable(const SimulationReport& report, std::ostream& out) {
     out << std::left << std::setw(12) << "job" << std::setw(8) << "level" << std::setw(8) << "policy"
         << std::right << std::setw(7) << "runs" << std::setw(8) << "clears" << std::setw(9) << "rate"
         << std::setw(18) << "95 % interval"
-        << "   most in wins\n";
+        << "   " << std::left << std::setw(26) << "pick most in wins"
+        << "treasure most in wins" << std::right << "\n";
     for (const EntryReport& entry : report.entries) {
         const Json json = entry.ToJson(report.policy);
         const Json& interval = json["clear_rate_95"];
         std::ostringstream range;
         range << std::fixed << std::setprecision(1) << interval[0].get<double>() * 100 << "-"
               << interval[1].get<double>() * 100 << " %";
-        std::string top = "-";
-        if (!json["winning_items"].empty()) {
-            const Json& first = json["winning_items"][0];
+        const auto top = [&](const char* key) {
+            if (json[key].empty()) return std::string("-");
+            const Json& first = json[key][0];
             std::ostringstream text;
             text << first["name"].get<std::string>() << " " << std::fixed << std::setprecision(0)
                  << first["winning_share"].get<double>() * 100 << " %";
-            top = text.str();
-        }
+            return text.str();
+        };
         out << std::left << std::setw(12) << EnumName(entry.job) << std::setw(8) << EnumName(entry.difficulty)
             << std::setw(8) << report.policy << std::right << std::setw(7) << entry.runs.size()
             << std::setw(8) << entry.Clears() << std::setw(7) << std::fixed << std::setprecision(1)
-            << entry.ClearRate() * 100 << " %" << std::setw(18) << range.str() << "   " << top << "\n";
+            << entry.ClearRate() * 100 << " %" << std::setw(18) << range.str() << "   " << std::left
+            << std::setw(26) << top("winning_picks") << top("winning_treasures") << std::right << "\n";
     }
 }
 

@@ -141,6 +141,7 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
     views.effects.SetRecording(false);
     views.popups.SetTaxPolicy(Popups::TaxPolicy::Pay);
     views.popups.SetChooser(chooser.get());
+    std::set<Item> picks;
     run.Game().Start();
     RunInvariants invariants(run);
     if (checkInvariants) invariants.Watch();
@@ -155,12 +156,16 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
         }
         ++record.spins;
         record.goldBySpin.push_back(static_cast<int32_t>(views.gold.credited() - creditedBefore));
-        views.gold.Clear();
-        views.items.Clear();
         state = AfterSpin(views.popups.opened(), 0, record.paid);
+        for (const Popups::Opened& opened : views.popups.opened()) {
+            if (opened.taken) picks.insert(*opened.taken);
+        }
         // A skip treasure plays its destroy effect before the next spin.
         for (int32_t frame = 0; views.popups.Busy() && frame < kMaxFramesAfterSpin; ++frame)
             run.Loop().RunFrames(1);
+        // Only now: the invariants compare the counter's total since the last check.
+        views.gold.Clear();
+        views.items.Clear();
         if (checkInvariants && record.problem.empty()) record.problem = invariants.Check();
         if (!record.problem.empty()) break;
     }
@@ -168,6 +173,7 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
     std::set<Item> items;
     for (const auto& owned : data.HaveItems) items.insert(owned->item);
     record.items.assign(items.begin(), items.end());
+    record.picks.assign(picks.begin(), picks.end());
     for (const auto& owned : data.HaveTreasures) record.treasures.push_back(owned->treasure);
     std::sort(record.treasures.begin(), record.treasures.end());
     return record;
@@ -282,6 +288,7 @@ Json EntryReport::ToJson(std::string_view policy) const {
         {"failed_at_instalment", std::move(failedAt)},
         {"gold_per_spin", std::move(goldBySpin)},
         {"winning_items", Presence(runs, &RunRecord::items, startItems, 12)},
+        {"winning_picks", Presence(runs, &RunRecord::picks, startItems, 12)},
         {"winning_treasures", Presence(runs, &RunRecord::treasures, startTreasures, 12)},
     };
 }

@@ -29,6 +29,7 @@ struct RunRecord {
     int32_t spins = 0;                // spins played
     std::vector<int32_t> goldBySpin;  // gold credited by each spin, in order
     std::vector<Item> items;          // the items owned at the end, each once
+    std::vector<Item> picks;          // the items taken from the offers, each once
     std::vector<Treasure> treasures;  // the treasures owned at the end
     std::string problem;              // a broken run invariant (with checks on), else empty
 };

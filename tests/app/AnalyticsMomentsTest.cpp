@@ -26,22 +26,26 @@ TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 3;
-    const auto game = CreateGame(FreshSaves::With(options));
+    options = FreshSaves::With(options);
+    StageGameManager::AccessPlayerData().TutorialFlag = false;  // a fresh profile
+    const auto game = CreateGame(options);
     game->RunFrame();
     game->RunFrame();
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game"}));
+    // A fresh profile has not played the tutorial: closing the sign-in invites to it.
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Tutorial_Open"}));
 
     // Back to the title in the same process: no second start.
     game->Scenes().Load(IntroScene::kName);
     game->RunFrame();
     game->RunFrame();
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Tutorial_Open"}));
 
     StageGameManager::AccessGameData().LastJob = Job::Priest;
-    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    StartNewRunFromTitle(*game);
     game->RunFrame();
     ASSERT_NE(dynamic_cast<MainScene*>(game->Scenes().Current()), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Priest_Start", "Start_Easy"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Start_Game", "Tutorial_Open", "Priest_Start", "Start_Easy"}));
 
     // A run with spins behind it is continued, not started.
     StageGameManager::AccessGameData().SpinCount = 3;
@@ -51,7 +55,8 @@ TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     game->RunFrame();
     game->RunFrame();
     ASSERT_NE(dynamic_cast<MainScene*>(game->Scenes().Current()), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"Start_Game", "Priest_Start", "Start_Easy"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Start_Game", "Tutorial_Open", "Priest_Start", "Start_Easy"}));
     StageGameManager::AccessGameData().Reset();
 }
 

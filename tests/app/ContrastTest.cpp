@@ -4,6 +4,7 @@
 // one of its tags' colours are its glyphs, and what the frame without it has there is their
 // background (for an outlined label the outline is what the glyphs stand on).
 
+#include "tests/app/FreshSaves.h"
 #include "app/Game.h"
 #include "controller/StageGameManager.h"
 #include "engine/text/RichTextParser.h"
@@ -141,14 +142,15 @@ LaunchOptions Offscreen() {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 11;
-    return options;
+    // Saves in a fresh folder, and the title's tutorial invitation not in the way.
+    return FreshSaves::With(options);
 }
 
 }  // namespace
 
 TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     StageGameManager::AccessGameData().Reset();
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(3);
     auto* intro = dynamic_cast<IntroScene*>(game->Scenes().Current());
     ASSERT_NE(intro, nullptr);
@@ -164,6 +166,13 @@ TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     quit.Close();
 
     game->Inject({engine::InputEventType::Confirm, {}});
+    game->Run(2);
+    engine::Node* jobs = intro->Root().Find("Popups/SelectJobPopup");
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_TRUE(jobs->IsActive());
+    game->Run(kSettle);
+    ExpectReadable(*game, *jobs, "job selection");
+    Click(*game, *jobs->Find("Panel/EasyButton"));
     game->Run(2);
     auto* run = dynamic_cast<MainScene*>(game->Scenes().Current());
     ASSERT_NE(run, nullptr);

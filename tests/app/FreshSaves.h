@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "controller/StageGameManager.h"
 
 class FreshSaves {
 public:
@@ -24,9 +25,12 @@ public:
         std::filesystem::create_directories(Folder(), ignored);
     }
 
-    // The options with the data directory pointed at the fresh folder.
+    // The options with the data directory pointed at the fresh folder. The live profile counts
+    // the tutorial as played, so the title's invitation to it (a fresh profile's first start)
+    // does not cover the screens the tests press on; a test of the invitation clears the flag.
     static LaunchOptions With(LaunchOptions options) {
         options.settings.Set("data-dir", Folder().string());
+        StageGameManager::AccessPlayerData().TutorialFlag = true;
         return options;
     }
 

@@ -22,7 +22,8 @@ namespace {
 LaunchOptions Offscreen() {
     LaunchOptions options;
     options.offscreen = true;
-    return options;
+    // Saves in a fresh folder, and the title's tutorial invitation not in the way.
+    return FreshSaves::With(options);
 }
 
 std::vector<uint32_t> Pixels(engine::Application& app) {
@@ -58,9 +59,8 @@ TEST(GameScreensTest, StartOpensTheRunScreenAndTheOptionsLeadBack) {
     ASSERT_EQ(game->Scenes().CurrentName(), "IntroScene");
     MaybeSave(*game, "intro.png");
 
-    engine::Node* start = game->Scenes().Current()->Root().Find("StartButton");
-    ASSERT_NE(start, nullptr);
-    Click(*game, *start);
+    ASSERT_NE(game->Scenes().Current()->Root().Find("StartButton"), nullptr);
+    StartNewRunFromTitle(*game);
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
     game->Run(10);
 
@@ -101,7 +101,7 @@ TEST(GameScreensTest, TheSeedReachesTheRandomSources) {
 TEST(GameScreensTest, TheSpinButtonWaitsForARun) {
     auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->RunFrame();
-    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    StartNewRunFromTitle(*game);
     game->RunFrame();
     engine::Node* spin = game->Scenes().Current()->Root().Find("SpinButton");
     ASSERT_NE(spin, nullptr);
@@ -128,7 +128,7 @@ TEST(GameScreensTest, TheTitleMusicFollowsTheMusicOption) {
 
 TEST(GameScreensTest, TheTitleStartsWithEnterAndAsksBeforeQuittingOnADoubleBack) {
     StageGameManager::AccessGameData().Reset();
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(2);
     auto* intro = dynamic_cast<IntroScene*>(game->Scenes().Current());
     ASSERT_NE(intro, nullptr);
@@ -152,7 +152,14 @@ TEST(GameScreensTest, TheTitleStartsWithEnterAndAsksBeforeQuittingOnADoubleBack)
     EXPECT_NE(intro->Options()->Speed, nullptr);
     press(engine::InputEventType::Back);
 
+    // Enter presses the start button: a new run begins in the job selection.
     press(engine::InputEventType::Confirm);
+    engine::Node* jobs = intro->Root().Find("Popups/SelectJobPopup");
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_TRUE(jobs->IsActive());
+    game->Run(10);
+    MaybeSave(*game, "select-job.png");
+    Click(*game, *jobs->Find("Panel/EasyButton"));
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
     StageGameManager::AccessGameData().Reset();
 }

@@ -2,6 +2,7 @@
 // the inventory, two marked items removed through the removal list, and the tutorial played from
 // the title to its end. With REELDEBT_SCREENSHOT_DIR set the frames go to docs/screens.
 
+#include "tests/app/FreshSaves.h"
 #include "app/Game.h"
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
@@ -28,7 +29,8 @@ LaunchOptions Offscreen() {
     LaunchOptions options;
     options.offscreen = true;
     options.seed = 3;
-    return options;
+    // Saves in a fresh folder, and the title's tutorial invitation not in the way.
+    return FreshSaves::With(options);
 }
 
 StageGameData& TheRun() {
@@ -38,9 +40,9 @@ StageGameData& TheRun() {
 // The title's start, then the greeting of the new run answered with the back key.
 std::unique_ptr<engine::Application> GameInARun() {
     StageGameManager::AccessGameData().Reset();
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(20);
-    Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+    StartNewRunFromTitle(*game);
     game->Run(10);
     SkipOpeningStory(*game, game->Scenes().Current()->Root());
     for (int i = 0; i < 2; ++i) {
@@ -155,7 +157,7 @@ TEST(ItemViewsScreenTest, TwoMarkedItemsAreRemovedThroughTheRemovalList) {
 TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
     // The title's first start loads the profile and the run from their files; what the test
     // sets comes after it.
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(20);
     PlayerData& profile = StageGameManager::AccessPlayerData();
     const bool before = profile.TutorialFlag;
@@ -225,7 +227,7 @@ TEST(ItemViewsScreenTest, TheTutorialPlaysToItsEndAndLeavesTheRunAsItWas) {
 }
 
 TEST(ItemViewsScreenTest, LeavingTheTutorialEarlyKeepsItOffered) {
-    auto game = CreateGame(Offscreen());
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
     game->Run(20);
     PlayerData& profile = StageGameManager::AccessPlayerData();
     const bool before = profile.TutorialFlag;

@@ -40,7 +40,7 @@ protected:
         options.seed = 11;
         game = CreateGame(FreshSaves::With(options));
         game->RunFrame();
-        Click(*game, *game->Scenes().Current()->Root().Find("StartButton"));
+        StartNewRunFromTitle(*game);
         game->RunFrame();
         scene = dynamic_cast<MainScene*>(game->Scenes().Current());
         ASSERT_NE(scene, nullptr);

@@ -79,7 +79,7 @@ protected:
 
     // From the title through the new run's greeting, then one spin.
     void NewRunAndSpin() {
-        Click(*game, Find("StartButton"));
+        StartNewRunFromTitle(*game);
         game->RunFrame();
         SkipOpeningStory(*game, game->Scenes().Current()->Root());
         for (int press = 0; press < 2; ++press) Click(*game, Find("Popups/TaxPopup/Panel/PrimaryButton"));

@@ -37,3 +37,15 @@ inline void SkipOpeningStory(engine::Application& app, engine::Node& sceneRoot) 
     if (!story || !story->IsActive()) return;
     if (engine::Node* skip = story->Find("SkipButton")) Click(app, *skip);
 }
+
+// The title's start button for a new run: the job selection opens with the last job chosen, and
+// its Easy button starts the run (a waiting run is continued by the start button itself).
+inline void StartNewRunFromTitle(engine::Application& app) {
+    engine::Scene* title = app.Scenes().Current();
+    Click(app, *title->Root().Find("StartButton"));
+    if (app.Scenes().Current() != title) return;
+    engine::Node* jobs = app.Scenes().Current()->Root().Find("Popups/SelectJobPopup");
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_TRUE(jobs->IsActive());
+    Click(app, *jobs->Find("Panel/EasyButton"));
+}

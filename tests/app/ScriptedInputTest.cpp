@@ -79,7 +79,7 @@ TEST(ScriptedInputTest, TheGameExitsWithTwoOnABadFile) {
     std::filesystem::remove(path);
 }
 
-TEST(ScriptedInputTest, APlayedPressOnTheStartButtonOpensTheRun) {
+TEST(ScriptedInputTest, APlayedPressOnTheStartButtonOpensTheJobSelection) {
     LaunchOptions options;
     options.offscreen = true;
     auto game = CreateGame(FreshSaves::With(options));
@@ -97,5 +97,8 @@ TEST(ScriptedInputTest, APlayedPressOnTheStartButtonOpensTheRun) {
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");  // pressed in frame 25, not yet released
     game->Run(2);
     EXPECT_TRUE(player.Done());
-    EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
+    // A new run begins in the job selection.
+    const engine::Node* jobs = game->Scenes().Current()->Root().Find("Popups/SelectJobPopup");
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_TRUE(jobs->IsActive());
 }

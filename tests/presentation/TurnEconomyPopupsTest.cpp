@@ -267,7 +267,9 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
     EXPECT_FALSE(tax.btn->IsActive());
     // What is due stands beside what the player has.
     EXPECT_TRUE(tax.DueText->IsActive());
-    EXPECT_EQ(tax.DueText->Text(), "갚을 돈 " + std::string(TaxPopup::SpriteCoinStr) + "65");
+    const int32_t due =
+        content->Balance.BalanceData.DifficultyData[StageDifficulty::Easy].Stage_Tax_GoldList[1];
+    EXPECT_EQ(tax.DueText->Text(), "갚을 돈 " + std::string(TaxPopup::SpriteCoinStr) + std::to_string(due));
     EXPECT_EQ(tax.GoldText->Text(), std::string(TaxPopup::SpriteCoinStr) + "3");
     Click(*tax.AdsBtn);
     EXPECT_TRUE(ui.NoAdsPopup->IsOpen());
@@ -300,8 +302,10 @@ TEST_F(TurnEconomyPopupsTest, AnUnpayableInstalmentWaitsForItsAnswer) {
 }
 
 TEST_F(TurnEconomyPopupsTest, PaidGoldFliesToTheCollectorAndTheGiftComesUpBeforeTheOffer) {
-    Data().SpinCount = 6;  // instalment 1 (25) is due
-    Data().GameMoney = 40;
+    const int32_t due =
+        content->Balance.BalanceData.DifficultyData[StageDifficulty::Easy].Stage_Tax_GoldList[0];
+    Data().SpinCount = 6;  // instalment 1 is due
+    Data().GameMoney = due + 15;
     popups->OpenTaxPopup(false);
     TaxPopup& tax = popups->Tax();
     Click(*tax.btn);
@@ -314,7 +318,7 @@ TEST_F(TurnEconomyPopupsTest, PaidGoldFliesToTheCollectorAndTheGiftComesUpBefore
               content->Balance.BalanceData.DifficultyData[StageDifficulty::Easy].Give_SpinItemCount);
     EXPECT_FALSE(tax.DueText->IsActive());
     ASSERT_TRUE(tax.PaidGoldFlying());
-    EXPECT_EQ(tax.PaidGoldText->Text(), std::string(TaxPopup::SpriteCoinStr) + "25");
+    EXPECT_EQ(tax.PaidGoldText->Text(), std::string(TaxPopup::SpriteCoinStr) + std::to_string(due));
     Seconds(0.3);
     Shoot("tax-popup-paid.png");
     Seconds(TaxPopup::kPaidFlightSeconds);

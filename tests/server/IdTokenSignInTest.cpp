@@ -7,7 +7,7 @@
 
 #include "ServerFixture.h"
 #include "TestIdentityProvider.h"
-#include "server/Base64Url.h"
+#include "online/Base64Url.h"
 
 namespace {
 

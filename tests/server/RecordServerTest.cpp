@@ -17,7 +17,9 @@ std::string SampleStageData() {
     run.NowStageDifficulty = StageDifficulty::Hard;
     run.GameMoney = 120;
     run.SpinCount = 7;
-    run.AddHaveItem(std::make_shared<StageItemData>(Item::Pig));
+    // A long run: more than the 8 KiB that some HTTP libraries allow a form body by default.
+    for (int i = 0; i < 80; ++i)
+        run.AddHaveItem(std::make_shared<StageItemData>(i % 2 ? Item::Pig : Item::Slime));
     run.AddHaveTreasure(std::make_shared<StageTreasureData>(Treasure::Bandits));
     return ToJson(run).dump();
 }
@@ -58,6 +60,7 @@ TEST_P(RecordServerTest, SavedRecordsLoadBackByteForByteAndSurviveARestart) {
 
     // The latest save replaces the one before.
     const std::string stage = SampleStageData();
+    ASSERT_GT(stage.size(), 8192u);
     Server().PostForm("/SavePlayerData.php",
                       {{"ID", account.id}, {"PlayerData", kPlayerData}, {"StageData", stage}}, account.token);
     Start();  // a new server process on the same database

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "server/Base64Url.h"
+#include "online/Base64Url.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 #include "catalogue/ContentLoader.h"
 #include "catalogue/JsonValue.h"
@@ -25,6 +28,10 @@ SimulationReport Simulate(const SimulationPlan& plan, std::string_view policyNam
     return Simulator::Run(plan, content, *policy);
 }
 
+int32_t Threads() {
+    return static_cast<int32_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
 int Lab(std::vector<std::string> args, std::string& out, std::string& err) {
     std::ostringstream o;
     std::ostringstream e;
@@ -33,6 +40,17 @@ int Lab(std::vector<std::string> args, std::string& out, std::string& err) {
     err = e.str();
     return code;
 }
+
+struct Band {
+    double low, high;
+};
+
+// The targets of docs/balance.md, for the greedy player.
+const std::map<StageDifficulty, Band> kTargets{
+    {StageDifficulty::Easy, {0.60, 0.80}},
+    {StageDifficulty::Normal, {0.30, 0.50}},
+    {StageDifficulty::Hard, {0.10, 0.25}},
+};
 
 }  // namespace
 
@@ -111,4 +129,61 @@ TEST(Simulate, CommandWritesTheReportAndRefusesBadOptions) {
         EXPECT_EQ(Lab(mistake.args, out, err), 2) << mistake.complaint;
         EXPECT_NE(err.find(mistake.complaint), std::string::npos) << err;
     }
+}
+
+// Whole runs of the shipped content: the balance stays in its bands, and no run, however it is
+// played, breaks the run invariants. Both play fixed seeds, so a failure replays exactly with
+// `reeldebt-lab simulate --seed ...` (docs/balance.md).
+
+// 150 runs measure a rate to within about 8 points (95 %), so the bands are widened by that much:
+// the check catches content that moves a rate clearly out of its band, not noise. (The balance
+// itself is measured with 10,000 runs per job and difficulty, docs/balance.md.)
+TEST(ShippedContentRuns, TheGreedyPlayersClearRatesStayInTheirBands) {
+    constexpr double kSlack = 0.09;
+    constexpr double kJobSpread = 0.10 + kSlack;
+    SimulationPlan plan;
+    plan.runs = 150;
+    plan.threads = Threads();
+    plan.seed = 2024;
+    const SimulationReport greedy = Simulate(plan, "greedy");
+    std::map<StageDifficulty, std::pair<double, double>> spread;  // lowest and highest job rate
+    for (const EntryReport& entry : greedy.entries) {
+        const Band band = kTargets.at(entry.difficulty);
+        const double rate = entry.ClearRate();
+        EXPECT_GE(rate, band.low - kSlack) << EnumName(entry.job) << " " << EnumName(entry.difficulty);
+        EXPECT_LE(rate, band.high + kSlack) << EnumName(entry.job) << " " << EnumName(entry.difficulty);
+        auto& [lowest, highest] = spread.try_emplace(entry.difficulty, rate, rate).first->second;
+        lowest = std::min(lowest, rate);
+        highest = std::max(highest, rate);
+    }
+    for (const auto& [difficulty, rates] : spread) {
+        EXPECT_LE(rates.second - rates.first, kJobSpread) << EnumName(difficulty) << ": the jobs drift apart";
+    }
+
+    // A player who picks at random clears clearly less often: the choices matter.
+    plan.difficulties = {StageDifficulty::Easy};
+    const SimulationReport random = Simulate(plan, "random");
+    for (size_t i = 0; i < random.entries.size(); ++i) {
+        EXPECT_LE(random.entries[i].ClearRate() + 0.3, greedy.entries[i * 3].ClearRate())
+            << EnumName(random.entries[i].job);
+    }
+}
+
+// Random choices reach the odd corners of the content (curses, long chains, full grids). 300 runs
+// of every job and difficulty fit in about a minute under the sanitizers; every spin of every run
+// is checked: the gold the counter was handed is the gold the run gained, only
+// owned instances stand on slots, no treasure is owned twice, counters stay in range.
+TEST(ShippedContentRuns, RandomRunsKeepTheRunInvariantsAfterEverySpin) {
+    SimulationPlan plan;
+    plan.runs = 300;
+    plan.threads = Threads();
+    plan.seed = 99;
+    plan.checkInvariants = true;
+    const SimulationReport report = Simulate(plan, "random");
+    EXPECT_EQ(report.FirstProblem(), "");
+    int64_t spins = 0;
+    for (const EntryReport& entry : report.entries) {
+        for (const RunRecord& run : entry.runs) spins += run.spins;
+    }
+    EXPECT_GT(spins, 2700) << "every run plays at least one instalment period";
 }

@@ -1,4 +1,4 @@
-#include "server/Base64Url.h"
+#include "online/Base64Url.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
-// URL-safe base64 without padding (RFC 4648 section 5), the encoding of JSON Web Tokens and keys.
+// URL-safe base64 without padding (RFC 4648 section 5), the encoding of JSON Web Tokens and keys
+// (the record server's ID-token check, the game's PKCE sign-in).
 
 #include <optional>
 #include <string>
