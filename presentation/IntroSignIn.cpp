@@ -1,9 +1,19 @@
 #include "presentation/IntroSignIn.h"
 
+#include "engine/core/SystemCalendar.h"
 #include "engine/ui/Application.h"
 #include "online/GoogleLogin.h"
 #include "persistence/DataManager.h"
 #include "progression/PlayerData.h"
+
+namespace {
+
+bool RefreshDailyQuests() {
+    PlayerData& profile = DataManager::playerData();
+    return profile.PlayerQuestData.GetNewQuest(profile, engine::SystemCalendar().Now());
+}
+
+}  // namespace
 
 IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
                          std::function<void()> openTutorialInvitation)
@@ -14,13 +24,16 @@ IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
                               std::function<void()> after) {
         DataManager::LoadServerData(loop, component, std::move(after));
     };
-    // The daily quests and their popup join here once they exist; until then nothing is renewed.
+    // The daily quests are renewed when a new day has begun (after the sign-in the first time, on
+    // every later return to the title). Their popup is not built yet, so nothing opens.
+    steps.refreshQuests = RefreshDailyQuests;
     // The identity provider's button shows only when one is configured (oidc-issuer, oidc-client-id).
     manager_ = std::make_unique<LoginManager>(app.Tasks(), AccountService::DefaultInstance(), popup_,
                                               GoogleLogin::Game(), steps);
     LoginPopup::Next next;
     next.tutorialPlayed = [] { return DataManager::playerData().TutorialFlag; };
     next.openTutorialInvitation = std::move(openTutorialInvitation);
+    next.refreshQuests = RefreshDailyQuests;
     popup_.Connect(*manager_, next);
 }
 

@@ -163,3 +163,21 @@ TEST(GameScreensTest, TheTitleStartsWithEnterAndAsksBeforeQuittingOnADoubleBack)
     EXPECT_EQ(game->Scenes().CurrentName(), "MainScene");
     StageGameManager::AccessGameData().Reset();
 }
+
+TEST(GameScreensTest, ReturningToTheTitleOnANewDayDrawsTheDailyQuests) {
+    auto game = CreateGame(FreshSaves::With(Offscreen()));
+    game->Run(5);
+    PlayerData& profile = StageGameManager::AccessPlayerData();
+    profile.PlayerQuestData = PlayerQuestData();
+    profile.PlayCount = 0;
+    game->Scenes().Load(IntroScene::kName);
+    game->Run(5);
+    EXPECT_TRUE(profile.PlayerQuestData.Quests.empty()) << "no run finished yet";
+
+    profile.PlayCount = 1;  // a run was finished; the quests were last drawn long ago
+    game->Scenes().Load(IntroScene::kName);
+    game->Run(5);
+    EXPECT_EQ(profile.PlayerQuestData.Quests.size(), 3u);
+    EXPECT_NE(profile.PlayerQuestData.QuestTime, engine::LocalDateTime{});
+    profile = PlayerData();
+}
