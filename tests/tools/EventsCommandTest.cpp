@@ -6,25 +6,9 @@
 
 #include "catalogue/JsonValue.h"
 #include "tests/support/TempFolder.h"
-#include "tools/Lab.h"
+#include "tests/tools/LabRun.h"
 
 namespace {
-
-struct LabRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-LabRun Lab(std::vector<std::string> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    LabRun run;
-    run.exitCode = RunLab(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 std::string Event(const std::string& name, const std::string& turn = "") {
     std::string line = R"({"time":"2026-12-24T10:00:00.000Z","event":")" + name + "\"";

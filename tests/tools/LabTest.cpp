@@ -1,4 +1,4 @@
-#include "tools/Lab.h"
+#include "tests/tools/LabRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +14,6 @@
 #include "tests/support/TestContent.h"
 
 namespace {
-
-struct LabRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-LabRun Lab(std::vector<std::string> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    LabRun run;
-    run.exitCode = RunLab(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 // The shipped-like catalogue with treasures.json replaced by these records.
 void WriteWithTreasures(const TempFolder& folder, const Json& treasures) {
@@ -84,8 +68,9 @@ TEST(Lab, CheckPassesCompleteContentAndListsProblemsOtherwise) {
     EXPECT_EQ(good.exitCode, 0) << good.out;
     // The test catalogue has no effects: every effect class is unused, which only warns.
     EXPECT_TRUE(good.out.starts_with("warning: effect class ")) << good.out;
-    EXPECT_TRUE(good.out.ends_with("\ncontent OK: 163 items, 80 treasures, 3 jobs, 3 difficulties, 23 quests in " +
-                                   folder.Path().string() + "\n"))
+    EXPECT_TRUE(
+        good.out.ends_with("\ncontent OK: 163 items, 80 treasures, 3 jobs, 3 difficulties, 23 quests in " +
+                           folder.Path().string() + "\n"))
         << good.out;
 
     content.Items.ItemDatas.erase(Item::Pig);

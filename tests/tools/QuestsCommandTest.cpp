@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/TempFolder.h"
-#include "tools/Lab.h"
+#include "tests/tools/LabRun.h"
 
 namespace {
 
@@ -19,13 +19,8 @@ struct QuestsRun {
 
 QuestsRun Quests(std::vector<std::string> args) {
     args.insert(args.begin(), "quests");
-    std::ostringstream out;
-    std::ostringstream err;
-    QuestsRun run;
-    run.exitCode = RunLab(args, out, err);
-    run.out = nlohmann::json::parse(out.str(), nullptr, false);
-    run.err = err.str();
-    return run;
+    const LabRun lab = Lab(std::move(args));
+    return {lab.exitCode, nlohmann::json::parse(lab.out, nullptr, false), lab.err};
 }
 
 }  // namespace
