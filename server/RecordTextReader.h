@@ -3,14 +3,15 @@
 // in between: the record server checks every record it stores this way, and building a
 // nlohmann::json tree first cost it more than everything else a request does.
 //
-// The shapes come from the records themselves (their VisitFields, as for the game's reader in
-// run/RecordJson.h), and the rules are the game reader's, so that the server takes exactly the
-// texts the game can read back: member names match ignoring case (an exact match first, else the
-// first in byte order, and of a member named twice the last), unknown members are ignored,
-// absent or null members keep the value of a new record, lists and dictionaries refuse null
-// entries, integers must fit 32 bits, floats the float range, enumeration values and dictionary
-// keys must exist (keys by name or by number). A text that is not JSON at all is refused as such
-// even when a member before the fault is wrong, as the game's reader would.
+// The shapes come from the records themselves (their VisitFields, walked as in run/RecordWalk.h
+// like the game's reader in run/RecordJson.h), and the rules are the game reader's, so that the
+// server takes exactly the texts the game can read back: member names match ignoring case (an
+// exact match first, else the first in byte order, and of a member named twice the last),
+// unknown members are ignored, absent or null members keep the value of a new record, lists and
+// dictionaries refuse null entries, integers must fit 32 bits, floats the float range,
+// enumeration values and dictionary keys must exist (keys by name or by number). A text that is
+// not JSON at all is refused as such even when a member before the fault is wrong, as the game's
+// reader would.
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,7 @@
 #include "engine/core/DateTimeText.h"
 #include "rulecore/Enums.h"
 #include "run/MemberKind.h"
+#include "run/RecordWalk.h"
 #include "server/JsonCursor.h"
 
 class RecordTextReader {
@@ -70,31 +72,15 @@ private:
             switch (kind) {
                 case Kind::Root:
                     return {};
-                case Kind::Member: {
-                    std::string text = parent->Text();
-                    return text.empty() ? std::string(name) : text + "." + std::string(name);
-                }
-                case Kind::Element:
-                    return parent->Text() + "[" + std::to_string(index) + "]";
+                case Kind::Member:
                 case Kind::Key:
-                    return parent->Text() + "." + std::string(name);
+                    return record_walk::MemberPath(parent->Text(), name);
+                case Kind::Element:
+                    return record_walk::ElementPath(parent->Text(), index);
             }
             return {};
         }
     };
-
-    template <typename T>
-    struct IsVector : std::false_type {};
-    template <typename T>
-    struct IsVector<std::vector<T>> : std::true_type {};
-    template <typename T>
-    struct IsMap : std::false_type {};
-    template <typename K, typename V>
-    struct IsMap<std::map<K, V>> : std::true_type {};
-    template <typename T>
-    struct IsSharedPtr : std::false_type {};
-    template <typename T>
-    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
     explicit RecordTextReader(JsonCursor& cursor) : cursor_(cursor) {}
 
@@ -164,11 +150,12 @@ private:
             if (!read) return Fail(error, path.Text(), "expects an ISO 8601 date and time");
             value = *read;
             return true;
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (record_walk::IsList<T>::value) {
             return ReadVector(next, value, path, error);
-        } else if constexpr (IsMap<T>::value) {
+        } else if constexpr (record_walk::IsDictionary<T>::value) {
             return ReadMap(next, value, path, error);
         } else {
+            static_assert(SavedRecord<T>, "no JSON form for this member type");
             return ReadRecord(next, value, path, error);
         }
     }
@@ -219,17 +206,12 @@ private:
             const Path element{&path, Path::Kind::Element, {}, i};
             bool read = false;
             if (cursor_.PeekValue() == 'n') {
-                // A missing owned instance would be dereferenced by every rule.
+                // A list has no gaps: a missing owned instance would be dereferenced by every rule.
                 if (!cursor_.ReadNull()) return false;
                 Fail(error, element.Text(), "is null");
-            } else if constexpr (IsSharedPtr<T>::value) {
-                auto entry = std::make_shared<typename T::element_type>();
-                read = ReadValue(*entry, element, error);
-                if (read) list.push_back(std::move(entry));
             } else {
-                T entry{};
-                read = ReadValue(entry, element, error);
-                if (read) list.push_back(std::move(entry));
+                read = record_walk::AppendElement(
+                    list, [&](auto& entry) { return ReadValue(entry, element, error); });
             }
             if (!read) {
                 cursor_.SkipRest(false);
