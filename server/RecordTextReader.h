@@ -26,7 +26,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -160,18 +159,46 @@ private:
         }
     }
 
-    // ParseEnum by a hash of the name: a run names a few hundred items, and a binary search of
-    // the names per lookup was a large part of reading one.
+    // ParseEnum through an open-addressing table of the names: a run names a few hundred items,
+    // and a binary search of the names (or a node-based hash map) per lookup was a large part of
+    // reading one.
+    template <typename E>
+    class EnumNames {
+    public:
+        EnumNames() {
+            const auto entries = EnumEntries<E>();
+            size_t size = 16;
+            while (size < entries.size() * 4) size *= 2;
+            slots_.assign(size, kEmpty);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                size_t slot = Hash(entries[i].name) & (size - 1);
+                while (slots_[slot] != kEmpty) slot = (slot + 1) & (size - 1);
+                slots_[slot] = static_cast<uint32_t>(i);
+            }
+        }
+        std::optional<E> Find(std::string_view name) const {
+            const auto entries = EnumEntries<E>();
+            const size_t mask = slots_.size() - 1;
+            for (size_t slot = Hash(name) & mask; slots_[slot] != kEmpty; slot = (slot + 1) & mask) {
+                if (entries[slots_[slot]].name == name) return entries[slots_[slot]].value;
+            }
+            return std::nullopt;
+        }
+
+    private:
+        static constexpr uint32_t kEmpty = UINT32_MAX;
+        static size_t Hash(std::string_view name) {
+            uint64_t hash = 14695981039346656037ull;  // FNV-1a
+            for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return static_cast<size_t>(hash ^ (hash >> 29));
+        }
+        std::vector<uint32_t> slots_;
+    };
+
     template <typename E>
     static std::optional<E> FindEnumName(std::string_view name) {
-        static const std::unordered_map<std::string_view, E> byName = [] {
-            std::unordered_map<std::string_view, E> names;
-            for (const auto& entry : EnumEntries<E>()) names.emplace(entry.name, entry.value);
-            return names;
-        }();
-        const auto found = byName.find(name);
-        if (found == byName.end()) return std::nullopt;
-        return found->second;
+        static const EnumNames<E> names;
+        return names.Find(name);
     }
 
     template <typename E>
@@ -248,14 +275,18 @@ private:
                       std::vector<std::pair<K, std::string>>& spellings) {
         const auto [entry, added] = map.try_emplace(key, std::move(mapped));
         if constexpr (std::is_enum_v<K>) {
-            const auto other = std::ranges::find(spellings, key, &std::pair<K, std::string>::first);
+            const auto other = spellings.empty()
+                                   ? spellings.end()
+                                   : std::ranges::find(spellings, key, &std::pair<K, std::string>::first);
             if (!added) {
                 const std::string_view kept =
                     other != spellings.end() ? std::string_view(other->second) : EnumName(key);
                 if (spelling < kept) return;
                 entry->second = std::move(mapped);
             }
-            const bool byName = spelling == EnumName(key);
+            // A name is an identifier; a number starts with a digit or a minus.
+            const bool byName =
+                !spelling.empty() && spelling[0] != '-' && !(spelling[0] >= '0' && spelling[0] <= '9');
             if (other != spellings.end()) {
                 if (byName) {
                     spellings.erase(other);
