@@ -277,9 +277,16 @@ void SqliteRecordStore::CheckpointLoop() {
         sqlite3_wal_checkpoint_v2(checkpointer_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames,
                                   &copiedFrames);
         // The writer starts the WAL over only once all of it has been copied back, which never
-        // happens while it keeps appending: it copies the rest itself between two batches.
-        if (copiedFrames < walFrames) walCatchUp_ = true;
+        // happens while it keeps appending. Each pass leaves what was appended during it; once
+        // that is little, the writer copies it itself between two batches (a short pause),
+        // otherwise another pass follows at once.
+        const int left = walFrames - copiedFrames;
         lock.lock();
+        if (left > kCatchUpFrames) {
+            checkpointDue_ = true;
+        } else if (left > 0) {
+            walCatchUp_ = true;
+        }
     }
 }
 

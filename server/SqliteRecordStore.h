@@ -86,6 +86,8 @@ private:
 
     // A checkpoint is started once the WAL holds this many pages (16 MiB of 4 KiB pages).
     static constexpr int kCheckpointFrames = 4096;
+    // The most pages the writer copies back itself, pausing the writes meanwhile.
+    static constexpr int kCatchUpFrames = 256;
 
     // A reading connection from the pool, handed back when the lease ends.
     class ReadLease;
