@@ -3,10 +3,12 @@
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
 #include "presentation/IntroSignIn.h"
+#include "presentation/Intro_InvenPopup.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectJobPopup.h"
+#include "presentation/ShowItemInfo.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TutorialPopup.h"
@@ -243,12 +245,24 @@ void IntroScene::Load(engine::Application& app) {
         if (options_) options_->Open();
     });
 
+    // Every item and treasure of the game, each job's own locked until the job's level reaches it.
+    auto& collection = AddRoundButton(root, "CollectionButton", "emoji:📖",
+                                      RectTransform::Pinned({1.0f, 1.0f}, {-172, -40}, {112, 112}),
+                                      SlotLook::kSmallPictureSize);
+    AddLabel(collection, "Caption", "도감", 30, palette::kCream, engine::FontWeight::Bold)
+        .SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, -44}, {160, 40}));
+    collection.onClick.AddListener([this] {
+        if (collection_) collection_->Open();
+    });
+
     auto& popups = root.AddChild<engine::Node>("Popups");
     popups.SetRect(RectTransform::Stretched());
     options_ = &popups.AddChild<Intro_OptionPopup>("Intro_OptionPopup", StageGameManager::AccessPlayerData());
     selectJob_ = &popups.AddChild<SelectJobPopup>();
     selectJob_->LoadMainScene = [&app] { app.Scenes().Load(MainScene::kName); };
     ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
+    collection_ = &popups.AddChild<Intro_InvenPopup>(StageGameManager::AccessPlayerData());
+    infoPanels_ = ShowItemInfoPopup_ObjectPool::AddLayer(root, app, *ui_);
 
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
 
@@ -270,5 +284,6 @@ void IntroScene::Update(engine::Application& app, float dt) {
 
 void IntroScene::Unload(engine::Application&) {
     signIn_.reset();
+    infoPanels_.reset();
     ui_.reset();
 }

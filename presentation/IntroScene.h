@@ -14,8 +14,10 @@
 #include <memory>
 
 class IntroSignIn;
+class Intro_InvenPopup;
 class Intro_OptionPopup;
 class SelectJobPopup;
+class ShowItemInfoPopup_ObjectPool;
 class TutorialPopup;
 class UIManager;
 
@@ -46,6 +48,7 @@ public:
 
     UIManager* Ui() { return ui_.get(); }
     Intro_OptionPopup* Options() { return options_; }
+    Intro_InvenPopup* Collection() { return collection_; }
     // The invitation to the tutorial (the sign-in flow opens it for a profile without
     // TutorialFlag); null before Load.
     TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
@@ -56,5 +59,7 @@ private:
     Intro_OptionPopup* options_ = nullptr;
     SelectJobPopup* selectJob_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
-    std::unique_ptr<IntroSignIn> signIn_;  // the sign-in popup on top of everything
+    Intro_InvenPopup* collection_ = nullptr;
+    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // the collection's panels
+    std::unique_ptr<IntroSignIn> signIn_;                       // the sign-in popup on top of everything
 };
