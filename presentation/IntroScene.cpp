@@ -6,6 +6,7 @@
 #include "presentation/Intro_InvenPopup.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
+#include "presentation/QuestPopup.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectJobPopup.h"
 #include "presentation/ShowItemInfo.h"
@@ -244,10 +245,16 @@ void IntroScene::Load(engine::Application& app) {
     option.onClick.AddListener([this] {
         if (options_) options_->Open();
     });
+    auto& quests = AddRoundButton(root, "QuestButton", "emoji:📜",
+                                  RectTransform::Pinned({1.0f, 1.0f}, {-172, -40}, {112, 112}),
+                                  SlotLook::kSmallPictureSize);
+    quests.onClick.AddListener([this] {
+        if (questPopup_) questPopup_->Open();
+    });
 
     // Every item and treasure of the game, each job's own locked until the job's level reaches it.
     auto& collection = AddRoundButton(root, "CollectionButton", "emoji:📖",
-                                      RectTransform::Pinned({1.0f, 1.0f}, {-172, -40}, {112, 112}),
+                                      RectTransform::Pinned({1.0f, 1.0f}, {-304, -40}, {112, 112}),
                                       SlotLook::kSmallPictureSize);
     AddLabel(collection, "Caption", "도감", 30, palette::kCream, engine::FontWeight::Bold)
         .SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, -44}, {160, 40}));
@@ -261,15 +268,24 @@ void IntroScene::Load(engine::Application& app) {
     selectJob_ = &popups.AddChild<SelectJobPopup>();
     selectJob_->LoadMainScene = [&app] { app.Scenes().Load(MainScene::kName); };
     ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
+    questPopup_ = &popups.AddChild<QuestPopup>(
+        "QuestPopup", StageGameManager::AccessPlayerData().PlayerQuestData, app.Input());
     collection_ = &popups.AddChild<Intro_InvenPopup>(StageGameManager::AccessPlayerData());
+    // The item pictures of the quest descriptions and the collection explain themselves over
+    // every popup.
     infoPanels_ = ShowItemInfoPopup_ObjectPool::AddLayer(root, app, *ui_);
 
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
 
     // Last, so the sign-in popup lies over everything of the title screen.
-    signIn_ = std::make_unique<IntroSignIn>(app, root, [this] {
-        if (tutorialPopup_) tutorialPopup_->Open();
-    });
+    signIn_ = std::make_unique<IntroSignIn>(
+        app, root,
+        [this] {
+            if (tutorialPopup_) tutorialPopup_->Open();
+        },
+        [this] {
+            if (questPopup_) questPopup_->Open();
+        });
     signIn_->Start();
 }
 

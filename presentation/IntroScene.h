@@ -15,6 +15,7 @@
 
 class IntroSignIn;
 class Intro_InvenPopup;
+class QuestPopup;
 class Intro_OptionPopup;
 class SelectJobPopup;
 class ShowItemInfoPopup_ObjectPool;
@@ -52,6 +53,8 @@ public:
     // The invitation to the tutorial (the sign-in flow opens it for a profile without
     // TutorialFlag); null before Load.
     TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
+    // The daily quests; null before Load.
+    QuestPopup* Quest_Popup() const { return questPopup_; }
 
 private:
     std::unique_ptr<UIManager> ui_;
@@ -59,7 +62,8 @@ private:
     Intro_OptionPopup* options_ = nullptr;
     SelectJobPopup* selectJob_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
+    QuestPopup* questPopup_ = nullptr;
     Intro_InvenPopup* collection_ = nullptr;
-    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // the collection's panels
+    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over the popups
     std::unique_ptr<IntroSignIn> signIn_;                       // the sign-in popup on top of everything
 };
