@@ -20,6 +20,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kTile = 156.0f;
+constexpr float kNameSize = 27.0f;
 constexpr engine::Color kEmptyTile = engine::Color::Hex(0xE9DCC0);
 
 engine::Label& AddCounter(engine::Node& tile, const char* name, Vec2 anchor, Vec2 offset,
@@ -82,9 +83,10 @@ InvenCell::InvenCell(std::string name) : engine::Node(std::move(name)) {
     image->SetRaycastTarget(false);
     pictureName_ = &AddLabel(*tile_, "PictureName", "", 28, palette::kInk, engine::FontWeight::Bold);
     pictureName_->SetRect(RectTransform::Stretched(8, 8, 8, 8));
-    NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 52}), "",
-                                 30.0f, UiTheme::kText, true);
-    NameText->Style().wrap = false;
+    // Long names ("나무 정령 토벌 의뢰") take two lines rather than running into the next cell.
+    NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 64}), "",
+                                 kNameSize, UiTheme::kText, true);
+    NameText->Style().lineSpacing = 1.0f;
     NameText->SetRaycastTarget(false);
 
     ItemInfoPress& press = AddItemInfoPress(*this, [this] { return Shown(); });
@@ -98,7 +100,7 @@ InvenCell::InvenCell(std::string name) : engine::Node(std::move(name)) {
 void InvenCell::Clear() {
     pictureName_->SetText("");
     NameText->SetText("");
-    NameText->SetFontSize(30.0f);
+    NameText->SetFontSize(kNameSize);
     NameText->Rect().anchoredPosition = Text_Pos;
     image->SetActive(false);
     tile_->SetActive(true);
