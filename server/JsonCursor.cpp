@@ -1,5 +1,6 @@
 #include "server/JsonCursor.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -64,6 +65,13 @@ size_t Utf8SequenceLength(const unsigned char* at, const unsigned char* end) {
     return 0;
 }
 
+// The bytes that stand for themselves in a string: printable ASCII but the quote and backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
 }  // namespace
 
 double JsonCursor::Number::AsDouble() const {
@@ -97,7 +105,10 @@ bool JsonCursor::Fail() {
 }
 
 void JsonCursor::SkipSpace() {
-    while (at_ < end_ && (*at_ == ' ' || *at_ == '\t' || *at_ == '\n' || *at_ == '\r')) ++at_;
+    // Through a local pointer: the compiler must assume a char read may alias the member.
+    const char* at = at_;
+    while (at < end_ && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) ++at;
+    at_ = at;
 }
 
 bool JsonCursor::AtEnd() {
@@ -134,29 +145,50 @@ bool JsonCursor::ReadNumber(Number& number) {
     SkipSpace();
     if (failed_) return false;
     const char* const start = at_;
-    const bool negative = at_ < end_ && *at_ == '-';
-    if (negative) ++at_;
-    if (at_ == end_ || !IsDigit(*at_)) return Fail();
-    if (*at_ == '0') {
-        ++at_;
+    const char* const end = end_;
+    const char* at = at_;
+    const auto digits = [&at, end] {
+        while (at < end && IsDigit(*at)) ++at;
+    };
+    const bool negative = at < end && *at == '-';
+    if (negative) ++at;
+    if (at == end || !IsDigit(*at)) return Fail();
+    if (*at == '0') {
+        ++at;
     } else {
-        while (at_ < end_ && IsDigit(*at_)) ++at_;
+        digits();
     }
     bool integral = true;
-    if (at_ < end_ && *at_ == '.') {
+    if (at < end && *at == '.') {
         integral = false;
-        ++at_;
-        if (at_ == end_ || !IsDigit(*at_)) return Fail();
-        while (at_ < end_ && IsDigit(*at_)) ++at_;
+        ++at;
+        if (at == end || !IsDigit(*at)) return Fail();
+        digits();
     }
-    if (at_ < end_ && (*at_ == 'e' || *at_ == 'E')) {
+    if (at < end && (*at == 'e' || *at == 'E')) {
         integral = false;
-        ++at_;
-        if (at_ < end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-        if (at_ == end_ || !IsDigit(*at_)) return Fail();
-        while (at_ < end_ && IsDigit(*at_)) ++at_;
+        ++at;
+        if (at < end && (*at == '+' || *at == '-')) ++at;
+        if (at == end || !IsDigit(*at)) return Fail();
+        digits();
     }
+    at_ = at;
     if (integral) {
+        // Up to 18 digits always fit: summed here, as nearly every number of a record is short.
+        const char* const first = start + (negative ? 1 : 0);
+        if (at - first <= 18) {
+            uint64_t value = 0;
+            for (const char* digit = first; digit < at; ++digit)
+                value = value * 10 + static_cast<uint64_t>(*digit - '0');
+            if (negative) {
+                number.kind = Number::Kind::Signed;
+                number.signedValue = -static_cast<int64_t>(value);
+            } else {
+                number.kind = Number::Kind::Unsigned;
+                number.unsignedValue = value;
+            }
+            return true;
+        }
         // Like the game's parser: an integer that does not fit 64 bits becomes a double.
         if (negative) {
             const auto parsed = std::from_chars(start, at_, number.signedValue);
@@ -257,11 +289,10 @@ bool JsonCursor::ScanString(std::string_view* text, std::string* scratch) {
     for (;;) {
         // The plain run: printable ASCII other than the quote and the backslash.
         const char* const run = at_;
-        while (at_ < end_) {
-            const auto c = static_cast<unsigned char>(*at_);
-            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-            ++at_;
-        }
+        const char* at = at_;
+        const char* const end = end_;
+        while (at < end && kPlain[static_cast<unsigned char>(*at)]) ++at;
+        at_ = at;
         if (escaped && scratch) scratch->append(run, at_);
         if (at_ == end_) return Fail();
         const auto c = static_cast<unsigned char>(*at_);

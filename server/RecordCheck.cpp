@@ -9,7 +9,7 @@ namespace {
 
 // Reads the text as the record, which the load answer must be able to carry on a single line.
 template <typename T>
-bool ReadOneLineRecord(std::string_view text, T& record, std::string& error) {
+bool ReadOneLineRecord(std::string_view text, T& record, std::string& error, RecordTextReader::Keep keep) {
     const bool oneLine = text.find('\n') == std::string_view::npos &&
                          text.find('\r') == std::string_view::npos &&
                          text.find("<br>") == std::string_view::npos;
@@ -17,7 +17,7 @@ bool ReadOneLineRecord(std::string_view text, T& record, std::string& error) {
         error = "the record must be written on one line";
         return false;
     }
-    switch (RecordTextReader::Read(text, record, error)) {
+    switch (RecordTextReader::Read(text, record, error, keep)) {
         case RecordTextReader::Result::Read:
             return true;
         case RecordTextReader::Result::NotJson:
@@ -37,13 +37,15 @@ bool ReadOneLineRecord(std::string_view text, T& record, std::string& error) {
 namespace record_check {
 
 bool IsStageGameData(std::string_view text, std::string& error) {
+    // The verdict beyond reading looks at the lists only.
     StageGameData read;
-    return ReadOneLineRecord(text, read, error) && NamesOnlyRealEntries(read, error);
+    return ReadOneLineRecord(text, read, error, RecordTextReader::Keep::AllButDictionaries) &&
+           NamesOnlyRealEntries(read, error);
 }
 
 bool IsPlayerData(std::string_view text, std::string& error) {
     PlayerData read;
-    return ReadOneLineRecord(text, read, error);
+    return ReadOneLineRecord(text, read, error, RecordTextReader::Keep::AllButDictionaries);
 }
 
 }  // namespace record_check

@@ -44,15 +44,23 @@ public:
         Invalid,    // an object, but a member is not what the record allows (see the error)
     };
 
+    // What a read keeps of what it checks.
+    enum class Keep {
+        Everything,
+        // Dictionaries are checked entry by entry but left empty: a check whose verdict does not
+        // depend on them (the lists' real identifiers) need not build hundreds of map nodes.
+        AllButDictionaries,
+    };
+
     // Reads `text` into `record`, which should be freshly constructed. On Invalid, `error` names
     // the member as the game's reader does ("HaveItems[2].item is no Item value").
     template <typename T>
-    static Result Read(std::string_view text, T& record, std::string& error) {
+    static Result Read(std::string_view text, T& record, std::string& error, Keep keep = Keep::Everything) {
         JsonCursor cursor(text);
         if (cursor.PeekValue() != '{') {
             return cursor.SkipValue() && cursor.AtEnd() ? Result::NotObject : Result::NotJson;
         }
-        RecordTextReader reader(cursor);
+        RecordTextReader reader(cursor, keep == Keep::Everything);
         const bool read = reader.ReadValue(record, Path{}, error);
         if (cursor.Failed() || !cursor.AtEnd()) return Result::NotJson;
         return read ? Result::Read : Result::Invalid;
@@ -81,7 +89,8 @@ private:
         }
     };
 
-    explicit RecordTextReader(JsonCursor& cursor) : cursor_(cursor) {}
+    RecordTextReader(JsonCursor& cursor, bool keepDictionaries)
+        : cursor_(cursor), keepDictionaries_(keepDictionaries) {}
 
     static bool Fail(std::string& error, const std::string& path, std::string_view problem) {
         error = path + " " + std::string(problem);
@@ -328,7 +337,7 @@ private:
                 V mapped{};
                 read = ReadValue(mapped, entry, entryError);
                 if (cursor_.Failed()) return false;
-                if (read) Store(map, *key, keyText, std::move(mapped), spellings);
+                if (read && keepDictionaries_) Store(map, *key, keyText, std::move(mapped), spellings);
             }
             if (!read) {
                 refused.insert_or_assign(std::string(keyText), std::move(entryError));
@@ -485,5 +494,6 @@ private:
     }
 
     JsonCursor& cursor_;
+    bool keepDictionaries_;
     std::string scratch_;
 };
