@@ -15,6 +15,8 @@
 #include <memory>
 
 class IntroSignIn;
+class QuestPopup;
+class ShowItemInfoPopup_ObjectPool;
 class Intro_OptionPopup;
 class LoadGamePopup;
 class SelectJobPopup;
@@ -42,6 +44,8 @@ public:
     // The invitation to the tutorial (the sign-in flow opens it for a profile without
     // TutorialFlag); null before Load.
     TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
+    // The daily quests; null before Load.
+    QuestPopup* Quest_Popup() const { return questPopup_; }
 
 private:
     IntroManager manager_;
@@ -49,5 +53,7 @@ private:
     engine::Button* start_ = nullptr;
     Intro_OptionPopup* options_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
-    std::unique_ptr<IntroSignIn> signIn_;  // the sign-in popup on top of everything
+    QuestPopup* questPopup_ = nullptr;
+    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over the popups
+    std::unique_ptr<IntroSignIn> signIn_;                       // the sign-in popup on top of everything
 };
