@@ -31,7 +31,14 @@ struct RunRecord {
     std::vector<Item> items;          // the items owned at the end, each once
     std::vector<Item> picks;          // the items taken from the offers, each once
     std::vector<Treasure> treasures;  // the treasures owned at the end
-    std::string problem;              // a broken run invariant (with checks on), else empty
+    // The gold each item earned over the run (all its copies together), by the slot that
+    // handed it to the counter; what treasures pay past the slots is in none of them.
+    std::map<Item, int64_t> goldByItem;
+    // The picks that carried the run: those among the fewest items that together earned half of
+    // goldByItem, the best earners first. The start content and what it makes of itself are the
+    // job's, not the player's choice, and carry no run here.
+    std::vector<Item> carriers;
+    std::string problem;  // a broken run invariant (with checks on), else empty
 };
 
 struct SimulationPlan {
@@ -51,8 +58,9 @@ struct EntryReport {
     Job job = Job::Adventurer;
     StageDifficulty difficulty = StageDifficulty::Easy;
     int32_t instalments = 0;
-    // What every run of the job starts with (and a Hard run's SpaceItem): in every collection,
-    // so left out of the winning-collection counts.
+    // What every run of the job starts with (and a Hard run's SpaceItem), with what that makes of
+    // itself: in every collection by the job's own doing, so left out of the winning-collection
+    // counts.
     std::vector<Item> startItems;
     std::vector<Treasure> startTreasures;
     std::vector<RunRecord> runs;  // in run order
