@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -138,8 +139,9 @@ double MeanCount(const std::vector<RunRecord>& runs, std::vector<Id> RunRecord::
     return clears ? Round(static_cast<double>(sum) / clears, 0.1) : 0.0;
 }
 
-std::vector<Item> Carriers(const std::map<Item, int64_t>& goldByItem) {
-    std::vector<std::pair<Item, int64_t>> earners(goldByItem.begin(), goldByItem.end());
+// The fewest items that together earned half of the gold, the best earners first.
+std::vector<Item> Carriers(const std::vector<std::pair<Item, int64_t>>& goldByItem) {
+    std::vector<std::pair<Item, int64_t>> earners = goldByItem;
     std::stable_sort(earners.begin(), earners.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     int64_t total = 0;
@@ -216,6 +218,7 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
     views.popups.SetTaxPolicy(Popups::TaxPolicy::Pay);
     views.popups.SetChooser(chooser.get());
     std::set<Item> picks;
+    std::map<Item, int64_t> goldByItem;
     run.Game().Start();
     RunInvariants invariants(run);
     if (checkInvariants) invariants.Watch();
@@ -233,7 +236,7 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
         for (const std::vector<UpGoldClass>& list : views.gold.lists()) {
             for (const UpGoldClass& gold : list) {
                 const Slot* slot = run.Machine().GetSlot(gold.x, gold.y);
-                if (slot && slot->StageItem) record.goldByItem[slot->StageItem->item] += gold.Gold;
+                if (slot && slot->StageItem) goldByItem[slot->StageItem->item] += gold.Gold;
             }
         }
         state = AfterSpin(views.popups.opened(), 0, record.paid);
@@ -256,6 +259,8 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
     record.picks.assign(picks.begin(), picks.end());
     for (const auto& owned : data.HaveTreasures) record.treasures.push_back(owned->treasure);
     std::sort(record.treasures.begin(), record.treasures.end());
+    // Kept as a plain list: a simulation holds every run's record until the report is made.
+    record.goldByItem.assign(goldByItem.begin(), goldByItem.end());
     for (const Item item : Carriers(record.goldByItem)) {
         if (picks.contains(item)) record.carriers.push_back(item);
     }

@@ -12,8 +12,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/JsonValue.h"
@@ -31,9 +31,10 @@ struct RunRecord {
     std::vector<Item> items;          // the items owned at the end, each once
     std::vector<Item> picks;          // the items taken from the offers, each once
     std::vector<Treasure> treasures;  // the treasures owned at the end
-    // The gold each item earned over the run (all its copies together), by the slot that
-    // handed it to the counter; what treasures pay past the slots is in none of them.
-    std::map<Item, int64_t> goldByItem;
+    // The gold each item earned over the run (all its copies together), by the item that stood
+    // on the slot that handed the gold to the counter when the spin ended; what treasures pay
+    // past the slots is in none of them. In item order.
+    std::vector<std::pair<Item, int64_t>> goldByItem;
     // The picks that carried the run: those among the fewest items that together earned half of
     // goldByItem, the best earners first. The start content and what it makes of itself are the
     // job's, not the player's choice, and carry no run here.

@@ -131,7 +131,10 @@ TEST(Simulate, TheStartContentAndWhatItMakesAreLeftOutOfTheWinningLists) {
         EXPECT_LE(earned, credited) << "the slots hand over part of what the run credits";
         for (const Item item : run.carriers) {
             EXPECT_TRUE(std::binary_search(run.picks.begin(), run.picks.end(), item)) << EnumName(item);
-            EXPECT_GT(run.goldByItem.at(item), 0) << EnumName(item);
+            const auto earned = std::find_if(run.goldByItem.begin(), run.goldByItem.end(),
+                                             [&](const auto& entry) { return entry.first == item; });
+            ASSERT_NE(earned, run.goldByItem.end()) << EnumName(item);
+            EXPECT_GT(earned->second, 0) << EnumName(item);
         }
     }
 }
