@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "catalogue/TreasureManager.h"
 #include "rulecore/TreasureSpinEventBase.h"
@@ -23,10 +24,10 @@ void OwnedTreasureIndex::Build(const std::vector<std::shared_ptr<StageTreasureDa
             const auto found = catalogue.TreasureDatas.find(instance->treasure);
             if (found != catalogue.TreasureDatas.end()) {
                 source.effectOfRecord = &found->second.SpinEvent;
-                source.effect = found->second.SpinEvent.get();
+                source.effect = found->second.SpinEvent;
             }
         }
-        sources_.push_back(source);
+        sources_.push_back(std::move(source));
     }
 
     // Counting sort by kind: each kind's entries stay in acquisition order. An effect reporting a
@@ -39,7 +40,7 @@ void OwnedTreasureIndex::Build(const std::vector<std::shared_ptr<StageTreasureDa
     };
     std::array<uint32_t, kKinds> counts{};
     for (const Source& source : sources_) {
-        if (const std::optional<size_t> slot = slotOf(source.effect)) ++counts[*slot];
+        if (const std::optional<size_t> slot = slotOf(source.effect.get())) ++counts[*slot];
     }
     begin_[0] = 0;
     for (size_t k = 0; k < kKinds; ++k) begin_[k + 1] = begin_[k] + counts[k];
@@ -47,8 +48,8 @@ void OwnedTreasureIndex::Build(const std::vector<std::shared_ptr<StageTreasureDa
     std::array<uint32_t, kKinds> next{};
     std::copy(begin_.begin(), begin_.end() - 1, next.begin());
     for (size_t i = 0; i < sources_.size(); ++i) {
-        if (const std::optional<size_t> slot = slotOf(sources_[i].effect)) {
-            entries_[next[*slot]++] = Entry{i, sources_[i].effect};
+        if (const std::optional<size_t> slot = slotOf(sources_[i].effect.get())) {
+            entries_[next[*slot]++] = Entry{i, sources_[i].effect.get()};
         }
     }
 }

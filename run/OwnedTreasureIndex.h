@@ -13,7 +13,8 @@
 // Treasure it stood for and the effect its record held. Before answering it compares those with
 // the list and the catalogue as they are now (a few loads per owned treasure, no lookup, no
 // virtual call) and builds itself again when anything differs. Its answers are therefore exactly
-// those of a walk of the live list.
+// those of a walk of the live list. (A catalogue's records are never erased while it is
+// installed: the index points at the record's effect member.)
 //
 // One index belongs to one run and is not shared between threads, like the run itself.
 
@@ -61,7 +62,9 @@ private:
         Treasure treasure;
         // The record's effect member, or nullptr when the catalogue had no record of it.
         const std::shared_ptr<const TreasureSpinEventBase>* effectOfRecord;
-        const TreasureSpinEventBase* effect;
+        // Held, not only pointed at: an effect replaced in its record stays alive here, so its
+        // successor can never be allocated at its address and pass for it.
+        std::shared_ptr<const TreasureSpinEventBase> effect;
     };
 
     // Whether the list and the catalogue are still what the index was built from. Inline: it is
@@ -80,7 +83,7 @@ private:
             if (instance->treasure != source.treasure) return false;
             const TreasureSpinEventBase* effect =
                 source.effectOfRecord ? source.effectOfRecord->get() : nullptr;
-            if (effect != source.effect) return false;
+            if (effect != source.effect.get()) return false;
         }
         return true;
     }
