@@ -10,12 +10,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PressTrigger.h"
 #include "presentation/PopupBase.h"
+#include "presentation/QuestFace.h"
 #include "progression/PlayerQuestData.h"
 
 class ResultQuestBox : public engine::Image {
 public:
     static constexpr float TextScrollTime = 0.05f;  // one step of the count-up
-    static constexpr engine::Vec2 kSize{900.0f, 250.0f};
+    static constexpr engine::Vec2 kSize{900.0f, 270.0f};
 
     explicit ResultQuestBox(std::string name);
 
@@ -32,7 +33,7 @@ public:
     engine::Task SettingAsync(int32_t before, int32_t after);
 
 private:
-    void ShowProgress(int32_t count, int32_t target);
+    QuestFace face_;
 };
 
 class ResultQuestPopup : public PopupBase {

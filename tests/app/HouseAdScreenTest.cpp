@@ -6,7 +6,7 @@
 #include "controller/StageGameManager.h"
 #include "engine/ui/Label.h"
 #include "presentation/HouseAdCard.h"
-#include "presentation/IntroScene.h"
+#include "presentation/IntroManager.h"
 #include "presentation/MainScene.h"
 #include "presentation/NoAdsPopup.h"
 #include "presentation/UIManager.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         StageGameManager::AccessGameData().Reset();
         // A fresh process as far as the title is concerned: it starts the ads again.
-        IntroScene::Initial = false;
+        IntroManager::Initial = false;
         LaunchOptions options;
         options.offscreen = true;
         options.seed = 5;
@@ -34,10 +34,7 @@ protected:
         game->RunFrame();
         scene = dynamic_cast<MainScene*>(game->Scenes().Current());
         ASSERT_NE(scene, nullptr);
-        SkipOpeningStory(*game, scene->Root());
-        engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
-        ASSERT_NE(tax, nullptr);
-        for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
+        AnswerTheGreeting(*game, scene->Root());
         game->RunFrame();
         card = game->Scenes().Persistent().FindInTree<HouseAdCard>();
         ASSERT_NE(card, nullptr);
