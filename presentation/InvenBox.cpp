@@ -21,6 +21,8 @@ using engine::Vec2;
 namespace {
 
 constexpr float kTile = 156.0f;
+constexpr float kNameSize = 30.0f;
+constexpr float kNameMinSize = 22.0f;
 constexpr engine::Color kEmptyTile = engine::Color::Hex(0xE9DCC0);
 
 engine::Label& AddCounter(engine::Node& tile, const char* name, Vec2 anchor, Vec2 offset,
@@ -79,9 +81,12 @@ InvenBox::InvenBox(std::string name) : engine::Node(std::move(name)) {
     TurnText = &AddCounter(*tile_, "TurnText", {0.0f, 1.0f}, {14, -4}, engine::Color::Hex(0x3C6FD8));
     EternalText = &AddCounter(*tile_, "EternalText", {1.0f, 1.0f}, {-14, -4}, engine::Color::Hex(0xD9822B));
     StackText = &AddCounter(*tile_, "StackText", {1.0f, 0.0f}, {-14, 4}, engine::Color::Hex(0x2E9E5B));
-    NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 52}), "",
-                                 30.0f, UiTheme::kText, true);
-    NameText->Style().wrap = false;
+    // The name fills the room under the tile: one line where it fits, else two, else smaller, so
+    // that a long name and its count never reach into the next cell.
+    NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 64}), "",
+                                 kNameSize, UiTheme::kText, true);
+    NameText->Style().lineSpacing = 1.0f;
+    NameText->Style().minFontSize = kNameMinSize;
     NameText->SetRaycastTarget(false);
 
     ItemInfoPress& press = AddItemInfoPress(*this, [this] {
@@ -103,7 +108,7 @@ void InvenBox::Clear() {
     for (engine::Label* label : {TurnText, StackText, EternalText}) SetCounter(*label, 0, false);
     pictureName_->SetText("");
     NameText->SetText("");
-    NameText->SetFontSize(30.0f);
+    NameText->SetFontSize(kNameSize);
     NameText->Rect().anchoredPosition = Text_Pos;
     image->SetActive(false);
     tile_->SetActive(true);

@@ -28,6 +28,10 @@ struct TextLayoutParams {
     Color color;               // colour outside colour tags
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
+    // Above 0 (and below fontSize): a text taller than `height` (or, unwrapped, wider than
+    // `width`) is laid out again at smaller sizes, down to this one, so authored texts of any
+    // length stay inside their box. Pixel sizes ("<size=N>") keep their size.
+    float minFontSize = 0.0f;
 
     bool operator==(const TextLayoutParams&) const = default;
 };
@@ -76,8 +80,9 @@ public:
     std::vector<std::string> links;
     std::vector<LinkBox> linkBoxes;
     std::vector<LaidLine> lines;
-    float width = 0.0f;   // right edge of the widest line
-    float height = 0.0f;  // sum of the line heights
+    float width = 0.0f;     // right edge of the widest line
+    float height = 0.0f;    // sum of the line heights
+    float fontSize = 0.0f;  // the label size it was laid out at: the asked one, or smaller to fit
 };
 
 }  // namespace engine
