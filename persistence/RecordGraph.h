@@ -1,7 +1,8 @@
 #pragma once
 // The saved records as [MS-NRBF] object graphs (persistence/Nrbf.h). A record takes part through
-// its VisitFields list (the same list the JSON form walks) and a class name (RecordName below), so
-// a member added to a record is saved, sent and read back without touching this file.
+// its VisitFields list, walked as the JSON form walks it (run/RecordWalk.h), and a class name
+// (RecordName below), so a member added to a record is saved, sent and read back without touching
+// this file.
 //
 // The graph follows the layout .NET's binary formatter gives such classes:
 //  - a record is a class record of its own name with its members in declaration order; 32-bit
@@ -35,7 +36,7 @@
 #include "engine/core/DateTimeText.h"
 #include "persistence/Nrbf.h"
 #include "rulecore/Enums.h"
-#include "run/MemberKind.h"
+#include "run/RecordWalk.h"
 
 namespace nrbf {
 
@@ -50,23 +51,14 @@ template <typename T>
 struct RecordName;
 
 template <typename T>
-concept GraphRecord = requires(T& record) {
-    T::VisitFields(record, [](std::string_view, auto&, MemberKind) {});
+concept GraphRecord = SavedRecord<T> && requires {
     RecordName<T>::value;
 };
 
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <typename T>
-struct IsMap : std::false_type {};
-template <typename K, typename V>
-struct IsMap<std::map<K, V>> : std::true_type {};
-template <typename T>
-struct IsShared : std::false_type {};
-template <typename T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
+using record_walk::HeldType;
+using record_walk::IsDictionary;
+using record_walk::IsList;
+using record_walk::IsOwned;
 
 // A value written in place: no object of its own.
 template <typename T>
@@ -87,19 +79,10 @@ constexpr PrimitiveType PrimitiveOf() {
     }
 }
 
-template <typename T>
-struct Element {
-    using type = T;
-};
-template <typename T>
-struct Element<std::shared_ptr<T>> {
-    using type = T;
-};
-
 // The assembly-qualified name of a type argument ("System.Int32, mscorlib, ...", "Item, ReelDebt, ...").
 template <typename T>
 std::string TypeArgument() {
-    using E = typename Element<T>::type;
+    using E = HeldType<T>;
     if constexpr (std::is_same_v<E, bool>) {
         return "System.Boolean, " + std::string(kSystemLibrary);
     } else if constexpr (std::is_same_v<E, int32_t>) {
@@ -121,10 +104,10 @@ std::string PairName() {
 
 template <typename T>
 std::string ClassName() {
-    using E = typename Element<T>::type;
-    if constexpr (IsVector<E>::value) {
+    using E = HeldType<T>;
+    if constexpr (IsList<E>::value) {
         return "System.Collections.Generic.List`1[[" + TypeArgument<typename E::value_type>() + "]]";
-    } else if constexpr (IsMap<E>::value) {
+    } else if constexpr (IsDictionary<E>::value) {
         return "System.Collections.Generic.Dictionary`2[[" + TypeArgument<typename E::key_type>() + "],[" +
                TypeArgument<typename E::mapped_type>() + "]]";
     } else {
@@ -139,14 +122,31 @@ inline constexpr int32_t kLibraryId = 2;
 
 template <typename T>
 MemberType MemberTypeOf() {
-    using E = typename Element<T>::type;
+    using E = HeldType<T>;
     if constexpr (kInline<E>) {
         return MemberType::Primitive(PrimitiveOf<E>());
-    } else if constexpr (IsVector<E>::value || IsMap<E>::value) {
+    } else if constexpr (IsList<E>::value || IsDictionary<E>::value) {
         return MemberType::SystemClass(ClassName<E>());
     } else {
         return MemberType::Class(ClassName<E>(), kLibraryId);
     }
+}
+
+// How the elements of a list of E are declared in its array, and the array's class name where
+// the elements are records.
+template <typename E>
+MemberType ElementTypeOf() {
+    using Item = HeldType<E>;
+    if constexpr (kInline<Item>) {
+        return MemberType::Primitive(PrimitiveOf<Item>());
+    } else {
+        return MemberType::Class(std::string(RecordName<Item>::value), kLibraryId);
+    }
+}
+
+template <typename E>
+std::string RecordArrayName() {
+    return std::string(RecordName<HeldType<E>>::value) + "[]";
 }
 
 // The class shapes, built once per type.
@@ -159,16 +159,16 @@ const ClassShape& ShapeOf() {
             s.memberNames.push_back(std::move(name));
             s.memberTypes.push_back(std::move(type));
         };
-        if constexpr (IsVector<T>::value) {
-            using E = typename Element<typename T::value_type>::type;
+        if constexpr (IsList<T>::value) {
+            using E = HeldType<typename T::value_type>;
             if constexpr (kInline<E>) {
                 add("_items", MemberType::PrimitiveArray(PrimitiveOf<E>()));
             } else {
-                add("_items", MemberType::Class(std::string(RecordName<E>::value) + "[]", kLibraryId));
+                add("_items", MemberType::Class(RecordArrayName<E>(), kLibraryId));
             }
             add("_size", MemberType::Primitive(PrimitiveType::Int32));
             add("_version", MemberType::Primitive(PrimitiveType::Int32));
-        } else if constexpr (IsMap<T>::value) {
+        } else if constexpr (IsDictionary<T>::value) {
             add("Version", MemberType::Primitive(PrimitiveType::Int32));
             add("HashSize", MemberType::Primitive(PrimitiveType::Int32));
             add("KeyValuePairs",
@@ -176,7 +176,7 @@ const ClassShape& ShapeOf() {
         } else {
             s.libraryId = kLibraryId;
             T sample{};
-            T::VisitFields(sample, [&add](std::string_view name, auto& member, MemberKind) {
+            record_walk::WriteMembers(sample, [&add](std::string_view name, const auto& member) {
                 add(std::string(name), MemberTypeOf<std::remove_cvref_t<decltype(member)>>());
             });
         }
@@ -199,22 +199,22 @@ const ClassShape& PairShape() {
 // Every class name a graph of root type T may hold: the parser refuses all others.
 template <typename T>
 void CollectClasses(std::set<std::string, std::less<>>& names) {
-    using E = typename Element<T>::type;
+    using E = HeldType<T>;
     if constexpr (kInline<E>) {
         return;
     } else {
         if (!names.insert(ClassName<E>()).second) return;
-        if constexpr (IsVector<E>::value) {
-            using Item = typename Element<typename E::value_type>::type;
-            if constexpr (!kInline<Item>) names.insert(std::string(RecordName<Item>::value) + "[]");
+        if constexpr (IsList<E>::value) {
+            using Item = HeldType<typename E::value_type>;
+            if constexpr (!kInline<Item>) names.insert(RecordArrayName<Item>());
             CollectClasses<Item>(names);
-        } else if constexpr (IsMap<E>::value) {
+        } else if constexpr (IsDictionary<E>::value) {
             const std::string pair = PairName<typename E::key_type, typename E::mapped_type>();
             names.insert(pair);
             names.insert(pair + "[]");
         } else {
             E sample{};
-            E::VisitFields(sample, [&names](std::string_view, auto& member, MemberKind) {
+            record_walk::WriteMembers(sample, [&names](std::string_view, const auto& member) {
                 CollectClasses<std::remove_cvref_t<decltype(member)>>(names);
             });
         }
@@ -275,7 +275,7 @@ private:
     void WriteMember(const T& value) {
         if constexpr (kInline<T>) {
             WriteInline(value);
-        } else if constexpr (IsShared<T>::value) {
+        } else if constexpr (IsOwned<T>::value) {
             if (!value) {
                 writer_.Null();
                 return;
@@ -291,13 +291,13 @@ private:
     template <typename T>
     void WriteObject(int32_t id, const T& value) {
         writer_.ClassRecord(id, ShapeOf<T>());
-        if constexpr (IsVector<T>::value) {
+        if constexpr (IsList<T>::value) {
             const int32_t items = writer_.NextId();
             writer_.Reference(items);
             writer_.Int32(static_cast<int32_t>(value.size()));
             writer_.Int32(0);  // _version
             pending_.push_back([this, items, &value] { WriteItems(items, value); });
-        } else if constexpr (IsMap<T>::value) {
+        } else if constexpr (IsDictionary<T>::value) {
             const int32_t pairs = writer_.NextId();
             writer_.Int32(0);  // Version
             writer_.Int32(static_cast<int32_t>(value.size()));
@@ -306,22 +306,20 @@ private:
         } else {
             // Through a named pointer: clang takes a bare `this` used only in a template call for unused.
             GraphWriter* self = this;
-            T::VisitFields(value, [self](std::string_view, const auto& member, MemberKind) {
-                self->WriteMember(member);
-            });
+            record_walk::WriteMembers(
+                value, [self](std::string_view, const auto& member) { self->WriteMember(member); });
         }
     }
 
     template <typename E>
     void WriteItems(int32_t id, const std::vector<E>& list) {
-        using Item = typename Element<E>::type;
+        using Item = HeldType<E>;
         const auto length = static_cast<int32_t>(list.size());
         if constexpr (kInline<Item>) {
             writer_.PrimitiveArray(id, PrimitiveOf<Item>(), length);
             for (const E& element : list) WriteInline(element);
         } else {
-            writer_.ClassArray(id, MemberType::Class(std::string(RecordName<Item>::value), kLibraryId),
-                               length);
+            writer_.ClassArray(id, ElementTypeOf<E>(), length);
             for (const E& element : list) WriteMember(element);
         }
     }
@@ -439,19 +437,16 @@ private:
                 return Fail(path + "." + found.memberNames[i], "has the wrong type");
             }
         }
-        if constexpr (IsVector<T>::value) {
+        if constexpr (IsList<T>::value) {
             return ReadList(*object, out, path);
-        } else if constexpr (IsMap<T>::value) {
+        } else if constexpr (IsDictionary<T>::value) {
             return ReadMap(*object, out, path);
         } else {
-            bool ok = true;
-            T::VisitFields(out, [&](std::string_view name, auto& member, MemberKind) {
-                if (!ok) return;
-                if (const Value* value = MemberOf(*object, name)) {
-                    ok = ReadMember(*value, member, path + "." + std::string(name));
-                }
-            });
-            return ok;
+            return record_walk::ReadMembers(
+                out, path, [this, object](std::string_view name) { return MemberOf(*object, name); },
+                [this](const Value& value, auto& member, const std::string& memberPath) {
+                    return ReadMember(value, member, memberPath);
+                });
         }
     }
 
@@ -470,7 +465,7 @@ private:
 
     template <typename E>
     bool ReadList(const Object& object, std::vector<E>& out, const std::string& path) {
-        using Item = typename Element<E>::type;
+        using Item = HeldType<E>;
         const Value* size = MemberOf(object, "_size");
         const Value* items = MemberOf(object, "_items");
         if (!size || !items) return Fail(path, "is a list without its items");
@@ -479,11 +474,7 @@ private:
             out.clear();
             return true;
         }
-        MemberType elementType =
-            MemberType::Primitive(PrimitiveOf<std::conditional_t<kInline<Item>, Item, int32_t>>());
-        if constexpr (!kInline<Item>)
-            elementType = MemberType::Class(std::string(RecordName<Item>::value), kLibraryId);
-        const Object* array = TakeArray(object, "_items", elementType, path);
+        const Object* array = TakeArray(object, "_items", ElementTypeOf<E>(), path);
         if (!array) return Fail(path, "has no item array");
         // The array may be longer than the list (spare capacity); never shorter.
         if (size->int32 < 0 || static_cast<size_t>(size->int32) > array->values.size()) {
@@ -492,27 +483,18 @@ private:
         out.clear();
         out.reserve(static_cast<size_t>(size->int32));
         for (int32_t i = 0; i < size->int32; ++i) {
-            const std::string elementPath = path + "[" + std::to_string(i) + "]";
+            const std::string elementPath = record_walk::ElementPath(path, static_cast<size_t>(i));
             const Value& value = array->values[static_cast<size_t>(i)];
-            if constexpr (kInline<Item>) {
-                Item element{};
-                if (!ReadInline(value, element, elementPath)) return false;
-                out.push_back(element);
-            } else {
-                // An owned instance that is missing would be dereferenced by every rule.
-                if (value.kind != Value::Kind::Reference) return Fail(elementPath, "is null");
-                E element{};
-                if constexpr (IsShared<E>::value) element = std::make_shared<Item>();
-                Item& target = [&]() -> Item& {
-                    if constexpr (IsShared<E>::value) {
-                        return *element;
-                    } else {
-                        return element;
-                    }
-                }();
-                if (!ReadObject(value.id, target, elementPath)) return false;
-                out.push_back(std::move(element));
-            }
+            // An owned instance that is missing would be dereferenced by every rule.
+            if (!kInline<Item> && value.kind != Value::Kind::Reference) return Fail(elementPath, "is null");
+            const bool read = record_walk::AppendElement(out, [&](Item& element) {
+                if constexpr (kInline<Item>) {
+                    return ReadInline(value, element, elementPath);
+                } else {
+                    return ReadObject(value.id, element, elementPath);
+                }
+            });
+            if (!read) return false;
         }
         return true;
     }
@@ -526,7 +508,7 @@ private:
             TakeArray(object, "KeyValuePairs", MemberType::SystemClass(PairName<K, V>()), path);
         if (!pairs) return Fail(path, "has no pair array");
         for (size_t i = 0; i < pairs->values.size(); ++i) {
-            const std::string pairPath = path + "[" + std::to_string(i) + "]";
+            const std::string pairPath = record_walk::ElementPath(path, i);
             const Value& value = pairs->values[i];
             if (value.kind != Value::Kind::Reference) return Fail(pairPath, "is null");
             const Object* pair = Take(value.id, pairPath);

@@ -14,38 +14,25 @@
 
 namespace nrbf {
 
-template <>
-struct RecordName<PlayerData> {
-    static constexpr std::string_view value = "PlayerData";
-};
-template <>
-struct RecordName<PlayerQuestData> {
-    static constexpr std::string_view value = "PlayerQuestData";
-};
-template <>
-struct RecordName<Player_Quest> {
-    static constexpr std::string_view value = "Player_Quest";
-};
-template <>
-struct RecordName<StageGameData> {
-    static constexpr std::string_view value = "StageGameData";
-};
-template <>
-struct RecordName<StageItemData> {
-    static constexpr std::string_view value = "StageItemData";
-};
-template <>
-struct RecordName<StageTreasureData> {
-    static constexpr std::string_view value = "StageTreasureData";
-};
-template <>
-struct RecordName<StageGameStateData> {
-    static constexpr std::string_view value = "StageGameStateData";
-};
-template <>
-struct RecordName<Player_Log_Data> {
-    static constexpr std::string_view value = "Player_Log_Data";
-};
+// Every record a save file may hold. A record's class name in the file is its C++ name, so the
+// list names each once; its members come from its VisitFields.
+#define REELDEBT_SAVED_RECORDS(X) \
+    X(PlayerData)                 \
+    X(PlayerQuestData)            \
+    X(Player_Quest)               \
+    X(StageGameData)              \
+    X(StageItemData)              \
+    X(StageTreasureData)          \
+    X(StageGameStateData)         \
+    X(Player_Log_Data)
+
+#define REELDEBT_RECORD_NAME(Type)                       \
+    template <>                                          \
+    struct RecordName<Type> {                            \
+        static constexpr std::string_view value = #Type; \
+    };
+REELDEBT_SAVED_RECORDS(REELDEBT_RECORD_NAME)
+#undef REELDEBT_RECORD_NAME
 
 // What a record read from a file must also satisfy before the game may use it.
 bool CheckLoaded(const PlayerData& profile, std::string& error);

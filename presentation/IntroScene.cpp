@@ -5,8 +5,10 @@
 #include "presentation/IntroSignIn.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
+#include "presentation/QuestPopup.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectJobPopup.h"
+#include "presentation/ShowItemInfo.h"
 #include "presentation/SlotLook.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TutorialPopup.h"
@@ -242,6 +244,12 @@ void IntroScene::Load(engine::Application& app) {
     option.onClick.AddListener([this] {
         if (options_) options_->Open();
     });
+    auto& quests = AddRoundButton(root, "QuestButton", "emoji:📜",
+                                  RectTransform::Pinned({1.0f, 1.0f}, {-172, -40}, {112, 112}),
+                                  SlotLook::kSmallPictureSize);
+    quests.onClick.AddListener([this] {
+        if (questPopup_) questPopup_->Open();
+    });
 
     auto& popups = root.AddChild<engine::Node>("Popups");
     popups.SetRect(RectTransform::Stretched());
@@ -249,13 +257,25 @@ void IntroScene::Load(engine::Application& app) {
     selectJob_ = &popups.AddChild<SelectJobPopup>();
     selectJob_->LoadMainScene = [&app] { app.Scenes().Load(MainScene::kName); };
     ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
+    questPopup_ = &popups.AddChild<QuestPopup>(
+        "QuestPopup", StageGameManager::AccessPlayerData().PlayerQuestData, app.Input());
+    // The item pictures of the quest descriptions explain themselves over every popup.
+    auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
+    infoLayer.SetRect(RectTransform::Stretched());
+    infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);
+    ui_->ShowItemInfo_ObjectPool = infoPanels_.get();
 
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
 
     // Last, so the sign-in popup lies over everything of the title screen.
-    signIn_ = std::make_unique<IntroSignIn>(app, root, [this] {
-        if (tutorialPopup_) tutorialPopup_->Open();
-    });
+    signIn_ = std::make_unique<IntroSignIn>(
+        app, root,
+        [this] {
+            if (tutorialPopup_) tutorialPopup_->Open();
+        },
+        [this] {
+            if (questPopup_) questPopup_->Open();
+        });
     signIn_->Start();
 }
 
@@ -270,5 +290,6 @@ void IntroScene::Update(engine::Application& app, float dt) {
 
 void IntroScene::Unload(engine::Application&) {
     signIn_.reset();
+    infoPanels_.reset();
     ui_.reset();
 }

@@ -14,6 +14,8 @@
 #include <memory>
 
 class IntroSignIn;
+class QuestPopup;
+class ShowItemInfoPopup_ObjectPool;
 class Intro_OptionPopup;
 class SelectJobPopup;
 class TutorialPopup;
@@ -49,6 +51,8 @@ public:
     // The invitation to the tutorial (the sign-in flow opens it for a profile without
     // TutorialFlag); null before Load.
     TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
+    // The daily quests; null before Load.
+    QuestPopup* Quest_Popup() const { return questPopup_; }
 
 private:
     std::unique_ptr<UIManager> ui_;
@@ -56,5 +60,7 @@ private:
     Intro_OptionPopup* options_ = nullptr;
     SelectJobPopup* selectJob_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
-    std::unique_ptr<IntroSignIn> signIn_;  // the sign-in popup on top of everything
+    QuestPopup* questPopup_ = nullptr;
+    std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over the popups
+    std::unique_ptr<IntroSignIn> signIn_;                       // the sign-in popup on top of everything
 };

@@ -1,22 +1,22 @@
 #include "presentation/IntroSignIn.h"
 
-#include "engine/core/SystemCalendar.h"
 #include "engine/ui/Application.h"
 #include "online/GoogleLogin.h"
 #include "persistence/DataManager.h"
+#include "presentation/QuestClock.h"
 #include "progression/PlayerData.h"
 
 namespace {
 
 bool RefreshDailyQuests() {
     PlayerData& profile = DataManager::playerData();
-    return profile.PlayerQuestData.GetNewQuest(profile, engine::SystemCalendar().Now());
+    return profile.PlayerQuestData.GetNewQuest(profile, QuestClock::Now());
 }
 
 }  // namespace
 
 IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
-                         std::function<void()> openTutorialInvitation)
+                         std::function<void()> openTutorialInvitation, std::function<void()> openQuestPopup)
     : popup_(root.AddChild<LoginPopup>("LoginPopup")) {
     LoginManager::Steps steps;
     steps.loadLocalProfile = [] { return DataManager::LoadLocalPlayerData(); };
@@ -25,8 +25,9 @@ IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
         DataManager::LoadServerData(loop, component, std::move(after));
     };
     // The daily quests are renewed when a new day has begun (after the sign-in the first time, on
-    // every later return to the title). Their popup is not built yet, so nothing opens.
+    // every later return to the title), and then shown.
     steps.refreshQuests = RefreshDailyQuests;
+    steps.openQuestPopup = openQuestPopup;
     // The identity provider's button shows only when one is configured (oidc-issuer, oidc-client-id).
     manager_ = std::make_unique<LoginManager>(app.Tasks(), AccountService::DefaultInstance(), popup_,
                                               GoogleLogin::Game(), steps);
@@ -34,6 +35,7 @@ IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
     next.tutorialPlayed = [] { return DataManager::playerData().TutorialFlag; };
     next.openTutorialInvitation = std::move(openTutorialInvitation);
     next.refreshQuests = RefreshDailyQuests;
+    next.openQuestPopup = std::move(openQuestPopup);
     popup_.Connect(*manager_, next);
 }
 

@@ -16,8 +16,10 @@ class Node;
 
 class IntroSignIn {
 public:
-    // `openTutorialInvitation` shows the invitation to the tutorial (TutoPopup).
-    IntroSignIn(engine::Application& app, engine::Node& root, std::function<void()> openTutorialInvitation);
+    // `openTutorialInvitation` shows the invitation to the tutorial (TutoPopup), `openQuestPopup`
+    // the daily quests once they were drawn.
+    IntroSignIn(engine::Application& app, engine::Node& root, std::function<void()> openTutorialInvitation,
+                std::function<void()> openQuestPopup);
     ~IntroSignIn();
 
     // LoginManager.Initial: the sign-in the first time, the quest check afterwards.

@@ -14,6 +14,9 @@ constexpr float kTile = 172.0f;
 constexpr float kMargin = 26.0f;
 constexpr float kNameMinSize = 36.0f;
 constexpr float kDescriptionMinSize = 26.0f;
+constexpr float kFirstBoxTop = 120.0f;  // below the panel's top edge, clear of the title
+constexpr float kBoxStep = OfferPopupBox::kSize.y + 26.0f;
+constexpr float kButtonRow = 190.0f;  // below the last box: the row of buttons and its margin
 
 // Top-left placement inside the box, y measured down from the top edge.
 RectTransform TopLeft(float left, float top, Vec2 size) {
@@ -32,6 +35,18 @@ engine::Color EdgeFor(ItemRare rare) {
 }
 
 }  // namespace
+
+float OfferPopupBox::PanelHeight(size_t boxes) {
+    return kFirstBoxTop + static_cast<float>(boxes) * kBoxStep + kButtonRow;
+}
+
+void OfferPopupBox::FitPanel(engine::Image& panel, size_t shownBoxes) {
+    UiTheme::SetPanelSize(panel, {kPanelWidth, PanelHeight(shownBoxes)});
+}
+
+void OfferPopupBox::PlaceInPanel(size_t index) {
+    Rect().anchoredPosition = {0.0f, -(kFirstBoxTop + static_cast<float>(index) * kBoxStep)};
+}
 
 OfferPopupBox::OfferPopupBox(std::string name, std::string buttonName) : Image(std::move(name)) {
     SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, kSize));

@@ -14,6 +14,7 @@
 #include "presentation/ItemInfoPress.h"
 #include "rulecore/Enums.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,15 @@ class OfferPopupBox : public engine::Image {
 public:
     static constexpr engine::Vec2 kSize{920.0f, 400.0f};
     static constexpr float kDescriptionIndent = 27.5f;
+
+    // An offer popup's panel holds its boxes one below the other under the title, the row of
+    // buttons below the last, and is as tall as the boxes it shows: an offer shrunk to two boxes
+    // leaves no empty place above its buttons.
+    static constexpr float kPanelWidth = 1000.0f;
+    static float PanelHeight(size_t boxes);
+    static void FitPanel(engine::Image& panel, size_t shownBoxes);
+    // Puts this box at place `index` (from 0, the top) of its panel.
+    void PlaceInPanel(size_t index);
 
     // The take button is named `buttonName` (drivers find it by name); its caption is "선택".
     OfferPopupBox(std::string name, std::string buttonName);

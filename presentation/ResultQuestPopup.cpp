@@ -1,7 +1,5 @@
 #include "presentation/ResultQuestPopup.h"
 
-#include <algorithm>
-
 #include "controller/StageGameManager.h"
 #include "presentation/UiTheme.h"
 #include "progression/QuestManager.h"
@@ -18,50 +16,27 @@ ResultQuestBox::ResultQuestBox(std::string name) : Image(std::move(name)) {
     SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, kSize));
     SetRoundedFill(24.0f);
     SetColor(UiTheme::kRow);
-    NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.0f, 1.0f}, {30.0f, -30.0f}, {560.0f, 56.0f}),
-                                 "", 44.0f, UiTheme::kText, true);
-    NameText->Style().align = engine::TextAlign::Left;
-    PlusEXPText =
-        &UiTheme::AddText(*this, RectTransform::Pinned({1.0f, 1.0f}, {-30.0f, -30.0f}, {260.0f, 56.0f}), "",
-                          38.0f, UiTheme::kDangerDeep, true);
-    DescriptionText =
-        &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 1.0f}, {0.0f, -95.0f}, {840.0f, 90.0f}), "",
-                          34.0f, UiTheme::kText);
-    DescriptionText->Style().align = engine::TextAlign::Left;
-    engine::Image& track = AddChild<engine::Image>("ProgressTrack");
-    track.SetRect(RectTransform::Pinned({0.0f, 0.0f}, {30.0f, 35.0f}, {kFillWidth, 30.0f}));
-    track.SetRoundedFill(15.0f);
-    track.SetColor(UiTheme::kToggleOff);
-    Progress_Fill = &track.AddChild<engine::Image>("Progress_Fill");
-    Progress_Fill->SetRoundedFill(15.0f);
-    Progress_Fill->SetColor(UiTheme::kToggleOn);
-    ProgressText =
-        &UiTheme::AddText(*this, RectTransform::Pinned({1.0f, 0.0f}, {-30.0f, 25.0f}, {220.0f, 50.0f}), "",
-                          38.0f, UiTheme::kText, true);
-}
-
-void ResultQuestBox::ShowProgress(int32_t count, int32_t target) {
-    const float fraction =
-        target > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(target), 0.0f, 1.0f) : 0.0f;
-    Progress_Fill->SetRect(RectTransform::Pinned({0.0f, 0.5f}, {0.0f, 0.0f}, {kFillWidth * fraction, 30.0f}));
-    Progress_Fill->SetActive(fraction > 0.0f);
-    ProgressText->SetText(std::to_string(count) + "/" + std::to_string(target));
+    engine::Node& description = AddChild<engine::Node>("Description");
+    description.SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0.0f, -95.0f}, {840.0f, 90.0f}));
+    face_ = QuestFace::Build(*this, description, kFillWidth,
+                             RectTransform::Pinned({1.0f, 0.0f}, {-30.0f, 25.0f}, {220.0f, 50.0f}));
+    NameText = face_.NameText;
+    DescriptionText = face_.DescriptionText;
+    PlusEXPText = face_.PlusEXPText;
+    ProgressText = face_.ProgressText;
+    Progress_Fill = face_.Progress_Fill;
 }
 
 void ResultQuestBox::Setting(const Player_Quest& _Player_Quest, int32_t shownCount) {
     PlayerQuest = _Player_Quest;
-    const QuestData& record = QuestManager::Instance().GetQuestData(_Player_Quest.quest);
-    NameText->SetText(record.Name);
-    DescriptionText->SetText(StageGameManager::CombineDescription(record.Description, true));
-    PlusEXPText->SetText("보상 " + std::to_string(record.PlusEXP) + "exp");
-    ShowProgress(shownCount, record.Target());
+    face_.Show(QuestManager::Instance().GetQuestData(_Player_Quest.quest), shownCount);
     SetActive(true);
 }
 
 engine::Task ResultQuestBox::SettingAsync(int32_t before, int32_t after) {
     const int32_t target = QuestManager::Instance().GetQuestData(PlayerQuest.quest).Target();
     for (int32_t shown = before + 1; shown <= after; ++shown) {
-        ShowProgress(shown, target);
+        face_.ShowProgress(shown, target);
         co_await engine::Wait(TextScrollTime);
     }
 }

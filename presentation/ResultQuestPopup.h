@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PressTrigger.h"
 #include "presentation/PopupBase.h"
+#include "presentation/QuestFace.h"
 #include "progression/PlayerQuestData.h"
 
 class ResultQuestBox : public engine::Image {
@@ -32,7 +33,7 @@ public:
     engine::Task SettingAsync(int32_t before, int32_t after);
 
 private:
-    void ShowProgress(int32_t count, int32_t target);
+    QuestFace face_;
 };
 
 class ResultQuestPopup : public PopupBase {

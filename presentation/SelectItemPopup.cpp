@@ -7,28 +7,22 @@
 #include "presentation/UiTheme.h"
 #include "presentation/YesNoPopup.h"
 
+#include <algorithm>
+
 using engine::RectTransform;
-
-namespace {
-
-constexpr float kPanelWidth = 1000.0f;
-constexpr float kFirstBoxTop = 120.0f;
-constexpr float kBoxStep = OfferPopupBox::kSize.y + 26.0f;
-
-}  // namespace
 
 SelectItemPopup::SelectItemPopup(StageGameManager& game, std::string name)
     : PopupBase(std::move(name)), offer_(game) {
     SetRect(RectTransform::Stretched());
     UiTheme::AddDim(*this);
-    const float boxes = static_cast<float>(ItemOffer::kFullSize);
-    const float height = kFirstBoxTop + boxes * kBoxStep + 190.0f;
-    engine::Image& panel = UiTheme::AddPanel(*this, {kPanelWidth, height});
+    panel_ = &UiTheme::AddPanel(
+        *this, {OfferPopupBox::kPanelWidth, OfferPopupBox::PanelHeight(ItemOffer::kFullSize)});
+    engine::Image& panel = *panel_;
     UiTheme::AddTitle(panel, "아이템 선택");
     for (int i = 0; i < ItemOffer::kFullSize; ++i) {
         auto& box =
             panel.AddChild<SelectItemPopupBox>("Box" + std::to_string(i), "Offer" + std::to_string(i));
-        box.Rect().anchoredPosition = {0.0f, -(kFirstBoxTop + static_cast<float>(i) * kBoxStep)};
+        box.PlaceInPanel(static_cast<size_t>(i));
         Boxes.push_back(&box);
     }
 
@@ -79,6 +73,7 @@ void SelectItemPopup::Show() {
             Boxes[i]->SetActive(false);
         }
     }
+    OfferPopupBox::FitPanel(*panel_, std::min(items.size(), Boxes.size()));
     OpenTime = 0.0f;
     PopupBase::Open();
 }

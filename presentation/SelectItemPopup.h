@@ -59,6 +59,7 @@ private:
     void RefreshRedrawArea();
 
     ItemOffer offer_;
+    engine::Image* panel_ = nullptr;
     engine::Button* skip_ = nullptr;
     YesNoPopup* confirm_ = nullptr;
 };

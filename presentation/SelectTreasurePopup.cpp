@@ -4,27 +4,23 @@
 #include "presentation/UiTheme.h"
 #include "presentation/YesNoPopup.h"
 
+#include <algorithm>
+
 using engine::RectTransform;
-
-namespace {
-
-constexpr float kFirstBoxTop = 120.0f;
-constexpr float kBoxStep = OfferPopupBox::kSize.y + 26.0f;
-
-}  // namespace
 
 SelectTreasurePopup::SelectTreasurePopup(StageGameManager& game, std::string name)
     : PopupBase(std::move(name)), offer_(game) {
     SetRect(RectTransform::Stretched());
     UiTheme::AddDim(*this);
-    const float height = kFirstBoxTop + TreasureOffer::kSize * kBoxStep + 190.0f;
-    engine::Image& panel = UiTheme::AddPanel(*this, {1000.0f, height});
+    panel_ = &UiTheme::AddPanel(
+        *this, {OfferPopupBox::kPanelWidth, OfferPopupBox::PanelHeight(TreasureOffer::kSize)});
+    engine::Image& panel = *panel_;
     UiTheme::AddTitle(panel, "보물 선택");
     SelectTreasurePopupBox** boxes[] = {&Box_0, &Box_1, &Box_2};
     for (int i = 0; i < TreasureOffer::kSize; ++i) {
         auto& box =
             panel.AddChild<SelectTreasurePopupBox>("Box_" + std::to_string(i), "Offer" + std::to_string(i));
-        box.Rect().anchoredPosition = {0.0f, -(kFirstBoxTop + static_cast<float>(i) * kBoxStep)};
+        box.PlaceInPanel(static_cast<size_t>(i));
         *boxes[i] = &box;
     }
     skip_ = &UiTheme::AddRowButton(panel, -1, "건너뛰기", UiTheme::ButtonKind::Secondary);
@@ -55,6 +51,7 @@ void SelectTreasurePopup::Show() {
             boxes[i]->SetActive(false);
         }
     }
+    OfferPopupBox::FitPanel(*panel_, std::min(treasures.size(), static_cast<size_t>(TreasureOffer::kSize)));
     OpenTime = 0.0f;
     PopupBase::Open();
 }

@@ -46,6 +46,7 @@ private:
     void Take(size_t index);
 
     TreasureOffer offer_;
+    engine::Image* panel_ = nullptr;
     engine::Button* skip_ = nullptr;
     YesNoPopup* confirm_ = nullptr;
 };

@@ -41,7 +41,6 @@ TaxPopup::TaxPopup(StageGameManager& game, std::string name) : PopupBase(std::mo
     UiTheme::AddDim(*this);
     engine::Image& panel = UiTheme::AddPanel(*this, kPanel);
     panel_ = &panel;
-    panelShadow_ = Find("PanelShadow");
     UiTheme::AddTitle(panel, "입금 안내");
 
     LastText = &UiTheme::AddText(panel, FromTop(118, {420, 60}, -220), "", 40.0f, UiTheme::kSubtleText, true);
@@ -189,11 +188,8 @@ void TaxPopup::Update(float dt) {
 }
 
 void TaxPopup::FitPanel(bool adsRow) {
-    // The panel keeps its top edge's content in place (everything above the buttons is pinned
-    // to the top) and stays centred on the screen.
-    const float grow = (adsRow ? kPanel.y : kPanel.y - kAdsRow) - panel_->Rect().sizeDelta.y;
-    panel_->Rect().sizeDelta.y += grow;
-    if (panelShadow_) panelShadow_->Rect().sizeDelta.y += grow;
+    // Everything above the buttons is pinned to the panel's top edge; the panel stays centred.
+    UiTheme::SetPanelSize(*panel_, {kPanel.x, adsRow ? kPanel.y : kPanel.y - kAdsRow});
     btn->Rect().anchoredPosition.y = adsRow ? kBottomMargin + kAdsRow : kBottomMargin;
 }
 

@@ -86,6 +86,5 @@ private:
     float flight_ = -1.0f;  // progress of the paid gold's flight (0..1), below 0 when none
     engine::Vec2 flightFrom_;
     engine::Node* collector_ = nullptr;
-    engine::Node* panel_ = nullptr;
-    engine::Node* panelShadow_ = nullptr;
+    engine::Image* panel_ = nullptr;
 };

@@ -14,6 +14,8 @@ constexpr float kPanelRadius = 44.0f;
 constexpr float kEdgeWidth = 6.0f;
 constexpr float kTitleHeight = 132.0f;
 constexpr float kShadowDrop = 14.0f;
+constexpr Vec2 kShadowSpread{8.0f, 8.0f};  // the shadow is this much larger than its panel
+constexpr const char* kShadowName = "PanelShadow";
 
 struct ButtonColors {
     Color fill;
@@ -42,8 +44,8 @@ engine::Image& UiTheme::AddDim(engine::Node& popup) {
 }
 
 engine::Image& UiTheme::AddPanel(engine::Node& popup, Vec2 size) {
-    engine::Image& shadow = popup.AddChild<engine::Image>("PanelShadow");
-    shadow.SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0.0f, -kShadowDrop}, size + Vec2{8.0f, 8.0f}));
+    engine::Image& shadow = popup.AddChild<engine::Image>(kShadowName);
+    shadow.SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0.0f, -kShadowDrop}, size + kShadowSpread));
     shadow.SetRoundedFill(kPanelRadius + 4.0f);
     shadow.SetColor(Color{0, 0, 0, 90});
     shadow.SetRaycastTarget(false);
@@ -54,6 +56,19 @@ engine::Image& UiTheme::AddPanel(engine::Node& popup, Vec2 size) {
     panel.SetColor(kPanel);
     panel.SetOutline(kPanelEdge, kEdgeWidth);
     return panel;
+}
+
+void UiTheme::SetPanelSize(engine::Image& panel, Vec2 size) {
+    panel.Rect().sizeDelta = size;
+    const engine::Node* popup = panel.Parent();
+    if (!popup) return;
+    // AddPanel puts the shadow right behind its panel.
+    const auto& children = popup->Children();
+    for (size_t i = 1; i < children.size(); ++i) {
+        if (children[i].get() == &panel && children[i - 1]->Name() == kShadowName) {
+            children[i - 1]->Rect().sizeDelta = size + kShadowSpread;
+        }
+    }
 }
 
 engine::Label& UiTheme::AddTitle(engine::Image& panel, std::string text) {

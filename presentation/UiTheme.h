@@ -52,6 +52,8 @@ public:
     static engine::Image& AddDim(engine::Node& popup);
     // The rounded panel in the middle of the screen, with a dark edge and a soft drop shadow.
     static engine::Image& AddPanel(engine::Node& popup, engine::Vec2 size);
+    // A new size for a panel made by AddPanel (it stays centred), its shadow following.
+    static void SetPanelSize(engine::Image& panel, engine::Vec2 size);
     // A title band across the top of a panel.
     static engine::Label& AddTitle(engine::Image& panel, std::string text);
     // A text placed in `rect` of its parent.

@@ -2,12 +2,8 @@
 // The JSON form of the saved records (run state, profile) as the record server and the scenario
 // tools exchange it: members by name, nested records as objects, lists as arrays, dictionaries as
 // objects keyed by the key's text (an enumeration key by its name), enumeration values as
-// integers, flags as booleans, date-times as ISO 8601 text ("2026-12-24T09:05:00"). A record takes part by
-// providing
-//
-//     template <typename Self, typename Visitor> static void VisitFields(Self& self, Visitor&& visit);
-//
-// that calls visit(name, member, MemberKind) for every saved member in declaration order.
+// integers, flags as booleans, date-times as ISO 8601 text ("2026-12-24T09:05:00"). Which members a
+// record has comes from its VisitFields (run/RecordWalk.h).
 //
 // Reading is tolerant where the format allows and strict where a value could break the game
 // later: member names match ignoring case, unknown members are ignored, absent or null members
@@ -32,12 +28,7 @@
 
 #include "engine/core/DateTimeText.h"
 #include "rulecore/Enums.h"
-#include "run/MemberKind.h"
-
-template <typename T>
-concept JsonRecord = requires(T& record) {
-    T::VisitFields(record, [](std::string_view, auto&, MemberKind) {});
-};
+#include "run/RecordWalk.h"
 
 class RecordJson {
 public:
@@ -55,20 +46,20 @@ public:
             return value;
         } else if constexpr (std::is_same_v<T, engine::LocalDateTime>) {
             return engine::ToIsoText(value);
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (record_walk::IsList<T>::value) {
             nlohmann::json array = nlohmann::json::array();
             for (const auto& element : value) array.push_back(Write(element));
             return array;
-        } else if constexpr (IsMap<T>::value) {
+        } else if constexpr (record_walk::IsDictionary<T>::value) {
             nlohmann::json object = nlohmann::json::object();
             for (const auto& [key, mapped] : value) object[KeyText(key)] = Write(mapped);
             return object;
-        } else if constexpr (IsSharedPtr<T>::value) {
+        } else if constexpr (record_walk::IsOwned<T>::value) {
             return value ? Write(*value) : nlohmann::json(nullptr);
         } else {
-            static_assert(JsonRecord<T>, "no JSON form for this member type");
+            static_assert(SavedRecord<T>, "no JSON form for this member type");
             nlohmann::json object = nlohmann::json::object();
-            T::VisitFields(value, [&object](std::string_view name, const auto& member, MemberKind) {
+            record_walk::WriteMembers(value, [&object](std::string_view name, const auto& member) {
                 object[std::string(name)] = Write(member);
             });
             return object;
@@ -112,30 +103,17 @@ public:
             if (!read) return Fail(error, path, "expects an ISO 8601 date and time");
             value = *read;
             return true;
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (record_walk::IsList<T>::value) {
             return ReadVector(json, value, error, path);
-        } else if constexpr (IsMap<T>::value) {
+        } else if constexpr (record_walk::IsDictionary<T>::value) {
             return ReadMap(json, value, error, path);
         } else {
-            static_assert(JsonRecord<T>, "no JSON form for this member type");
+            static_assert(SavedRecord<T>, "no JSON form for this member type");
             return ReadRecord(json, value, error, path);
         }
     }
 
 private:
-    template <typename T>
-    struct IsVector : std::false_type {};
-    template <typename T>
-    struct IsVector<std::vector<T>> : std::true_type {};
-    template <typename T>
-    struct IsMap : std::false_type {};
-    template <typename K, typename V>
-    struct IsMap<std::map<K, V>> : std::true_type {};
-    template <typename T>
-    struct IsSharedPtr : std::false_type {};
-    template <typename T>
-    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
     // The shortest decimal that reads back as the same float, so 0.1f is written 0.1 and not
     // 0.10000000149011612, and reads back to exactly the same float.
     static double FloatForJson(float value) {
@@ -210,19 +188,12 @@ private:
         if (!json.is_array()) return Fail(error, path, "expects a list");
         list.clear();
         for (size_t i = 0; i < json.size(); ++i) {
-            const std::string elementPath = path + "[" + std::to_string(i) + "]";
-            if constexpr (IsSharedPtr<T>::value) {
-                // An owned instance that is missing would be dereferenced by every rule.
-                if (json[i].is_null()) return Fail(error, elementPath, "is null");
-                auto element = std::make_shared<typename T::element_type>();
-                if (!Read(json[i], *element, error, elementPath)) return false;
-                list.push_back(std::move(element));
-            } else {
-                if (json[i].is_null()) return Fail(error, elementPath, "is null");
-                T element{};
-                if (!Read(json[i], element, error, elementPath)) return false;
-                list.push_back(std::move(element));
-            }
+            const std::string elementPath = record_walk::ElementPath(path, i);
+            // A list has no gaps: an owned instance that is missing would be dereferenced by every rule.
+            if (json[i].is_null()) return Fail(error, elementPath, "is null");
+            const bool read = record_walk::AppendElement(
+                list, [&](auto& element) { return Read(json[i], element, error, elementPath); });
+            if (!read) return false;
         }
         return true;
     }
@@ -233,7 +204,7 @@ private:
         if (!json.is_object()) return Fail(error, path, "expects an object");
         map.clear();
         for (const auto& [keyText, mapped] : json.items()) {
-            const std::string entryPath = path + "." + keyText;
+            const std::string entryPath = record_walk::MemberPath(path, keyText);
             const std::optional<K> key = ParseKey<K>(keyText);
             if (!key) return Fail(error, entryPath, "is no key of this dictionary");
             V entry{};
@@ -248,15 +219,11 @@ private:
     static bool ReadRecord(const nlohmann::json& json, T& record, std::string& error,
                            const std::string& path) {
         if (!json.is_object()) return Fail(error, path.empty() ? "record" : path, "expects an object");
-        bool ok = true;
-        T::VisitFields(record, [&](std::string_view name, auto& member, MemberKind) {
-            if (!ok) return;
-            const nlohmann::json* found = FindMember(json, name);
-            if (!found) return;
-            const std::string memberPath = path.empty() ? std::string(name) : path + "." + std::string(name);
-            ok = Read(*found, member, error, memberPath);
-        });
-        return ok;
+        return record_walk::ReadMembers(
+            record, path, [&json](std::string_view name) { return FindMember(json, name); },
+            [&error](const nlohmann::json& found, auto& member, const std::string& memberPath) {
+                return Read(found, member, error, memberPath);
+            });
     }
 
     static bool SameIgnoringCase(std::string_view a, std::string_view b) {

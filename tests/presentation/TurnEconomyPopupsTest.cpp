@@ -1,12 +1,15 @@
 // The popups between spins on the screen: the item offer, the treasure offer and the tax popup,
 // over a real run controller and the shipped content, offscreen at the phone's 540 x 960. Their
-// pictures (select-item-popup.png, select-treasure-popup.png, tax-popup.png,
-// tax-popup-announcement.png) are kept in the test folder of the build to look at.
+// pictures (select-item-popup.png, select-treasure-popup.png, their -two.png offers of two boxes,
+// tax-popup.png, tax-popup-announcement.png) are kept in the test folder of the build to look at.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +56,9 @@ protected:
         InstallDescriptionBuilder();
         FillInlineSprites(app.InlineSprites(), *content);
         app.Text().SpritesChanged();
+        // A run played to its end counts in the profile: every case starts from a new one.
         StageGameManager::AccessGameData() = StageGameData();
+        StageGameManager::AccessPlayerData() = PlayerData();
 
         AddGameStandIn(app.GetCanvas());
         ui.MainCanvas = &app.GetCanvas();
@@ -71,6 +76,7 @@ protected:
     ~TurnEconomyPopupsTest() override {
         popups.reset();
         StageGameManager::AccessGameData() = StageGameData();
+        StageGameManager::AccessPlayerData() = PlayerData();
         GameContent::Install(previous);
     }
 
@@ -84,6 +90,13 @@ protected:
 
     static engine::Vec2 CentreOf(const engine::Node& node) {
         return node.ToScreen().Apply(node.LocalRect().Center());
+    }
+
+    // Where the node was drawn on the screen, in pixels (y down).
+    static engine::RectF ScreenRectOf(const engine::Node& node) {
+        const engine::Vec2 a = node.ToScreen().Apply(node.LocalRect().Min());
+        const engine::Vec2 b = node.ToScreen().Apply(node.LocalRect().Max());
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
 
     // A frame first, so a popup that has just opened is laid out where the press lands.
@@ -179,6 +192,87 @@ TEST_F(TurnEconomyPopupsTest, AnAddingTreasureLeavesTwoBoxesOnTheOffer) {
     EXPECT_TRUE(boxes[1]->IsActive());
     EXPECT_FALSE(boxes[2]->IsActive());
     EXPECT_EQ(Data().StateData.Select_Item.size(), 2u);
+}
+
+// An offer of two is drawn as tall as its two boxes: its panel ends one box lower than a full
+// offer's, the skip button keeps its place under the last box, and the dimmed game shows where the
+// third box would have stood. The item offer shrinks so under a treasure; the treasure offer when
+// the run owns nearly every treasure.
+TEST_F(TurnEconomyPopupsTest, AnOfferOfTwoIsSizedToItsTwoBoxes) {
+    Describe();
+    struct Shot {
+        engine::RectF panel, lastBox, skip;
+        engine::SurfacePtr pixels;
+    };
+    const auto shoot = [this](PopupBase& popup, engine::Node& lastBox, engine::Node& skip,
+                              const std::string& file) {
+        engine::SurfacePtr pixels = Shoot(file);
+        const engine::Node* panel = popup.Find("Panel");
+        EXPECT_NE(panel, nullptr);
+        return Shot{panel ? ScreenRectOf(*panel) : engine::RectF{}, ScreenRectOf(lastBox), ScreenRectOf(skip),
+                    std::move(pixels)};
+    };
+    SelectItemPopup& items = popups->ItemOffer();
+    SelectTreasurePopup& treasures = popups->TreasureOffer();
+    struct Case {
+        const char* name;
+        std::function<Shot()> full, two;
+    };
+    const Case cases[] = {
+        {"items",
+         [&] {
+             items.Open({Item::Slime, Item::Dragon_Cub, Item::Lord});
+             Shot shot = shoot(items, *items.Boxes[2], items.SkipButton(), "select-item-popup.png");
+             items.PopupBase::Close();
+             return shot;
+         },
+         [&] {
+             items.Open({Item::Slime, Item::Dragon_Cub});
+             Shot shot = shoot(items, *items.Boxes[1], items.SkipButton(), "select-item-popup-two.png");
+             items.PopupBase::Close();
+             return shot;
+         }},
+        {"treasures",
+         [&] {
+             treasures.Open({Treasure::Lucky_Coin, Treasure::Stone_Statues, Treasure::Dragon_Knight});
+             Shot shot =
+                 shoot(treasures, *treasures.Box_2, treasures.SkipButton(), "select-treasure-popup.png");
+             treasures.PopupBase::Close();
+             return shot;
+         },
+         [&] {
+             treasures.Open({Treasure::Lucky_Coin, Treasure::Stone_Statues});
+             Shot shot =
+                 shoot(treasures, *treasures.Box_1, treasures.SkipButton(), "select-treasure-popup-two.png");
+             treasures.PopupBase::Close();
+             return shot;
+         }},
+    };
+    app.RunFrame();
+    const engine::SurfacePtr before = app.GetMedia().GetRenderer().ReadPixels();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shot full = c.full();
+        const Shot two = c.two();
+        // One box and its gap less, the panel still centred.
+        const float boxStep = (OfferPopupBox::kSize.y + 26.0f) * full.panel.w / OfferPopupBox::kPanelWidth;
+        EXPECT_NEAR(full.panel.h - two.panel.h, boxStep, 1.0f);
+        EXPECT_NEAR(two.panel.Center().y, full.panel.Center().y, 1.0f);
+        EXPECT_NEAR(two.panel.w, full.panel.w, 0.5f);
+        // The skip button stands under the last box shown as it does in a full offer.
+        EXPECT_NEAR(two.skip.y - (two.lastBox.y + two.lastBox.h),
+                    full.skip.y - (full.lastBox.y + full.lastBox.h), 1.0f);
+        EXPECT_NEAR(two.panel.y + two.panel.h - (two.skip.y + two.skip.h),
+                    full.panel.y + full.panel.h - (full.skip.y + full.skip.h), 1.0f);
+        // Below the short panel (and its shadow) the dimmed game shows, not the panel's cream.
+        const int x = static_cast<int>(two.panel.Center().x);
+        const int y = static_cast<int>(two.panel.y + two.panel.h) + 20;
+        ASSERT_LT(y, static_cast<int>(full.panel.y + full.panel.h) - 20);
+        const Rgb cream = PixelAt(*full.pixels, x, y);
+        const Rgb dimmed = PixelAt(*two.pixels, x, y);
+        EXPECT_LT(dimmed.Brightness(), cream.Brightness() / 2) << "at " << x << "," << y;
+        EXPECT_LT(dimmed.Brightness(), PixelAt(*before, x, y).Brightness());
+    }
 }
 
 TEST_F(TurnEconomyPopupsTest, TheAnnouncementAfterAnOddPeriodShowsTheGifts) {

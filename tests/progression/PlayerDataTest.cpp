@@ -10,6 +10,7 @@
 #include "online/LoginManager.h"
 #include "progression/PlayerDataJson.h"
 #include "progression/ProfileStore.h"
+#include "support/SavedRecordSamples.h"
 #include "support/TestContent.h"
 
 namespace {
@@ -102,34 +103,12 @@ TEST(PlayerDataStories, AreUnseenUntilShownAndShowingDoesNotSave) {
     EXPECT_TRUE(saved.empty());
 }
 
-namespace {
-
-PlayerData FullProfile() {
-    PlayerData profile;
-    profile.JobExperience = {{Job::Adventurer, 12}, {Job::Magician, 340}};
-    profile.Adventurer_StageClearCount = {{StageDifficulty::Easy, 2}};
-    profile.Priest_StageClearCount = {{StageDifficulty::Normal, 1}, {StageDifficulty::Hard, 3}};
-    profile.Magician_StageClearCount = {{StageDifficulty::Easy, 1}};
-    profile.PlayerQuestData.Quests = {{Quest::Spin, 45, true}, {Quest::Add_Dragon, 0, false}};
-    profile.PlayerQuestData.QuestTime = {2026, 12, 24, 9, 5, 7};
-    profile.JobStoryFlags = {{Job::Priest, true}};
-    profile.NormalTutoFlag = true;
-    profile.HardTutoFlag = true;
-    profile.BGMMuteFlag = true;
-    profile.SFXMuteFlag = true;
-    profile.StoryRePlayFlag = true;
-    profile.TutorialFlag = true;
-    profile.PlayCount = 9;
-    return profile;
-}
-
-}  // namespace
-
 TEST(PlayerDataJson, WritesEveryMemberWithDifficultiesByNameAndTheDateAsIsoText) {
     const nlohmann::json json = ToJson(FullProfile());
     EXPECT_EQ(json.dump(),
               R"({"Adventurer_StageClearCount":{"Easy":2},"BGMMuteFlag":true,"HardTutoFlag":true,)"
-              R"("JobExperience":{"Adventurer":12,"Magician":340},"JobStoryFlags":{"Priest":true},)"
+              R"("JobExperience":{"Adventurer":12,"Magician":340,"Priest":7},)"
+              R"("JobStoryFlags":{"Magician":false,"Priest":true},)"
               R"("Magician_StageClearCount":{"Easy":1},"NormalTutoFlag":true,"PlayCount":9,)"
               R"("PlayerQuestData":{"QuestTime":"2026-12-24T09:05:07","Quests":[)"
               R"({"Count":45,"RefreshFlag":true,"quest":1},{"Count":0,"RefreshFlag":false,"quest":19}]},)"

@@ -1,0 +1,105 @@
+#pragma once
+// What a saved record is made of, and the walk over its members that every stored form shares:
+// the JSON form (run/RecordJson.h) and the save files' object graphs (persistence/RecordGraph.h).
+// The forms differ only in how one value is written and found again; which members a record has,
+// in which order, how a list of owned records is rebuilt and how a member is named in an error
+// are decided here once.
+//
+// A record takes part by providing
+//
+//     template <typename Self, typename Visitor> static void VisitFields(Self& self, Visitor&& visit);
+//
+// that calls visit(name, member, MemberKind) for every saved member in declaration order. A member
+// is a value (flag, 32-bit integer, float, enumeration, text, date-time), a nested record, a list
+// (std::vector) or a dictionary (std::map) of those, or an owned record (std::shared_ptr).
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "run/MemberKind.h"
+
+template <typename T>
+concept SavedRecord = requires(T& record) {
+    T::VisitFields(record, [](std::string_view, auto&, MemberKind) {});
+};
+
+namespace record_walk {
+
+template <typename T>
+struct IsList : std::false_type {};
+template <typename T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+template <typename T>
+struct IsDictionary : std::false_type {};
+template <typename K, typename V>
+struct IsDictionary<std::map<K, V>> : std::true_type {};
+
+template <typename T>
+struct IsOwned : std::false_type {};
+template <typename T>
+struct IsOwned<std::shared_ptr<T>> : std::true_type {};
+
+// What a member holds: the record behind an owning pointer, the member's own type otherwise.
+template <typename T>
+struct Held {
+    using type = T;
+};
+template <typename T>
+struct Held<std::shared_ptr<T>> {
+    using type = T;
+};
+template <typename T>
+using HeldType = typename Held<T>::type;
+
+// "HaveItems" at the top, "StateData.Select_Item" below it.
+inline std::string MemberPath(const std::string& path, std::string_view name) {
+    return path.empty() ? std::string(name) : path + "." + std::string(name);
+}
+
+inline std::string ElementPath(const std::string& path, size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+// Calls write(name, member) for every saved member, in order.
+template <SavedRecord T, typename Write>
+void WriteMembers(const T& record, Write&& write) {
+    T::VisitFields(record,
+                   [&write](std::string_view name, const auto& member, MemberKind) { write(name, member); });
+}
+
+// Reads every member that find(name) locates in the stored form (a pointer, null when the form
+// lacks it) through read(*found, member, memberPath), in order, stopping at the first that fails.
+// A member the form lacks keeps its value.
+template <SavedRecord T, typename Find, typename Read>
+bool ReadMembers(T& record, const std::string& path, Find&& find, Read&& read) {
+    bool ok = true;
+    T::VisitFields(record, [&](std::string_view name, auto& member, MemberKind) {
+        if (!ok) return;
+        if (const auto* found = find(name)) ok = read(*found, member, MemberPath(path, name));
+    });
+    return ok;
+}
+
+// Appends one element to a list, read through read(HeldType<E>&) into a fresh value (a fresh
+// owned record for a list of owned records). Nothing is appended when read fails.
+template <typename E, typename Read>
+bool AppendElement(std::vector<E>& list, Read&& read) {
+    E element{};
+    if constexpr (IsOwned<E>::value) {
+        element = std::make_shared<HeldType<E>>();
+        if (!read(*element)) return false;
+    } else {
+        if (!read(element)) return false;
+    }
+    list.push_back(std::move(element));
+    return true;
+}
+
+}  // namespace record_walk
