@@ -17,7 +17,7 @@ ResultQuestBox::ResultQuestBox(std::string name) : Image(std::move(name)) {
     SetRoundedFill(24.0f);
     SetColor(UiTheme::kRow);
     engine::Node& description = AddChild<engine::Node>("Description");
-    description.SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0.0f, -95.0f}, {840.0f, 90.0f}));
+    description.SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0.0f, -95.0f}, {840.0f, 110.0f}));
     face_ = QuestFace::Build(*this, description, kFillWidth,
                              RectTransform::Pinned({1.0f, 0.0f}, {-30.0f, 25.0f}, {220.0f, 50.0f}));
     NameText = face_.NameText;
@@ -47,7 +47,7 @@ ResultQuestPopup::ResultQuestPopup(std::string name) : PopupBase(std::move(name)
     auto& press = AddChild<engine::PressTrigger>("Press");
     press.SetRect(RectTransform::Stretched());
     press.onDown = [this](const engine::PointerEvent&) { pressed_ = true; };
-    engine::Image& panel = UiTheme::AddPanel(*this, {1000.0f, 1120.0f});
+    engine::Image& panel = UiTheme::AddPanel(*this, {1000.0f, 1160.0f});
     UiTheme::AddTitle(panel, "퀘스트 진행");
     for (int i = 0; i < PlayerQuestData::LimitQuest; ++i) {
         auto& box = panel.AddChild<ResultQuestBox>("ResultQuestBox_" + std::to_string(i));

@@ -16,7 +16,7 @@
 class ResultQuestBox : public engine::Image {
 public:
     static constexpr float TextScrollTime = 0.05f;  // one step of the count-up
-    static constexpr engine::Vec2 kSize{900.0f, 250.0f};
+    static constexpr engine::Vec2 kSize{900.0f, 270.0f};
 
     explicit ResultQuestBox(std::string name);
 

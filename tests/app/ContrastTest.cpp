@@ -13,6 +13,7 @@
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/OptionPopup.h"
+#include "presentation/QuestPopup.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
 #include "presentation/TaxPopup.h"
@@ -164,6 +165,17 @@ TEST(ContrastTest, EveryTextOfTheTitleAndTheRunScreenReadsClearly) {
     game->Run(kSettle);
     ExpectReadable(*game, quit, "quit");
     quit.Close();
+    // The daily quests: a held quest with its exchange, and a place counting down.
+    Player_Quest held;
+    held.quest = Quest::Destroy_Monster;
+    held.Count = 5;
+    held.RefreshFlag = true;
+    StageGameManager::AccessPlayerData().PlayerQuestData.Quests = {held};
+    intro->Quest_Popup()->Open();
+    game->Run(kSettle);
+    ExpectReadable(*game, *intro->Quest_Popup(), "daily quests");
+    intro->Quest_Popup()->Close();
+    StageGameManager::AccessPlayerData().PlayerQuestData = PlayerQuestData();
 
     game->Inject({engine::InputEventType::Confirm, {}});
     game->Run(2);

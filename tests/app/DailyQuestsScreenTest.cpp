@@ -12,6 +12,7 @@
 #include "presentation/IntroScene.h"
 #include "presentation/QuestClock.h"
 #include "presentation/QuestPopup.h"
+#include "presentation/ResultQuestPopup.h"
 #include "presentation/ShowItemInfo.h"
 #include "presentation/UIManager.h"
 #include "progression/ProfileStore.h"
@@ -25,6 +26,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -132,6 +135,38 @@ TEST_F(DailyQuestsScreenTest, TheQuestButtonShowsTheHeldQuestsAndCountsDownEvery
     game->RunFrame();
     EXPECT_FALSE(Popup().IsOpen());
     EXPECT_TRUE(Intro()->Ui()->OpenPopups.empty());
+}
+
+TEST_F(DailyQuestsScreenTest, EveryAuthoredQuestFitsTheBoxesOfBothQuestPopups) {
+    Start();
+    QuestBox& box = Box(0);
+    auto& result = Intro()->Root().AddChild<ResultQuestBox>("ResultQuestBox");
+    const float scale = game->CanvasScale();
+    const auto expectFits = [&](engine::Label& label, bool wraps, const std::string& what) {
+        // A wrapping text is measured at its width and must keep to its height; a single line
+        // must keep to its width.
+        const engine::Vec2 room = wraps ? label.Parent()->Rect().sizeDelta : label.Rect().sizeDelta;
+        const engine::Vec2 taken = label.Painter().Measure(game->Fonts(), label.Text(), label.Style(),
+                                                           wraps ? room.x : 10000.0f, scale);
+        if (wraps) {
+            EXPECT_LE(taken.y, room.y) << what << ": " << label.Text();
+        } else {
+            EXPECT_LE(taken.x, room.x) << what << ": " << label.Text();
+        }
+    };
+    const auto& records = QuestManager::Instance().QuestDatas;
+    ASSERT_EQ(records.size(), size_t(EnumCount<Quest>()) - 1) << "a record per quest (End is none)";
+    for (const auto& [quest, record] : records) {
+        box.Setting(Held(quest, record.Target(), true));
+        result.Setting(Held(quest, record.Target(), false), record.Target());
+        for (const auto& [where, name, description, progress] :
+             {std::tuple{"quest box", box.NameText, box.DescriptionText, box.ProgressText},
+              std::tuple{"result box", result.NameText, result.DescriptionText, result.ProgressText}}) {
+            expectFits(*name, false, where);
+            expectFits(*description, true, where);
+            expectFits(*progress, false, where);
+        }
+    }
 }
 
 TEST_F(DailyQuestsScreenTest, AnExchangeSwapsInAQuestNeitherRemovedNorHeldAndIsNotSavedAtOnce) {
