@@ -80,8 +80,11 @@ public:
     std::vector<std::string> links;
     std::vector<LinkBox> linkBoxes;
     std::vector<LaidLine> lines;
-    float width = 0.0f;     // right edge of the widest line
-    float height = 0.0f;    // sum of the line heights
+    float width = 0.0f;   // right edge of the widest line
+    float height = 0.0f;  // sum of the line heights
+    // height less the extra line spacing under the last line (room, not text): what a box must
+    // hold for the text to be inside it
+    float textHeight = 0.0f;
     float fontSize = 0.0f;  // the label size it was laid out at: the asked one, or smaller to fit
 };
 

@@ -374,7 +374,7 @@ namespace {
 
 bool Fits(const TextLayout& layout, const TextLayoutParams& params) {
     constexpr float kSlack = 0.01f;  // rounding of the line heights
-    if (params.height > 0.0f && layout.height > params.height + kSlack) return false;
+    if (params.height > 0.0f && layout.textHeight > params.height + kSlack) return false;
     if (!params.wrap && params.width > 0.0f && layout.width > params.width + kSlack) return false;
     return true;
 }
@@ -455,6 +455,9 @@ TextLayout TextLayouter::LayoutAt(const RichText& text, const TextLayoutParams& 
         layout.width = std::max(layout.width, laid.right);
         top += extent.lineHeight;
     }
+    layout.textHeight = layout.height;
+    if (!layout.lines.empty() && params.lineSpacing > 1.0f)
+        layout.textHeight -= layout.lines.back().height * (1.0f - 1.0f / params.lineSpacing);
     return layout;
 }
 

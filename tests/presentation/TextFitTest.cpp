@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,13 @@
 #include "engine/ui/RichTextPainter.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/InvenBox.h"
+#include "presentation/QuestBox.h"
+#include "presentation/ResultQuestPopup.h"
 #include "presentation/SelectItemPopupBox.h"
 #include "presentation/SelectTreasurePopupBox.h"
 #include "presentation/ShowItemInfo.h"
+#include "progression/PlayerQuestData.h"
+#include "progression/QuestManager.h"
 #include "run/DescriptionBuilder.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
@@ -31,17 +36,26 @@ class TextFitTest : public ::testing::Test {
 protected:
     TextFitTest() : app(PhoneScreen()) {
         const char* folder = std::getenv("REELDEBT_CONTENT");
-        ContentLoadResult loaded =
-            ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder(), GameEffects());
+        const std::filesystem::path contentFolder =
+            folder && *folder ? folder : ContentLoader::DefaultFolder();
+        ContentLoadResult loaded = ContentLoader::Load(contentFolder, GameEffects());
         EXPECT_TRUE(loaded.errors.empty());
         content = loaded.content;
         previous = GameContent::Installed();
         GameContent::Install(loaded.content);
+        std::vector<ContentError> questErrors;
+        quests = std::make_shared<QuestManager>(QuestManager::Load(contentFolder, questErrors));
+        EXPECT_TRUE(questErrors.empty());
+        previousQuests = QuestManager::Installed();
+        QuestManager::Install(quests);
         InstallDescriptionBuilder();
         FillInlineSprites(app.InlineSprites(), *content);
         app.Text().SpritesChanged();
     }
-    ~TextFitTest() override { GameContent::Install(previous); }
+    ~TextFitTest() override {
+        QuestManager::Install(previousQuests);
+        GameContent::Install(previous);
+    }
 
     // The labels under `root` whose text, as last drawn, spills out of their rect: "what: text".
     static void CollectSpills(engine::Node& root, const std::string& what, std::vector<std::string>& spills) {
@@ -53,10 +67,10 @@ protected:
             constexpr float kSlack = 1.0f;  // a pixel of rounding
             if (!layout) {
                 spills.push_back(what + " " + root.Name() + " was not drawn");
-            } else if (layout->height > bounds.h + kSlack || layout->width > bounds.w + kSlack) {
+            } else if (layout->textHeight > bounds.h + kSlack || layout->width > bounds.w + kSlack) {
                 spills.push_back(what + " " + root.Name() + " (" + std::to_string(layout->width) + " x " +
-                                 std::to_string(layout->height) + " in " + std::to_string(bounds.w) + " x " +
-                                 std::to_string(bounds.h) + "): " + label->Text());
+                                 std::to_string(layout->textHeight) + " in " + std::to_string(bounds.w) +
+                                 " x " + std::to_string(bounds.h) + "): " + label->Text());
             }
         }
         for (const auto& child : root.Children()) CollectSpills(*child, what, spills);
@@ -71,6 +85,8 @@ protected:
     engine::Application app;
     std::shared_ptr<GameContent> content;
     std::shared_ptr<const GameContent> previous;
+    std::shared_ptr<QuestManager> quests;
+    std::shared_ptr<const QuestManager> previousQuests;
 };
 
 TEST_F(TextFitTest, EveryItemAndTreasureOfferFitsItsBox) {
@@ -120,6 +136,26 @@ TEST_F(TextFitTest, EveryItemAndTreasureFitsTheInformationPanelAndTheInventoryCe
         cell.SettingTreasure(std::make_shared<StageTreasureData>(treasure), 12);
         check(data.Name);
     }
+    EXPECT_TRUE(spills.empty()) << Joined(spills);
+}
+
+TEST_F(TextFitTest, EveryDailyQuestFitsTheQuestBoxAndTheResultsBox) {
+    PlayerQuestData held;
+    QuestBox& questBox = app.GetCanvas().AddChild<QuestBox>("QuestBox", held, app.Input());
+    ResultQuestBox& resultBox = app.GetCanvas().AddChild<ResultQuestBox>("ResultQuestBox");
+    std::vector<std::string> spills;
+    for (const auto& [quest, data] : quests->QuestDatas) {
+        Player_Quest shown;
+        shown.quest = quest;
+        shown.Count = data.Target();
+        shown.RefreshFlag = true;
+        questBox.Setting(shown);
+        resultBox.Setting(shown, shown.Count);
+        app.RunFrame();
+        CollectSpills(questBox, data.Name, spills);
+        CollectSpills(resultBox, data.Name, spills);
+    }
+    EXPECT_FALSE(quests->QuestDatas.empty());
     EXPECT_TRUE(spills.empty()) << Joined(spills);
 }
 
