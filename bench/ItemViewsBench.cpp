@@ -1,7 +1,8 @@
 // What the item views cost on the run screen, offscreen at 540 x 960: opening an information
 // panel (its texts are measured and laid out at once, in the frame of the press) and a frame of
 // the inventory open over 60 owned items of 12 kinds (30 cells); and opening that inventory
-// (grouping and filling every cell).
+// (grouping and filling every cell). On the title: opening the collection (sorting every kind and
+// filling the common tab, the longest) and a frame with it open.
 
 #include <benchmark/benchmark.h>
 
@@ -9,9 +10,12 @@
 
 #include "app/Game.h"
 #include "controller/StageGameManager.h"
+#include "presentation/IntroScene.h"
+#include "presentation/Intro_InvenPopup.h"
 #include "presentation/InvenPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/ShowItemInfo.h"
+#include "presentation/UIManager.h"
 #include "run/StageGameData.h"
 #include "run/StageItemData.h"
 
@@ -76,5 +80,36 @@ void BM_InventoryFrame(benchmark::State& state) {
     for (auto _ : state) app->RunFrame();
 }
 BENCHMARK(BM_InventoryFrame)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<engine::Application> TitleScreen() {
+    LaunchOptions options;
+    options.offscreen = true;
+    options.seed = 5;
+    auto app = CreateGame(options);
+    app->Run(5);
+    // The sign-in or the tutorial's invitation may lie over the title: out of the way.
+    auto* title = dynamic_cast<IntroScene*>(app->Scenes().Current());
+    while (title && !title->Ui()->OpenPopups.empty()) title->Ui()->OpenPopups.back()->Close();
+    return app;
+}
+
+void BM_CollectionOpen(benchmark::State& state) {
+    auto app = TitleScreen();
+    Intro_InvenPopup* collection = dynamic_cast<IntroScene&>(*app->Scenes().Current()).Collection();
+    for (auto _ : state) {
+        collection->Open();
+        collection->Close();
+    }
+    state.counters["cells"] = double(collection->Boxes.size());
+}
+BENCHMARK(BM_CollectionOpen)->Unit(benchmark::kMicrosecond);
+
+void BM_CollectionFrame(benchmark::State& state) {
+    auto app = TitleScreen();
+    dynamic_cast<IntroScene&>(*app->Scenes().Current()).Collection()->Open();
+    app->RunFrame();
+    for (auto _ : state) app->RunFrame();
+}
+BENCHMARK(BM_CollectionFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

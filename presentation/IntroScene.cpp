@@ -3,6 +3,7 @@
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
 #include "presentation/IntroSignIn.h"
+#include "presentation/Intro_InvenPopup.h"
 #include "presentation/Intro_OptionPopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/QuestPopup.h"
@@ -251,6 +252,16 @@ void IntroScene::Load(engine::Application& app) {
         if (questPopup_) questPopup_->Open();
     });
 
+    // Every item and treasure of the game, each job's own locked until the job's level reaches it.
+    auto& collection = AddRoundButton(root, "CollectionButton", "emoji:📖",
+                                      RectTransform::Pinned({1.0f, 1.0f}, {-304, -40}, {112, 112}),
+                                      SlotLook::kSmallPictureSize);
+    AddLabel(collection, "Caption", "도감", 30, palette::kCream, engine::FontWeight::Bold)
+        .SetRect(RectTransform::Pinned({0.5f, 0.0f}, {0, -44}, {160, 40}));
+    collection.onClick.AddListener([this] {
+        if (collection_) collection_->Open();
+    });
+
     auto& popups = root.AddChild<engine::Node>("Popups");
     popups.SetRect(RectTransform::Stretched());
     options_ = &popups.AddChild<Intro_OptionPopup>("Intro_OptionPopup", StageGameManager::AccessPlayerData());
@@ -259,11 +270,10 @@ void IntroScene::Load(engine::Application& app) {
     ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
     questPopup_ = &popups.AddChild<QuestPopup>(
         "QuestPopup", StageGameManager::AccessPlayerData().PlayerQuestData, app.Input());
-    // The item pictures of the quest descriptions explain themselves over every popup.
-    auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
-    infoLayer.SetRect(RectTransform::Stretched());
-    infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);
-    ui_->ShowItemInfo_ObjectPool = infoPanels_.get();
+    collection_ = &popups.AddChild<Intro_InvenPopup>(StageGameManager::AccessPlayerData());
+    // The item pictures of the quest descriptions and the collection explain themselves over
+    // every popup.
+    infoPanels_ = ShowItemInfoPopup_ObjectPool::AddLayer(root, app, *ui_);
 
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM::Intro);
 

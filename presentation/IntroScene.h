@@ -14,10 +14,11 @@
 #include <memory>
 
 class IntroSignIn;
+class Intro_InvenPopup;
 class QuestPopup;
-class ShowItemInfoPopup_ObjectPool;
 class Intro_OptionPopup;
 class SelectJobPopup;
+class ShowItemInfoPopup_ObjectPool;
 class TutorialPopup;
 class UIManager;
 
@@ -48,6 +49,7 @@ public:
 
     UIManager* Ui() { return ui_.get(); }
     Intro_OptionPopup* Options() { return options_; }
+    Intro_InvenPopup* Collection() { return collection_; }
     // The invitation to the tutorial (the sign-in flow opens it for a profile without
     // TutorialFlag); null before Load.
     TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
@@ -61,6 +63,7 @@ private:
     SelectJobPopup* selectJob_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
     QuestPopup* questPopup_ = nullptr;
+    Intro_InvenPopup* collection_ = nullptr;
     std::unique_ptr<ShowItemInfoPopup_ObjectPool> infoPanels_;  // over the popups
     std::unique_ptr<IntroSignIn> signIn_;                       // the sign-in popup on top of everything
 };

@@ -5,7 +5,6 @@
 #include "catalogue/ItemManager.h"
 #include "catalogue/TreasureData.h"
 #include "catalogue/TreasureManager.h"
-#include "presentation/ItemInfoPress.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SlotLook.h"
 #include "presentation/UiTheme.h"
@@ -21,7 +20,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kTile = 156.0f;
-constexpr float kNameSize = 30.0f;
+constexpr float kNameSize = 27.0f;
 constexpr float kNameMinSize = 22.0f;
 constexpr engine::Color kEmptyTile = engine::Color::Hex(0xE9DCC0);
 
@@ -36,6 +35,13 @@ engine::Label& AddCounter(engine::Node& tile, const char* name, Vec2 anchor, Vec
     engine::Label& text = AddLabel(badge, name, "", 28, engine::Color::White(), engine::FontWeight::Bold);
     text.Style().wrap = false;
     return text;
+}
+
+// A counter badge shows its value only when it is not 0 and the effect says it is shown.
+void SetCounter(engine::Label& label, int value, bool show) {
+    const bool shown = show && value != 0;
+    label.Parent()->SetActive(shown);
+    label.SetText(shown ? std::to_string(value) : std::string());
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ TreasureGroups GroupTreasures(const std::vector<std::shared_ptr<StageTreasureDat
     return groups;
 }
 
-InvenBox::InvenBox(std::string name) : engine::Node(std::move(name)) {
+InvenCell::InvenCell(std::string name) : engine::Node(std::move(name)) {
     SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, kSize));
     tile_ = &AddChild<engine::Image>("Tile");
     tile_->SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0, -6}, {kTile, kTile}));
@@ -78,34 +84,23 @@ InvenBox::InvenBox(std::string name) : engine::Node(std::move(name)) {
     image->SetRaycastTarget(false);
     pictureName_ = &AddLabel(*tile_, "PictureName", "", 28, palette::kInk, engine::FontWeight::Bold);
     pictureName_->SetRect(RectTransform::Stretched(8, 8, 8, 8));
-    TurnText = &AddCounter(*tile_, "TurnText", {0.0f, 1.0f}, {14, -4}, engine::Color::Hex(0x3C6FD8));
-    EternalText = &AddCounter(*tile_, "EternalText", {1.0f, 1.0f}, {-14, -4}, engine::Color::Hex(0xD9822B));
-    StackText = &AddCounter(*tile_, "StackText", {1.0f, 0.0f}, {-14, 4}, engine::Color::Hex(0x2E9E5B));
-    // The name fills the room under the tile: one line where it fits, else two, else smaller, so
-    // that a long name and its count never reach into the next cell.
+    // Long names ("나무 정령 토벌 의뢰") take two lines rather than running into the next cell,
+    // and a name too long even for two (with its count) is set smaller.
     NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 64}), "",
                                  kNameSize, UiTheme::kText, true);
     NameText->Style().lineSpacing = 1.0f;
     NameText->Style().minFontSize = kNameMinSize;
     NameText->SetRaycastTarget(false);
 
-    ItemInfoPress& press = AddItemInfoPress(*this, [this] {
-        if (ItemData) return InfoSubject::Of(ItemData->item);
-        if (TreasureData) return InfoSubject::Of(TreasureData->treasure);
-        return InfoSubject{};
-    });
+    ItemInfoPress& press = AddItemInfoPress(*this, [this] { return Shown(); });
     press.onDown = [this, open = press.onDown](const engine::PointerEvent& e) {
-        if (!ItemData && !TreasureData) return;
+        if (Shown().Empty()) return;
         open(e);
-        if (onPress) onPress(*this);
+        Pressed();
     };
-    SettingEmpty();
 }
 
-void InvenBox::Clear() {
-    ItemData.reset();
-    TreasureData.reset();
-    for (engine::Label* label : {TurnText, StackText, EternalText}) SetCounter(*label, 0, false);
+void InvenCell::Clear() {
     pictureName_->SetText("");
     NameText->SetText("");
     NameText->SetFontSize(kNameSize);
@@ -114,16 +109,61 @@ void InvenBox::Clear() {
     tile_->SetActive(true);
 }
 
-void InvenBox::SetCounter(engine::Label& label, int value, bool show) {
-    const bool shown = show && value != 0;
-    label.Parent()->SetActive(shown);
-    label.SetText(shown ? std::to_string(value) : std::string());
-}
-
-void InvenBox::SetName(std::string name, int count) {
-    if (count != 1) name += "X" + std::to_string(count);
+void InvenCell::ShowRecord(const ImageRef& picture, ItemRare rare, engine::Color tint,
+                           const std::string& pictureName, std::string name) {
+    if (!picture.IsNone()) {
+        image->SetSprite(picture.text);
+        image->SetColor(tint);
+        image->SetActive(true);
+    } else {
+        pictureName_->SetText(pictureName);
+    }
+    tile_->SetColor(palette::kCream);
+    tile_->SetOutline(SlotLook::RareEdge(rare), 5);
     NameText->SetText(std::move(name));
     NameText->Rect().anchoredPosition = Text_Pos;
+    SetActive(true);
+}
+
+void InvenCell::SettingTitle(std::string title) {
+    Clear();
+    tile_->SetActive(false);
+    NameText->SetText(std::move(title));
+    NameText->SetFontSize(44.0f);
+    NameText->Rect().anchoredPosition = {0, 0};
+    SetActive(true);
+}
+
+void InvenCell::SettingEmpty() {
+    Clear();
+    tile_->SetColor(kEmptyTile);
+    tile_->SetOutline(engine::Color::Hex(0xDCCBA6), 3);
+    SetActive(true);
+}
+
+InvenBox::InvenBox(std::string name) : InvenCell(std::move(name)) {
+    TurnText = &AddCounter(Tile(), "TurnText", {0.0f, 1.0f}, {14, -4}, engine::Color::Hex(0x3C6FD8));
+    EternalText = &AddCounter(Tile(), "EternalText", {1.0f, 1.0f}, {-14, -4}, engine::Color::Hex(0xD9822B));
+    StackText = &AddCounter(Tile(), "StackText", {1.0f, 0.0f}, {-14, 4}, engine::Color::Hex(0x2E9E5B));
+    SettingEmpty();
+}
+
+InfoSubject InvenBox::Shown() const {
+    if (ItemData) return InfoSubject::Of(ItemData->item);
+    if (TreasureData) return InfoSubject::Of(TreasureData->treasure);
+    return InfoSubject{};
+}
+
+void InvenBox::Clear() {
+    ItemData.reset();
+    TreasureData.reset();
+    for (engine::Label* label : {TurnText, StackText, EternalText}) SetCounter(*label, 0, false);
+    InvenCell::Clear();
+}
+
+void InvenBox::ShowOwned(const ImageRef& picture, ItemRare rare, const std::string& name, int count) {
+    ShowRecord(picture, rare, engine::Color::White(), name,
+               count != 1 ? name + "X" + std::to_string(count) : name);
 }
 
 void InvenBox::SettingItem(std::shared_ptr<StageItemData> data, int count) {
@@ -133,18 +173,8 @@ void InvenBox::SettingItem(std::shared_ptr<StageItemData> data, int count) {
     SetCounter(*TurnText, data->TurnIndex, effect && effect->GetShowTurnFlag());
     SetCounter(*StackText, data->Stack, effect && effect->GetShowStackFlag());
     SetCounter(*EternalText, data->EternalPlusGold, effect && effect->GetShowEternalFlag());
-    if (!record.Image.IsNone()) {
-        image->SetSprite(record.Image.text);
-        image->SetColor(engine::Color::White());
-        image->SetActive(true);
-    } else {
-        pictureName_->SetText(record.Name);
-    }
-    tile_->SetColor(palette::kCream);
-    tile_->SetOutline(SlotLook::RareEdge(record.Rare), 5);
-    SetName(record.Name, count);
+    ShowOwned(record.Image, record.Rare, record.Name, count);
     ItemData = std::move(data);
-    SetActive(true);
 }
 
 void InvenBox::SettingTreasure(std::shared_ptr<StageTreasureData> data, int count) {
@@ -153,32 +183,6 @@ void InvenBox::SettingTreasure(std::shared_ptr<StageTreasureData> data, int coun
     const TreasureSpinEventBase* effect = data->GetSpinEvent();
     SetCounter(*TurnText, data->Turn, effect && effect->GetShowTurnFlag());
     SetCounter(*StackText, data->Stack, effect && effect->GetShowStackFlag());
-    if (!record.Image.IsNone()) {
-        image->SetSprite(record.Image.text);
-        image->SetColor(engine::Color::White());
-        image->SetActive(true);
-    } else {
-        pictureName_->SetText(record.Name);
-    }
-    tile_->SetColor(palette::kCream);
-    tile_->SetOutline(SlotLook::RareEdge(record.Rare), 5);
-    SetName(record.Name, count);
+    ShowOwned(record.Image, record.Rare, record.Name, count);
     TreasureData = std::move(data);
-    SetActive(true);
-}
-
-void InvenBox::SettingTitle(std::string title) {
-    Clear();
-    tile_->SetActive(false);
-    NameText->SetText(std::move(title));
-    NameText->SetFontSize(44.0f);
-    NameText->Rect().anchoredPosition = {0, 0};
-    SetActive(true);
-}
-
-void InvenBox::SettingEmpty() {
-    Clear();
-    tile_->SetColor(kEmptyTile);
-    tile_->SetOutline(engine::Color::Hex(0xDCCBA6), 3);
-    SetActive(true);
 }

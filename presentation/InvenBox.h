@@ -1,15 +1,21 @@
 #pragma once
-// One cell of the inventory grids (the "보유" list and the removal list): an owned item or
-// treasure with its count, a section title ("아이템", "유물"), or an empty cell. An item shows
-// the turn, stack and eternal-gold counters its spin effect asks to show; a treasure its turn and
-// stack. Pressing a filled cell opens the information panel of what it holds.
+// The cells of the item grids: the run's inventory and removal lists (InvenBox) and the title's
+// collection (Intro_InvenBox) share one look, InvenCell: a tile edged in the rarity's colour with
+// the picture (or the name, for a record without one) and the name under it; a section title
+// ("아이템", "유물"); or an empty cell. Pressing a cell that shows something opens the
+// information panel of what it shows.
 //
-// The grouping the grids list: owned instances that are "the same" (StageItemData::GetSameFlag)
-// make one cell with a count, in the order of the run's list.
+// An InvenBox holds an owned instance with its count and shows the turn, stack and eternal-gold
+// counters its effect asks to show (a treasure its turn and stack). The grouping the run's grids
+// list: owned instances that are "the same" (StageItemData::GetSameFlag) make one cell with a
+// count, in the order of the run's list.
 
+#include "catalogue/ImageRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
+#include "presentation/ItemInfoPress.h"
+#include "rulecore/Enums.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-class ItemInfoPress;
 class StageGameData;
 class StageItemData;
 class StageTreasureData;
@@ -28,15 +33,45 @@ using TreasureGroups = std::vector<std::pair<std::shared_ptr<StageTreasureData>,
 ItemGroups GroupItems(const std::vector<std::shared_ptr<StageItemData>>& items, const StageGameData& run);
 TreasureGroups GroupTreasures(const std::vector<std::shared_ptr<StageTreasureData>>& treasures);
 
-class InvenBox : public engine::Node {
+class InvenCell : public engine::Node {
 public:
     static constexpr engine::Vec2 kSize{188.0f, 228.0f};
     static constexpr engine::Vec2 Text_Pos{0.0f, -81.0f};  // the name, under the picture
 
-    explicit InvenBox(std::string name = "InvenBox");
-
     engine::Image* image = nullptr;
     engine::Label* NameText = nullptr;
+
+    // A section title at the cell's centre, no picture.
+    void SettingTitle(std::string title);
+    // Nothing to show: a blank tile.
+    void SettingEmpty();
+
+    // What a press opens the panel of; empty for a cell that opens nothing.
+    virtual InfoSubject Shown() const = 0;
+
+protected:
+    explicit InvenCell(std::string name);
+
+    // Forgets what the cell held (the subclass its record) and blanks the labels.
+    virtual void Clear();
+    // Called after a press has opened the panel of what the cell shows.
+    virtual void Pressed() {}
+
+    // Shows one record: its picture tinted `tint` (or `pictureName` on the tile when the record
+    // has no picture), the rarity's edge, `name` under it.
+    void ShowRecord(const ImageRef& picture, ItemRare rare, engine::Color tint,
+                    const std::string& pictureName, std::string name);
+    engine::Image& Tile() { return *tile_; }
+
+private:
+    engine::Image* tile_ = nullptr;
+    engine::Label* pictureName_ = nullptr;
+};
+
+class InvenBox : public InvenCell {
+public:
+    explicit InvenBox(std::string name = "InvenBox");
+
     engine::Label* TurnText = nullptr;
     engine::Label* StackText = nullptr;
     engine::Label* EternalText = nullptr;
@@ -48,14 +83,16 @@ public:
 
     void SettingItem(std::shared_ptr<StageItemData> data, int count);
     void SettingTreasure(std::shared_ptr<StageTreasureData> data, int count);
-    void SettingTitle(std::string title);
-    void SettingEmpty();
+
+    InfoSubject Shown() const override;
+
+protected:
+    void Clear() override;
+    void Pressed() override {
+        if (onPress) onPress(*this);
+    }
 
 private:
-    void Clear();
-    void SetCounter(engine::Label& label, int value, bool show);
-    void SetName(std::string name, int count);
-
-    engine::Image* tile_ = nullptr;
-    engine::Label* pictureName_ = nullptr;  // on the tile when the record has no picture
+    // The picture and the name, followed by "X" and the count when it is not 1.
+    void ShowOwned(const ImageRef& picture, ItemRare rare, const std::string& name, int count);
 };

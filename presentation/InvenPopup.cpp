@@ -25,11 +25,13 @@ void InvenPopup::Fill(const std::vector<std::shared_ptr<StageItemData>>& items,
     HaveItemCount = GroupItems(items, StageGameManager::AccessGameData());
     HaveTreasureCount = GroupTreasures(treasures);
     BeginCells();
-    AddSection("아이템", int(HaveItemCount.size()), [this](InvenBox& box, int i) {
-        box.SettingItem(HaveItemCount[size_t(i)].first, HaveItemCount[size_t(i)].second);
+    AddSection("아이템", int(HaveItemCount.size()), [this](InvenCell& box, int i) {
+        const auto& [item, count] = HaveItemCount[size_t(i)];
+        static_cast<InvenBox&>(box).SettingItem(item, count);
     });
-    AddSection("유물", int(HaveTreasureCount.size()), [this](InvenBox& box, int i) {
-        box.SettingTreasure(HaveTreasureCount[size_t(i)].first, HaveTreasureCount[size_t(i)].second);
+    AddSection("유물", int(HaveTreasureCount.size()), [this](InvenCell& box, int i) {
+        const auto& [treasure, count] = HaveTreasureCount[size_t(i)];
+        static_cast<InvenBox&>(box).SettingTreasure(treasure, count);
     });
     EndCells();
 }

@@ -25,6 +25,8 @@ public:
     void OpenResult(const std::vector<std::shared_ptr<StageItemData>>& ItemDatas,
                     const std::vector<std::shared_ptr<StageTreasureData>>& TreasureDatas);
 
+    InvenBox& BoxAt(size_t i) { return static_cast<InvenBox&>(*Boxes[i]); }
+
 private:
     void Fill(const std::vector<std::shared_ptr<StageItemData>>& items,
               const std::vector<std::shared_ptr<StageTreasureData>>& treasures);

@@ -8,6 +8,7 @@
 #include "economy/TaxDesk.h"
 #include "engine/ui/Application.h"
 #include "presentation/EffectManager.h"
+#include "presentation/EndStoryPopup.h"
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
 #include "presentation/GoldUIManager.h"
@@ -19,10 +20,8 @@
 #include "presentation/OptionPopup.h"
 #include "presentation/PanelArt.h"
 #include "presentation/RemovePopup.h"
-#include "presentation/EndStoryPopup.h"
 #include "presentation/ResultPopup.h"
 #include "presentation/RunPopups.h"
-#include "presentation/StoryPopup.h"
 #include "presentation/SceneStyle.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
@@ -31,6 +30,7 @@
 #include "presentation/SlotLook.h"
 #include "presentation/SlotView.h"
 #include "presentation/SoundManager.h"
+#include "presentation/StoryPopup.h"
 #include "presentation/TaxPopup.h"
 #include "presentation/TreasureRowView.h"
 #include "presentation/UIManager.h"
@@ -157,10 +157,7 @@ void MainScene::Load(engine::Application& app) {
     items_->SetSiblingIndex(int(root.Children().size()) - 2);
     BuildPopups(root, app);
     popupLayer.SetSiblingIndex(int(root.Children().size()) - 1);
-    auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
-    infoLayer.SetRect(RectTransform::Stretched());
-    infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);
-    ui_->ShowItemInfo_ObjectPool = infoPanels_.get();
+    infoPanels_ = ShowItemInfoPopup_ObjectPool::AddLayer(root, app, *ui_);
 
     if (!game_->CheckContent()) return;
     game_->Start();

@@ -7,7 +7,9 @@ OnOffBtn::OnOffBtn(std::string name) : Node(std::move(name)) {
 }
 
 void OnOffBtn::Setting(bool _Flag) {
-    if (image) image->SetSprite(_Flag ? On : Off);
+    if (!image) return;
+    image->SetSprite(_Flag ? On : Off);
+    image->SetColor(_Flag ? OnTint : OffTint);
 }
 
 void OnOffBtn::Setting(std::function<void(OnOffBtn&)> act) {

@@ -59,7 +59,7 @@ void RemovePopup::Fill() {
     HaveItemCount =
         GroupItems(StageGameManager::AccessGameData().HaveItems, StageGameManager::AccessGameData());
     BeginCells();
-    AddSection("아이템", int(HaveItemCount.size()), [this](InvenBox& cell, int i) {
+    AddSection("아이템", int(HaveItemCount.size()), [this](InvenCell& cell, int i) {
         auto& box = static_cast<RemoveInvenBox&>(cell);
         box.SettingItem(HaveItemCount[size_t(i)].first, HaveItemCount[size_t(i)].second);
         box.Count = HaveItemCount[size_t(i)].second;
@@ -67,7 +67,7 @@ void RemovePopup::Fill() {
     });
     EndCells();
     // Titles and empty cells carry no marks.
-    for (InvenBox* cell : Boxes) {
+    for (InvenCell* cell : Boxes) {
         auto& box = static_cast<RemoveInvenBox&>(*cell);
         box.ClickCount = 0;
         box.ClickObj->SetActive(false);
@@ -88,7 +88,7 @@ void RemovePopup::Mark(RemoveInvenBox& box) {
 
 void RemovePopup::Recount() {
     UseRemoveCount = 0;
-    for (InvenBox* cell : Boxes) {
+    for (InvenCell* cell : Boxes) {
         const auto& box = static_cast<const RemoveInvenBox&>(*cell);
         if (box.ItemData) UseRemoveCount += box.ClickCount;
     }
@@ -103,7 +103,7 @@ void RemovePopup::Update(float) {
 
 void RemovePopup::RemoveBtn() {
     std::vector<ItemRemoval::Marked> marks;
-    for (InvenBox* cell : Boxes) {
+    for (InvenCell* cell : Boxes) {
         const auto& box = static_cast<const RemoveInvenBox&>(*cell);
         if (box.ItemData) marks.push_back({box.ItemData, box.ClickCount});
     }

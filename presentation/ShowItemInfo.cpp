@@ -282,3 +282,13 @@ ShowItemInfoPopup_ObjectPool::ShowItemInfoPopup_ObjectPool(engine::Node& layer, 
     : ObjectPool<ShowItemInfo>(
           layer, [&app](engine::Node& home) -> ShowItemInfo& { return home.AddChild<ShowItemInfo>(app); },
           4) {}
+
+std::unique_ptr<ShowItemInfoPopup_ObjectPool> ShowItemInfoPopup_ObjectPool::AddLayer(engine::Node& root,
+                                                                                     engine::Application& app,
+                                                                                     UIManager& ui) {
+    auto& layer = root.AddChild<engine::Node>("ItemInfos");
+    layer.SetRect(engine::RectTransform::Stretched());
+    auto pool = std::make_unique<ShowItemInfoPopup_ObjectPool>(layer, app);
+    ui.ShowItemInfo_ObjectPool = pool.get();
+    return pool;
+}

@@ -20,6 +20,7 @@
 #include "rulecore/Enums.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,7 @@ class Canvas;
 }  // namespace engine
 struct ItemData;
 struct TreasureData;
+class UIManager;
 
 class ShowItemInfo : public ObjectPoolObj {
 public:
@@ -101,4 +103,9 @@ private:
 class ShowItemInfoPopup_ObjectPool : public ObjectPool<ShowItemInfo> {
 public:
     ShowItemInfoPopup_ObjectPool(engine::Node& layer, engine::Application& app);
+
+    // The scene's panels: a layer "ItemInfos" over everything `root` holds so far and its pool,
+    // which `ui` hands out. The scene keeps the pool for as long as `ui`.
+    static std::unique_ptr<ShowItemInfoPopup_ObjectPool> AddLayer(engine::Node& root,
+                                                                  engine::Application& app, UIManager& ui);
 };

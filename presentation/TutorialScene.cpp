@@ -74,10 +74,7 @@ void TutorialScene::Load(engine::Application& app) {
 
     BuildPages(root, app);
     bar.SetSiblingIndex(-1);  // over the pages' tap areas: its button must be reachable
-    auto& infoLayer = root.AddChild<engine::Node>("ItemInfos");
-    infoLayer.SetRect(RectTransform::Stretched());
-    infoPanels_ = std::make_unique<ShowItemInfoPopup_ObjectPool>(infoLayer, app);
-    ui_->ShowItemInfo_ObjectPool = infoPanels_.get();
+    infoPanels_ = ShowItemInfoPopup_ObjectPool::AddLayer(root, app, *ui_);
     manager_->Start();
 }
 

@@ -66,6 +66,16 @@ public:
         }
     }
 
+    // Whether `name` is one of the record's members as Read finds them (ignoring case).
+    template <SavedRecord T>
+    static bool NamesMember(const T& record, std::string_view name) {
+        bool found = false;
+        record_walk::WriteMembers(record, [&](std::string_view member, const auto&) {
+            found = found || SameIgnoringCase(member, name);
+        });
+        return found;
+    }
+
     // Reads json into value; on an error returns false with a message naming the member (value
     // may then be partly read: read into a fresh record and keep it only on success).
     template <typename T>

@@ -29,6 +29,7 @@
 #include "progression/RunResults.h"
 #include "rulecore/EffectRegistry.h"
 #include "rulecore/ScopedRandomSources.h"
+#include "run/RecordJson.h"
 #include "run/StageGameDataJson.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
@@ -261,12 +262,6 @@ std::shared_ptr<QuestManager> LoadQuests(const Json& scenario) {
     return catalogue;
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char l, char r) {
-        return std::tolower(static_cast<unsigned char>(l)) == std::tolower(static_cast<unsigned char>(r));
-    });
-}
-
 // A saved record given in its JSON form under `key`: every member must be one of the record's
 // (ignoring case), absent members keep a fresh record's values.
 template <typename Record>
@@ -274,13 +269,9 @@ Record ReadRecord(const Json& scenario, const std::string& key, std::string_view
     Record record;
     if (!scenario.contains(key)) return record;
     const Json& fields = Object(scenario[key], key);
-    std::vector<std::string_view> members;
-    Record::VisitFields(record, [&](std::string_view name, auto&, MemberKind) { members.push_back(name); });
     for (const auto& [name, value] : fields.items()) {
-        const bool known = std::any_of(members.begin(), members.end(), [&](std::string_view member) {
-            return SameNameIgnoringCase(member, name);
-        });
-        if (!known) Fail(key + "." + name, "not a member of " + std::string(what));
+        if (!RecordJson::NamesMember(record, name))
+            Fail(key + "." + name, "not a member of " + std::string(what));
     }
     std::string error;
     if (!FromJson(nlohmann::json::parse(fields.dump()), record, error)) Fail(key, error);

@@ -26,10 +26,7 @@ engine::Task SpinEvent_Remove_NearItem_And_Plus_Specific_Item::Event(SpinEventCa
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
         if (!FindPlusItem(*neighbour)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(TargetEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, TargetEffect, *neighbour);
         // Read again after the wait: the exchange is for whatever stands there now.
         const Item* given = FindPlusItem(*neighbour);
         if (!given) continue;

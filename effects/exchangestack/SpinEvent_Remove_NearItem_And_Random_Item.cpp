@@ -25,10 +25,7 @@ engine::Task SpinEvent_Remove_NearItem_And_Random_Item::Event(SpinEventCall call
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
         if (!neighbour->ShowsOneOf(RemoveItems)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(RemoveEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, RemoveEffect, *neighbour);
         if (RemoveFlag) call.run.DestroyItem(neighbour->StageItem, true);
         wait.Play(SelfEffect, call.slot);
         // Without candidates there is nothing to draw (an empty pick would invent an item).

@@ -21,10 +21,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Add_Eternal_Gold::Event(SpinEventCa
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
         if (!neighbour->ShowsOneOf(RemoveItems)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(TargetEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, TargetEffect, *neighbour);
         if (RemoveFlag) call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;
         if (data.Stack >= Stack) {

@@ -22,10 +22,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold::Event(SpinEven
     const SlotList neighbours = call.machine.GetNearSlot(call.slot);
     for (Slot* neighbour : neighbours) {
         if (!neighbour->ShowsOneOf(NearRemoveItems)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(TargetEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, TargetEffect, *neighbour);
         call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;  // no threshold: the count grows for the whole run
         call.slot.SettingCountText();
@@ -34,10 +31,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_Near_Item_Near_Gold::Event(SpinEven
     // destroy effect has just put next to the source can be paid.
     for (Slot* neighbour : neighbours) {
         if (data.Stack <= 0 || !neighbour->ShowsOneOf(NearPlusGoldItems)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(GoldEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, GoldEffect, *neighbour);
         neighbour->Gold =
             AddGoldSaturated(neighbour->Gold, ClampToGold(int64_t{data.Stack} * Stack_Per_PlusGold));
     }

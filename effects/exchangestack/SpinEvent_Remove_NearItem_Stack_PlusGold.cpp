@@ -22,10 +22,7 @@ engine::Task SpinEvent_Remove_NearItem_Stack_PlusGold::Event(SpinEventCall call)
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
         if (!neighbour->ShowsOneOf(NearItems)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(TargetEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, TargetEffect, *neighbour);
         if (Remove_NearItem_Flag) call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;
         if (data.Stack >= Stack) {

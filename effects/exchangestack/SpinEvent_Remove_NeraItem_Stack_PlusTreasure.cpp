@@ -28,10 +28,7 @@ engine::Task SpinEvent_Remove_NeraItem_Stack_PlusTreasure::Event(SpinEventCall c
     EffectWait wait(call.Effects());
     for (Slot* neighbour : call.machine.GetNearSlot(call.slot)) {
         if (!neighbour->ShowsOneOf(NearItems)) continue;
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(TargetEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, TargetEffect, *neighbour);
         call.run.DestroyItem(neighbour->StageItem, true);
         ++data.Stack;
         if (data.Stack >= Stack) {

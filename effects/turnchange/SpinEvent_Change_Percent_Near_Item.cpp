@@ -28,10 +28,7 @@ engine::Task SpinEvent_Change_Percent_Near_Item::Event(SpinEventCall call) const
         // The instance that won the roll is the one that changes.
         const std::shared_ptr<StageItemData> changing = neighbour->StageItem;
         TreasureRules::Item_Change_Add_Gold(call.run, *neighbour, changing->item);
-        wait.Reset();
-        wait.Play(SelfEffect, call.slot);
-        wait.Play(TargetEffect, *neighbour);
-        co_await wait;
+        co_await wait.Step(SelfEffect, call.slot, TargetEffect, *neighbour);
         const Slot* placed = ItemChange::Change(call.run, changing, ChangeItem, *neighbour);
         // The second wait keeps counting from the first: it lasts the longest of both steps.
         wait.Play(SelfEffect, call.slot);

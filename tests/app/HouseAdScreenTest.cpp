@@ -34,10 +34,7 @@ protected:
         game->RunFrame();
         scene = dynamic_cast<MainScene*>(game->Scenes().Current());
         ASSERT_NE(scene, nullptr);
-        SkipOpeningStory(*game, scene->Root());
-        engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
-        ASSERT_NE(tax, nullptr);
-        for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
+        AnswerTheGreeting(*game, scene->Root());
         game->RunFrame();
         card = game->Scenes().Persistent().FindInTree<HouseAdCard>();
         ASSERT_NE(card, nullptr);

@@ -48,10 +48,7 @@ protected:
         // The greeting of a new run: take the start money, then close the first announcement.
         game->Run(30);
         MaybeSave(*game, "opening-story.png");
-        SkipOpeningStory(*game, scene->Root());
-        engine::Node* tax = scene->Root().Find("Popups/TaxPopup");
-        ASSERT_NE(tax, nullptr);
-        for (int press = 0; press < 2; ++press) Click(*game, *tax->Find("Panel/PrimaryButton"));
+        AnswerTheGreeting(*game, scene->Root());
         game->RunFrame();
         ASSERT_TRUE(scene->CanSpin());
     }

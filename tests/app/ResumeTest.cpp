@@ -81,8 +81,7 @@ protected:
     void NewRunAndSpin() {
         StartNewRunFromTitle(*game);
         game->RunFrame();
-        SkipOpeningStory(*game, game->Scenes().Current()->Root());
-        for (int press = 0; press < 2; ++press) Click(*game, Find("Popups/TaxPopup/Panel/PrimaryButton"));
+        AnswerTheGreeting(*game, game->Scenes().Current()->Root());
         ASSERT_TRUE(RunUntil([this] { return Scene().CanSpin(); }));
         Click(*game, Find("SpinButton"));
     }

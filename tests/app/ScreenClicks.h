@@ -38,6 +38,16 @@ inline void SkipOpeningStory(engine::Application& app, engine::Node& sceneRoot) 
     if (engine::Node* skip = story->Find("SkipButton")) Click(app, *skip);
 }
 
+// The greeting of a new run answered as a player does: the opening story skipped (when it
+// shows), then the tax popup's main button for the start money and again to close the first
+// announcement.
+inline void AnswerTheGreeting(engine::Application& app, engine::Node& sceneRoot) {
+    SkipOpeningStory(app, sceneRoot);
+    engine::Node* button = sceneRoot.Find("Popups/TaxPopup/Panel/PrimaryButton");
+    ASSERT_NE(button, nullptr);
+    for (int press = 0; press < 2; ++press) Click(app, *button);
+}
+
 // The title's start button for a new run: the job selection opens with the last job chosen, and
 // its Easy button starts the run (a waiting run is continued by the start button itself).
 inline void StartNewRunFromTitle(engine::Application& app) {

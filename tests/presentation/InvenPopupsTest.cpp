@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
 #include "catalogue/ItemManager.h"
 #include "catalogue/TreasureManager.h"
 #include "controller/StageGameManager.h"
-#include "effects/GameEffects.h"
 #include "engine/ui/Application.h"
 #include "headless/HeadlessSlotViews.h"
 #include "presentation/InlineSprites.h"
@@ -26,20 +23,18 @@
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
 #include "tests/presentation/PopupBackdrop.h"
+#include "tests/presentation/ShippedContent.h"
 
 namespace {
 
 class InvenPopupsTest : public ::testing::Test {
 protected:
     InvenPopupsTest() : app(PhoneScreen()), ui(app.Tasks()) {
-        const char* folder = std::getenv("REELDEBT_CONTENT");
-        ContentLoadResult loaded =
-            ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder(), GameEffects());
-        EXPECT_TRUE(loaded.errors.empty());
+        std::shared_ptr<GameContent> loaded = ShippedContent();
         previous = GameContent::Installed();
-        GameContent::Install(loaded.content);
+        GameContent::Install(loaded);
         InstallDescriptionBuilder();
-        FillInlineSprites(app.InlineSprites(), *loaded.content);
+        FillInlineSprites(app.InlineSprites(), *loaded);
         app.Text().SpritesChanged();
         Run() = StageGameData();
 
@@ -82,7 +77,7 @@ protected:
     }
     static std::vector<std::string> Names(const InvenGridPopup& popup) {
         std::vector<std::string> names;
-        for (const InvenBox* box : popup.Boxes)
+        for (const InvenCell* box : popup.Boxes)
             if (box->IsActive()) names.push_back(box->NameText->Text());
         return names;
     }
@@ -119,8 +114,8 @@ TEST_F(InvenPopupsTest, SameItemsShareACellAndEverySectionFillsItsTen) {
     expected.resize(20, "");
     EXPECT_EQ(Names(*inven), expected);
     EXPECT_EQ(inven->HaveItemCount.size(), 2u);
-    EXPECT_TRUE(inven->Boxes[1]->ItemData && inven->Boxes[1]->ItemData->item == Item::Slime);
-    EXPECT_TRUE(inven->Boxes[11]->TreasureData);
+    EXPECT_TRUE(inven->BoxAt(1).ItemData && inven->BoxAt(1).ItemData->item == Item::Slime);
+    EXPECT_TRUE(inven->BoxAt(11).TreasureData);
 
     // The results screen shows a finished run's lists the same way.
     inven->Close();

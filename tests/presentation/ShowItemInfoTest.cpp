@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "catalogue/ContentLoader.h"
 #include "catalogue/GameContent.h"
 #include "catalogue/ItemManager.h"
-#include "effects/GameEffects.h"
 #include "engine/ui/Application.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/ItemInfoPress.h"
@@ -21,6 +18,7 @@
 #include "presentation/YesNoPopup.h"
 #include "run/DescriptionBuilder.h"
 #include "tests/presentation/PopupBackdrop.h"
+#include "tests/presentation/ShippedContent.h"
 
 namespace {
 
@@ -30,11 +28,7 @@ using engine::Vec2;
 class ShowItemInfoTest : public ::testing::Test {
 protected:
     ShowItemInfoTest() : app(PhoneScreen()), ui(app.Tasks()) {
-        const char* folder = std::getenv("REELDEBT_CONTENT");
-        ContentLoadResult loaded =
-            ContentLoader::Load(folder && *folder ? folder : ContentLoader::DefaultFolder(), GameEffects());
-        EXPECT_TRUE(loaded.errors.empty());
-        content = std::move(loaded.content);
+        content = ShippedContent();
         // Descriptions that link on: cub -> phoenix -> slime.
         content->Items.ItemDatas[Item::Dragon_Cub].Description = "10턴 뒤 [Item_Phoenix](으)로 자랍니다";
         content->Items.ItemDatas[Item::Phoenix].Description = "불타 없어지면 [Item_Slime]을(를) 남깁니다";

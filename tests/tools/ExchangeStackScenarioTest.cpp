@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "tools/ScenarioRunner.h"
+#include "tests/tools/ScenarioReport.h"
 
 namespace {
 
 struct ScenarioCase {
     const char* name;
-    const char* boxEffect;                                      // the Wood_Box's SpinEvent
-    const char* rest;                                           // the other scenario keys: grid, draws, ...
-    std::vector<std::pair<const char*, const char*>> expected;  // report path -> JSON value
+    const char* boxEffect;  // the Wood_Box's SpinEvent
+    const char* rest;       // the other scenario keys: grid, draws, ...
+    ReportValues expected;
 };
 
 void PrintTo(const ScenarioCase& c, std::ostream* out) {
@@ -35,14 +35,7 @@ std::string Scenario(const ScenarioCase& c) {
 class ExchangeStackScenarioTest : public testing::TestWithParam<ScenarioCase> {};
 
 TEST_P(ExchangeStackScenarioTest, PlaysAsAuthored) {
-    const ScenarioCase& c = GetParam();
-    const ScenarioResult result = ScenarioRunner::RunText(Scenario(c));
-    ASSERT_EQ(result.exitCode, 0) << result.error;
-    for (const auto& [path, value] : c.expected) {
-        const Json::json_pointer pointer(path);
-        ASSERT_TRUE(result.output.contains(pointer)) << path;
-        EXPECT_EQ(result.output.at(pointer), Json::parse(value)) << path;
-    }
+    ExpectReport(Scenario(GetParam()), GetParam().expected);
 }
 
 // The box stands at (1, 1); its neighbours in order are (0, 0), (0, 1), (0, 2), (1, 0), (1, 2),

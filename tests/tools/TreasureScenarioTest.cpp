@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "tools/ScenarioRunner.h"
+#include "tests/tools/ScenarioReport.h"
 
 namespace {
 
 struct TreasureScenario {
     const char* file;
-    std::vector<std::pair<const char*, const char*>> expected;  // report path -> JSON value
+    ReportValues expected;
 };
 
 void PrintTo(const TreasureScenario& c, std::ostream* out) {
@@ -39,13 +39,7 @@ class TreasureScenarioTest : public testing::TestWithParam<TreasureScenario> {};
 TEST_P(TreasureScenarioTest, PlaysAsAuthored) {
     const std::string text = ReadScenario(GetParam().file);
     ASSERT_FALSE(text.empty()) << GetParam().file;
-    const ScenarioResult result = ScenarioRunner::RunText(text);
-    ASSERT_EQ(result.exitCode, 0) << result.error;
-    for (const auto& [path, value] : GetParam().expected) {
-        const Json::json_pointer pointer(path);
-        ASSERT_TRUE(result.output.contains(pointer)) << path;
-        EXPECT_EQ(result.output.at(pointer), Json::parse(value)) << path;
-    }
+    ExpectReport(text, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
