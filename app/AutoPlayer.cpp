@@ -32,8 +32,11 @@ void AutoPlayer::Tick() {
             Press(invitation->OutButton());
             return;
         }
-        // A new run: the job selection's Easy button (the last job is chosen already).
-        if (const engine::Node* easy = FindShown(scene->Root(), "EasyButton")) {
+        // A waiting run is continued; a new run starts with the job selection's Easy button (the
+        // last job is chosen already).
+        if (const engine::Node* resume = FindShown(scene->Root(), "ContinueButton")) {
+            Press(*resume);
+        } else if (const engine::Node* easy = FindShown(scene->Root(), "EasyButton")) {
             Press(*easy);
         } else if (intro->Ui() && intro->Ui()->OpenPopups.empty()) {
             if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);

@@ -5,6 +5,7 @@
 #include "presentation/IntroSignIn.h"
 #include "presentation/Intro_InvenPopup.h"
 #include "presentation/Intro_OptionPopup.h"
+#include "presentation/LoadGamePopup.h"
 #include "presentation/MainScene.h"
 #include "presentation/QuestPopup.h"
 #include "presentation/SceneStyle.h"
@@ -18,10 +19,6 @@
 
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
-#include "online/AdsManager.h"
-#include "online/AnalysticManager.h"
-#include "persistence/DataManager.h"
-#include "persistence/DataSaveLoad.h"
 
 #include <array>
 
@@ -165,31 +162,11 @@ void AddMachine(engine::Node& root) {
 
 }  // namespace
 
-void IntroScene::StartNewRun() {
-    StageGameData& run = StageGameManager::AccessGameData();
-    run.Reset();
-    run.NowJob = run.LastJob;
-    run.NowStageDifficulty = StageDifficulty::Easy;
-}
-
 IntroScene::IntroScene() = default;
 IntroScene::~IntroScene() = default;
 
-bool IntroScene::Initial = false;
-bool IntroScene::LoadPlayerDataFlag = false;
-
-void IntroScene::FirstStart() {
-    if (Initial) return;
-    AnalysticManager::AnalysticStr("Start_Game");
-    DataSaveLoad::SettingpathForDocumentsFile();
-    LoadPlayerDataFlag = DataManager::LoadLocalPlayerData();
-    DataManager::LoadLocalGameData();
-    if (AdsManager* ads = AdsManager::Instance()) ads->Initial();
-    Initial = true;
-}
-
 void IntroScene::Load(engine::Application& app) {
-    FirstStart();
+    IntroManager::FirstStart();
     ui_ = std::make_unique<UIManager>(app.Tasks());
     ui_->MainCanvas = &app.GetCanvas();
     engine::Node& root = Root();
@@ -198,26 +175,12 @@ void IntroScene::Load(engine::Application& app) {
     AddTitle(root);
     AddMachine(root);
 
-    // A waiting run is continued as it was saved: the game scene reopens its phase.
-    const bool waiting = StageGameManager::AccessGameData().LoadGameFlag();
-    auto& start = *(start_ = &AddGoldButton(root, "StartButton", waiting ? "이어하기" : "게임 시작",
+    auto& start = *(start_ = &AddGoldButton(root, "StartButton", "게임 시작",
                                             RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70));
-    start.onClick.AddListener([this, &app, waiting] {
+    start.onClick.AddListener([this] {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
-        if (waiting) {
-            app.Scenes().Load(MainScene::kName);
-        } else if (selectJob_) {
-            selectJob_->Open();
-        }
+        manager_.ClickGameStart();
     });
-    if (waiting) {
-        auto& fresh = AddGoldButton(root, "NewGameButton", "새 게임",
-                                    RectTransform::Pinned(kCentre, {0, -750}, {440, 100}), 48);
-        fresh.onClick.AddListener([this] {
-            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::Coin_1);
-            if (selectJob_) selectJob_->Open();
-        });
-    }
 
     // The tutorial can be played again at any time, not only when it is offered.
     auto& tutorial = root.AddChild<engine::Button>("TutorialButton");
@@ -265,8 +228,14 @@ void IntroScene::Load(engine::Application& app) {
     auto& popups = root.AddChild<engine::Node>("Popups");
     popups.SetRect(RectTransform::Stretched());
     options_ = &popups.AddChild<Intro_OptionPopup>("Intro_OptionPopup", StageGameManager::AccessPlayerData());
-    selectJob_ = &popups.AddChild<SelectJobPopup>();
-    selectJob_->LoadMainScene = [&app] { app.Scenes().Load(MainScene::kName); };
+    const auto loadMainScene = [&app] { app.Scenes().Load(MainScene::kName); };
+    auto& selectJob = popups.AddChild<SelectJobPopup>();
+    selectJob.LoadMainScene = loadMainScene;
+    auto& loadGame = popups.AddChild<LoadGamePopup>();
+    loadGame.SelectGameModePopup = &selectJob;
+    loadGame.LoadMainScene = loadMainScene;
+    manager_.GameModePopup = &selectJob;
+    manager_.LoadPopup = &loadGame;
     ui_->QuitPopup = &popups.AddChild<GameQuitPopup>("QuitPopup", [&app] { app.Quit(); });
     questPopup_ = &popups.AddChild<QuestPopup>(
         "QuestPopup", StageGameManager::AccessPlayerData().PlayerQuestData, app.Input());
@@ -286,6 +255,7 @@ void IntroScene::Load(engine::Application& app) {
         [this] {
             if (questPopup_) questPopup_->Open();
         });
+    manager_.LoginManager = &signIn_->Manager();
     signIn_->Start();
 }
 
@@ -299,6 +269,7 @@ void IntroScene::Update(engine::Application& app, float dt) {
 }
 
 void IntroScene::Unload(engine::Application&) {
+    manager_ = IntroManager();
     signIn_.reset();
     infoPanels_.reset();
     ui_.reset();

@@ -3,13 +3,14 @@
 // opens a run ("MainScene").
 //
 // The first time it opens in a process it reports the game's start and loads the saved profile
-// and run. When a saved run is waiting (at least one spin), the start button continues it in its
-// saved phase and a second button begins a new one instead. A new run begins in the job and
-// difficulty selection; the game scene then gives the start content, the opening story and the
-// tax popup's greeting.
+// and run (IntroManager::FirstStart). When a saved run is waiting (at least one spin), the start
+// button asks whether to continue it in its saved phase or to begin a new one (LoadGamePopup);
+// otherwise it opens the job and difficulty selection at once. The game scene then gives a new
+// run its start content, the opening story and the tax popup's greeting.
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Scene.h"
+#include "presentation/IntroManager.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ class IntroSignIn;
 class Intro_InvenPopup;
 class QuestPopup;
 class Intro_OptionPopup;
+class LoadGamePopup;
 class SelectJobPopup;
 class ShowItemInfoPopup_ObjectPool;
 class TutorialPopup;
@@ -35,17 +37,8 @@ public:
     void Update(engine::Application& app, float dt) override;
     void Unload(engine::Application& app) override;
 
-    // What the first intro of a process does before anything else: reports the game's start,
-    // sets the save folder, loads the profile and then the run, and starts the rewarded ads.
-    // Later intros (back from a run) skip it.
-    static void FirstStart();
-    // Whether FirstStart has run in this process (tests put it back).
-    static bool Initial;
-    // Whether the first start found a saved profile.
-    static bool LoadPlayerDataFlag;
-
-    // The run state set up for a new run of LastJob on Easy (the game scene starts it).
-    static void StartNewRun();
+    // The title's controller: the first-start steps and where the start button leads.
+    IntroManager& Manager() { return manager_; }
 
     UIManager* Ui() { return ui_.get(); }
     Intro_OptionPopup* Options() { return options_; }
@@ -57,10 +50,10 @@ public:
     QuestPopup* Quest_Popup() const { return questPopup_; }
 
 private:
+    IntroManager manager_;
     std::unique_ptr<UIManager> ui_;
     engine::Button* start_ = nullptr;
     Intro_OptionPopup* options_ = nullptr;
-    SelectJobPopup* selectJob_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
     QuestPopup* questPopup_ = nullptr;
     Intro_InvenPopup* collection_ = nullptr;

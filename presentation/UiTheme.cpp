@@ -122,11 +122,12 @@ engine::Image& UiTheme::AddMessagePanel(engine::Node& popup, std::string title, 
     return panel;
 }
 
-engine::Button& UiTheme::AddRowButton(engine::Image& panel, int slot, std::string text, ButtonKind kind) {
+engine::Button& UiTheme::AddRowButton(engine::Image& panel, int slot, std::string text, ButtonKind kind,
+                                      std::string name) {
     const float x = slot < 0 ? 0.0f : (slot == 0 ? -190.0f : 190.0f);
     const float width = slot < 0 ? 420.0f : 340.0f;
     return AddButton(panel, RectTransform::Pinned({0.5f, 0.0f}, {x, 64.0f}, {width, kButtonHeight}),
-                     std::move(text), kind);
+                     std::move(text), kind, std::move(name));
 }
 
 engine::Button& UiTheme::AddToggleRow(engine::Image& panel, float top, std::string caption,

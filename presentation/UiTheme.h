@@ -66,8 +66,9 @@ public:
     // The usual small popup: dim, panel, title and a message above a row of buttons.
     static engine::Image& AddMessagePanel(engine::Node& popup, std::string title, std::string message);
     // A button in the bottom row of a message panel: `slot` 0 is the left of two, 1 the right of two,
-    // -1 a single centred one.
-    static engine::Button& AddRowButton(engine::Image& panel, int slot, std::string text, ButtonKind kind);
+    // -1 a single centred one. The node is named as AddButton names it.
+    static engine::Button& AddRowButton(engine::Image& panel, int slot, std::string text, ButtonKind kind,
+                                        std::string name = {});
 
     // An option row of a panel, `top` units below its top edge: the caption on the left, an on/off
     // switch on the right; pressing anywhere on the row presses the returned button.

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "controller/StageGameManager.h"
 #include "online/AnalysticManager.h"
+#include "presentation/IntroManager.h"
 #include "presentation/IntroScene.h"
 #include "presentation/MainScene.h"
 #include "run/StageGameData.h"
@@ -19,7 +20,7 @@ namespace {
 
 TEST(AnalyticsMomentsTest, TheGameStartsOnceAndOnlyNewRunsReportTheirStart) {
     StageGameManager::AccessGameData().Reset();
-    IntroScene::Initial = false;
+    IntroManager::Initial = false;
     std::vector<std::string> events;
     const AnalysticManager::ScopedService recorded(
         [&](std::string_view event, std::string_view, std::string_view) { events.emplace_back(event); });

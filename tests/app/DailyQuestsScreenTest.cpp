@@ -9,6 +9,7 @@
 #include "engine/core/FixedCalendar.h"
 #include "online/LoginManager.h"
 #include "persistence/DataManager.h"
+#include "presentation/IntroManager.h"
 #include "presentation/IntroScene.h"
 #include "presentation/QuestClock.h"
 #include "presentation/QuestPopup.h"
@@ -58,7 +59,7 @@ protected:
     static void Forget() {
         StageGameManager::AccessGameData() = StageGameData();
         StageGameManager::AccessPlayerData() = PlayerData();
-        IntroScene::Initial = false;
+        IntroManager::Initial = false;
         LoginManager::InitialFlag() = false;
     }
 

@@ -6,7 +6,7 @@
 #include "controller/StageGameManager.h"
 #include "engine/ui/Label.h"
 #include "presentation/HouseAdCard.h"
-#include "presentation/IntroScene.h"
+#include "presentation/IntroManager.h"
 #include "presentation/MainScene.h"
 #include "presentation/NoAdsPopup.h"
 #include "presentation/UIManager.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         StageGameManager::AccessGameData().Reset();
         // A fresh process as far as the title is concerned: it starts the ads again.
-        IntroScene::Initial = false;
+        IntroManager::Initial = false;
         LaunchOptions options;
         options.offscreen = true;
         options.seed = 5;

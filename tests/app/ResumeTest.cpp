@@ -8,7 +8,7 @@
 #include "app/Game.h"
 #include "controller/StageGameManager.h"
 #include "persistence/DataSaveLoad.h"
-#include "presentation/IntroScene.h"
+#include "presentation/IntroManager.h"
 #include "presentation/MainScene.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SelectTreasurePopup.h"
@@ -47,7 +47,7 @@ protected:
     static void Forget() {
         StageGameManager::AccessGameData() = StageGameData();
         StageGameManager::AccessPlayerData() = PlayerData();
-        IntroScene::Initial = false;
+        IntroManager::Initial = false;
     }
 
     void Start(const std::string& content) {
@@ -92,8 +92,7 @@ protected:
         Forget();
         Start(content);
         EXPECT_TRUE(StageGameManager::AccessGameData().LoadGameFlag());
-        ASSERT_NE(game->Scenes().Current()->Root().Find("NewGameButton"), nullptr);
-        Click(*game, Find("StartButton"));
+        ContinueRunFromTitle(*game);
         game->RunFrame();
         ASSERT_EQ(game->Scenes().CurrentName(), MainScene::kName);
     }
@@ -197,7 +196,7 @@ TEST_F(ResumeTest, TheProfileSurvivesARestart) {
     game.reset();
     Forget();
     Start(ContentLoader::DefaultFolder().string());
-    EXPECT_TRUE(IntroScene::LoadPlayerDataFlag);
+    EXPECT_TRUE(IntroManager::LoadPlayerDataFlag);
     const PlayerData& loaded = StageGameManager::AccessPlayerData();
     EXPECT_EQ(loaded.GetJobExperience(Job::Priest), 42);
     EXPECT_TRUE(loaded.Get_StageClearFlag(Job::Priest, StageDifficulty::Normal));

@@ -48,14 +48,26 @@ inline void AnswerTheGreeting(engine::Application& app, engine::Node& sceneRoot)
     for (int press = 0; press < 2; ++press) Click(app, *button);
 }
 
-// The title's start button for a new run: the job selection opens with the last job chosen, and
-// its Easy button starts the run (a waiting run is continued by the start button itself).
+// The title's start button for a new run: the job selection opens with the last job chosen (when
+// a run is waiting, through the continue-or-new popup's "새 게임"), and its Easy button starts it.
 inline void StartNewRunFromTitle(engine::Application& app) {
-    engine::Scene* title = app.Scenes().Current();
-    Click(app, *title->Root().Find("StartButton"));
-    if (app.Scenes().Current() != title) return;
-    engine::Node* jobs = app.Scenes().Current()->Root().Find("Popups/SelectJobPopup");
+    engine::Node& title = app.Scenes().Current()->Root();
+    Click(app, *title.Find("StartButton"));
+    engine::Node* waiting = title.Find("Popups/LoadGamePopup");
+    ASSERT_NE(waiting, nullptr);
+    if (waiting->IsActive()) Click(app, *waiting->Find("Panel/NewGameButton"));
+    engine::Node* jobs = title.Find("Popups/SelectJobPopup");
     ASSERT_NE(jobs, nullptr);
     ASSERT_TRUE(jobs->IsActive());
     Click(app, *jobs->Find("Panel/EasyButton"));
+}
+
+// The title's start button for the waiting run: the continue-or-new popup's "이어하기".
+inline void ContinueRunFromTitle(engine::Application& app) {
+    engine::Node& title = app.Scenes().Current()->Root();
+    Click(app, *title.Find("StartButton"));
+    engine::Node* waiting = title.Find("Popups/LoadGamePopup");
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(waiting->IsActive());
+    Click(app, *waiting->Find("Panel/ContinueButton"));
 }
