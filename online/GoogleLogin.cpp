@@ -196,8 +196,13 @@ void GoogleLogin::LoginButton(Result Result) {
     if (running_.exchange(true)) return;
     if (thread_.joinable()) thread_.join();
     thread_ = std::thread([this, Result = std::move(Result)] {
-        Run(Result);
-        running_ = false;
+        // The sign-in counts as over before its answer is given (every way through Run gives one),
+        // so that a press made as soon as the answer arrives starts a new sign-in instead of being
+        // taken for a second press on this one.
+        Run([this, &Result](LoginResult result, const std::string& text) {
+            running_ = false;
+            Result(result, text);
+        });
     });
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Application.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextPainter.h"
+#include "presentation/EndStoryPopup.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/InvenBox.h"
 #include "presentation/QuestBox.h"
@@ -23,6 +24,7 @@
 #include "presentation/SelectItemPopupBox.h"
 #include "presentation/SelectTreasurePopupBox.h"
 #include "presentation/ShowItemInfo.h"
+#include "presentation/StoryPopup.h"
 #include "progression/PlayerQuestData.h"
 #include "progression/QuestManager.h"
 #include "run/DescriptionBuilder.h"
@@ -74,6 +76,15 @@ protected:
             }
         }
         for (const auto& child : root.Children()) CollectSpills(*child, what, spills);
+    }
+
+    // Shows `label` (and everything above it) with `text` for a frame and checks it alone.
+    void CheckAlone(engine::Label& label, const std::string& text, const std::string& what,
+                    std::vector<std::string>& spills) {
+        for (engine::Node* node = &label; node; node = node->Parent()) node->SetActive(true);
+        label.SetText(text);
+        app.RunFrame();
+        CollectSpills(label, what, spills);
     }
 
     static std::string Joined(const std::vector<std::string>& lines) {
@@ -156,6 +167,24 @@ TEST_F(TextFitTest, EveryDailyQuestFitsTheQuestBoxAndTheResultsBox) {
         CollectSpills(resultBox, data.Name, spills);
     }
     EXPECT_FALSE(quests->QuestDatas.empty());
+    EXPECT_TRUE(spills.empty()) << Joined(spills);
+}
+
+TEST_F(TextFitTest, EveryJobsStoryPagesFitTheStoryScreens) {
+    StoryPopup& opening = app.GetCanvas().AddChild<StoryPopup>(app.Tasks());
+    EndStoryPopup& ending = app.GetCanvas().AddChild<EndStoryPopup>();
+    std::vector<std::string> spills;
+    size_t pages = 0;
+    for (const auto& [job, data] : content->JobDatas) {
+        for (const std::string& page : data.StartStroys)
+            CheckAlone(*opening.Story_Text, page, data.Name, spills);
+        if (!data.StartStroys.empty())
+            CheckAlone(*opening.End_Text, data.StartStroys.back(), data.Name, spills);
+        for (const auto* pagesOf : {&data.End_Clear_Stroys, &data.End_Fail_Stroys})
+            for (const std::string& page : *pagesOf) CheckAlone(*ending.Story_Text, page, data.Name, spills);
+        pages += data.StartStroys.size() + data.End_Clear_Stroys.size() + data.End_Fail_Stroys.size();
+    }
+    EXPECT_GT(pages, 0u);
     EXPECT_TRUE(spills.empty()) << Joined(spills);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/core/FastForwardClock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
+#include "engine/ui/RichTextPainter.h"
 #include "headless/HeadlessSlotViews.h"
 #include "presentation/EndStoryPopup.h"
 #include "presentation/InlineSprites.h"
@@ -302,7 +303,14 @@ TEST_F(TurnEconomyPopupsTest, TheTaxPanelEndsJustUnderItsLowestButton) {
     };
     const auto& jobs = StageGameManager::JobDatas();
     ASSERT_FALSE(jobs.empty());
-    tax.StoryOpen(jobs.begin()->second);
+    // Every job's greeting stays inside the collector's speech bubble.
+    for (const auto& [job, data] : jobs) {
+        tax.StoryOpen(data);
+        app.RunFrame();
+        const auto* painter = dynamic_cast<const engine::RichTextPainter*>(&tax.MainText->Painter());
+        ASSERT_TRUE(painter && painter->DrawnLayout());
+        EXPECT_LE(painter->DrawnLayout()->textHeight, tax.MainText->ScreenBounds().h + 1.0f) << data.Name;
+    }
     ASSERT_FALSE(tax.AdsBtn->IsActive());
     const float greeting = bandUnderButtons();
     Data().SpinCount = 10;  // instalment 1 paid
