@@ -3,6 +3,7 @@
 #include "catalogue/ContentCheck.h"
 #include "catalogue/ContentLoader.h"
 #include "effects/GameEffects.h"
+#include "presentation/TutorialScript.h"
 #include "progression/QuestManager.h"
 #include "tools/LabOptions.h"
 
@@ -15,7 +16,8 @@ constexpr std::string_view kHelp =
     "difficulty, every rarity an offer can draw has something to offer in every job's runs,\n"
     "job start items and treasures exist, pictures exist, every effect has a description that\n"
     "links only what the effect names, every item an effect names can be obtained, every quest\n"
-    "has a record with a rule, and quest descriptions name existing items and treasures.\n"
+    "has a record with a rule, quest descriptions name existing items and treasures, and the\n"
+    "tutorial's pages (tutorial.json, when the folder has one) are understood.\n"
     "Prints one line per problem (file: record: field: what) and exits 1 when there is any,\n"
     "otherwise a line per effect class that no record uses (\"warning: ...\") and a one-line\n"
     "summary and exits 0.\n\n"
@@ -41,6 +43,12 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
     const std::vector<ContentError> questProblems = QuestManager::CheckDescriptions(quests);
     problems.insert(problems.end(), questProblems.begin(), questProblems.end());
+    // The tutorial scene would only find out when a new player starts it.
+    const std::filesystem::path tutorial = folder / TutorialScript::kFileName;
+    if (std::filesystem::exists(tutorial)) {
+        const TutorialScript script = TutorialScript::Read(tutorial);
+        if (!script.error.empty()) problems.push_back({TutorialScript::kFileName, "", "", script.error});
+    }
     if (!problems.empty()) return PrintProblems(problems, out);
 
     const GameContent& content = *loaded.content;
