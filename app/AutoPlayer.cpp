@@ -40,6 +40,10 @@ void AutoPlayer::Tick() {
             Press(*easy);
         } else if (intro->Ui() && intro->Ui()->OpenPopups.empty()) {
             if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
+        } else if (intro->Ui()) {
+            // Anything else over the title (the day's new quests after a run, say) is closed as a
+            // player would close it: with the back key.
+            PressBack();
         }
         return;
     }
@@ -52,12 +56,19 @@ void AutoPlayer::Tick() {
         const engine::Node* button = FindShown(top, "Offer0");
         if (!button) button = FindShown(top, "PrimaryButton");
         if (!button) button = FindShown(top, "SkipButton");
-        if (button) Press(*button);
+        // A popup without a button (the quest progress of the results) goes on at a press on it.
+        Press(button ? *button : static_cast<const engine::Node&>(top));
         return;
     }
     if (main->CanSpin()) {
         if (const engine::Node* spin = FindShown(scene->Root(), "SpinButton")) Press(*spin);
     }
+}
+
+void AutoPlayer::PressBack() {
+    app_.Inject({engine::InputEventType::Back, {}});
+    idleFrames_ = 0;
+    ++presses_;
 }
 
 void AutoPlayer::Press(const engine::Node& node) {

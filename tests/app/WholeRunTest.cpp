@@ -1,6 +1,7 @@
 // A whole run of the real game, offscreen, played by the autoplayer from the title's start
 // button: on a debt it can pay to the clear screen, on one it cannot to the game-over screen,
-// and from either back to the title. The content is the shipped one with the debt changed.
+// and from either back to the title, and on into the next run. The content is the shipped one with the debt
+// changed.
 
 #include "DebtContent.h"
 #include "FreshSaves.h"
@@ -72,5 +73,30 @@ TEST(WholeRunTest, ADebtThatCannotBePaidEndsOnTheGameOverScreen) {
     EXPECT_TRUE(seen.count(TaxStep::Over));
     EXPECT_FALSE(seen.count(TaxStep::Clear));
     EXPECT_EQ(StageGameManager::AccessGameData().SpinCount, 0);
+    StageGameManager::AccessGameData().Reset();
+}
+
+TEST(WholeRunTest, TheAutoplayerGoesOnToTheNextRunPastWhatOpensOnTheTitle) {
+    // Back on the title after the first run, the day's new quests open over it; the attract mode
+    // must close them and start the next run rather than stand still.
+    const DebtContent content("again", Json::array({1, 1}), Json::array({1, 2}));
+    StageGameManager::AccessGameData().Reset();
+    LaunchOptions options;
+    options.offscreen = true;
+    options.seed = 5;
+    options.content = content.Folder();
+    auto game = CreateGame(FreshSaves::With(options));
+    AutoPlayer player(*game);
+    int runsEntered = 0;
+    std::string last;
+    for (int frame = 0; frame < 12000 && runsEntered < 2; ++frame) {
+        game->RunFrame();
+        player.Tick();
+        const std::string scene = game->Scenes().CurrentName();
+        if (scene == "MainScene" && last != "MainScene") ++runsEntered;
+        last = scene;
+    }
+    EXPECT_EQ(runsEntered, 2);
+    game.reset();
     StageGameManager::AccessGameData().Reset();
 }
