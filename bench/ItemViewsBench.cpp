@@ -90,6 +90,8 @@ std::unique_ptr<engine::Application> TitleScreen() {
     // The sign-in or the tutorial's invitation may lie over the title: out of the way.
     auto* title = dynamic_cast<IntroScene*>(app->Scenes().Current());
     while (title && !title->Ui()->OpenPopups.empty()) title->Ui()->OpenPopups.back()->Close();
+    // Closed at once, so every opening shows the popup afresh (no frames run to end a fade).
+    if (title) title->Ui()->Transitions = false;
     return app;
 }
 

@@ -35,12 +35,13 @@ function(reeldebt_test name)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-  # Every test runs headless and finds the content. gtest_discover_tests flattens a list given to
+  # Every test runs headless and finds the content, and one that hangs fails after 15 minutes
+  # instead of holding the whole run. gtest_discover_tests flattens a list given to
   # PROPERTIES (only the first variable would arrive), so a script read after the discovered
   # tests sets the environment on all of them.
   set(env_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
   set(env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;REELDEBT_CONTENT=${PROJECT_SOURCE_DIR}/content;REELDEBT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   file(WRITE "${env_script}"
-    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\nendif()\n")
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\" TIMEOUT 900)\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
 endfunction()

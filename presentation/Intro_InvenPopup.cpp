@@ -197,8 +197,11 @@ void Intro_InvenPopup::Open() {
     for (size_t i = 0; i < kKinds.size(); ++i)
         if (engine::Label* caption = Tabs->Btns[i]->FindInTree<engine::Label>())
             caption->SetText(TabCaption(kKinds[i]));
-    // Showing the tabs chooses the first one, which fills the grid with the common records.
+    // Showing the tabs chooses the first one, which fills the grid with the common records. A
+    // popup opened again while it still fades out was never hidden, so it is chosen here.
+    const bool shown = IsActive();
     PopupBase::Open();
+    if (shown) Tabs->Choose(0);
 }
 
 void Intro_InvenPopup::OpenInvenKind(Intro_Inven_Kind kind) {

@@ -1,6 +1,7 @@
 // The collection as a player meets it on the title screen, offscreen: the book button opens it on
 // the common tab, a job's tab shows what a new player has not unlocked as silhouettes that open
-// nothing, an unlocked cell explains itself, and Escape closes the panel and then the collection.
+// nothing, an unlocked cell explains itself, Escape closes the panel and then the collection, and
+// it opens again on the common tab.
 // With REELDEBT_SCREENSHOT_DIR set the job tab's frame goes to docs/screens.
 
 #include "app/Game.h"
@@ -70,4 +71,10 @@ TEST(CollectionScreenTest, TheTitlesCollectionShowsLockedJobRecordsThatOpenNothi
     game->RunFrame();
     EXPECT_FALSE(collection->IsOpen());
     EXPECT_TRUE(title->Ui()->OpenPopups.empty());
+
+    // Opened again at once, while it still fades out: on the common tab again, not the last one.
+    Click(*game, *title->Root().Find("CollectionButton"));
+    EXPECT_TRUE(collection->IsOpen());
+    EXPECT_EQ(collection->ShownKind(), Intro_Inven_Kind::Common);
+    EXPECT_EQ(collection->BoxAt(1).ItemData->JobLimitFlag, false);
 }

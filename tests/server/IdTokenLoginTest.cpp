@@ -6,8 +6,10 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <ctime>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -108,18 +110,28 @@ TEST(GoogleLoginTest, TheBrowserFlowGivesTheProvidersIdTokenOrReportsTheRefusal)
     GoogleLogin login(provider.Issuer(), TestIdentityProvider::kClientId, TestProviderServer::Browse);
     login.Initial();
 
-    std::promise<std::pair<LoginResult, std::string>> first;
-    login.LoginButton([&](LoginResult result, const std::string& text) { first.set_value({result, text}); });
-    const auto [result, token] = first.get_future().get();
+    // A flow that never comes back fails the test instead of holding the whole run; the answer
+    // is shared with the sign-in's thread, which may still finish after we stop waiting.
+    login.waitSeconds = 30;
+    const auto signIn = [&login] {
+        auto promise = std::make_shared<std::promise<std::pair<LoginResult, std::string>>>();
+        std::future<std::pair<LoginResult, std::string>> answer = promise->get_future();
+        login.LoginButton([promise](LoginResult result, const std::string& text) {
+            promise->set_value({result, text});
+        });
+        if (answer.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            return std::make_pair(LoginResult::Fail, std::string("no answer within 60 s"));
+        return answer.get();
+    };
+
+    const auto [result, token] = signIn();
     ASSERT_EQ(result, LoginResult::Success) << token;
     const std::string claims =
         *Base64UrlDecode(token.substr(token.find('.') + 1, token.rfind('.') - token.find('.') - 1));
     EXPECT_EQ(nlohmann::json::parse(claims)["sub"], "provider-subject-1");
 
     provider.refuse = true;
-    std::promise<std::pair<LoginResult, std::string>> second;
-    login.LoginButton([&](LoginResult result, const std::string& text) { second.set_value({result, text}); });
-    EXPECT_EQ(second.get_future().get(), std::make_pair(LoginResult::Fail, std::string("Canceled")));
+    EXPECT_EQ(signIn(), std::make_pair(LoginResult::Fail, std::string("Canceled")));
 }
 
 TEST(GoogleLoginTest, TheIdTokenButtonSignsTheProvidersSubjectIntoItsAccount) {
