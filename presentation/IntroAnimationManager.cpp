@@ -57,6 +57,7 @@ engine::Task IntroAnimationManager::Run() {
     co_await engine::Wait(kFirstRest);
     if (AnimationDatas.empty()) co_return;
     for (size_t index = 0;; index = (index + 1) % AnimationDatas.size()) {
+        if (held_) co_await engine::WaitUntil([this] { return !held_; });
         const IntroAnimationData step = AnimationDatas[index];
         // Both shake at the same time; the pictures change once both are back in place.
         std::vector<engine::TaskHandle> shakes;

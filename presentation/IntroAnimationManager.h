@@ -43,6 +43,9 @@ public:
     // Shows the first pictures and starts the steps (again from the first, when it ran already).
     void Play();
     void Stop();
+    // While held, no new step begins (one under way ends as usual): the title holds its show
+    // while a popup covers it, so that screen is still.
+    void Hold(bool held) { held_ = held; }
 
     // How many steps have changed their pictures since Play.
     int StepsTaken() const { return stepsTaken_; }
@@ -59,5 +62,6 @@ private:
     // The directions of the shakes: a fixed seed, so the title looks the same on every start.
     SeededRandom random_{20240501u};
     int stepsTaken_ = 0;
+    bool held_ = false;
     engine::TaskOwner tasks_;  // last: its tasks stop before the rest goes
 };

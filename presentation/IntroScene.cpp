@@ -172,6 +172,9 @@ void IntroScene::Load(engine::Application& app) {
     demo_->IntroImages = AddMachine(root);
     demo_->Setting(animation_);
     demo_->Play();
+    // The demonstration is the title's only motion of its own; a few pictures a second show it
+    // well enough, and a title left open then costs little (a press is still drawn at once).
+    app.SetAmbientDrawRate(kAmbientDrawRate);
 
     auto& start = *(start_ = &AddGoldButton(root, "StartButton", "게임 시작",
                                             RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70));
@@ -263,10 +266,13 @@ void IntroScene::Update(engine::Application& app, float dt) {
     ui_->Transitions = GameSettings::Instance().Speed() == 1;
     ui_->Tick(dt);
     ui_->Update(app.Input());
+    // Under a popup the demonstration rests between its steps, and the screen with it.
+    if (demo_) demo_->Hold(!ui_->OpenPopups.empty());
     if (app.Input().ConfirmPressed() && ui_->OpenPopups.empty() && start_) start_->onClick.Invoke();
 }
 
-void IntroScene::Unload(engine::Application&) {
+void IntroScene::Unload(engine::Application& app) {
+    app.SetAmbientDrawRate(0.0f);
     manager_ = IntroManager();
     signIn_.reset();
     infoPanels_.reset();

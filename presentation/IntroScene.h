@@ -33,6 +33,8 @@ class UIManager;
 class IntroScene : public engine::Scene {
 public:
     static constexpr const char* kName = "IntroScene";
+    // Pictures a second of the title's own motion (the demonstration) in a window.
+    static constexpr float kAmbientDrawRate = 15.0f;
 
     // `animation` is the title's demonstration (content/intro_animation.json).
     explicit IntroScene(IntroAnimationScript animation = {});

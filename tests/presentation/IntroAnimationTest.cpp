@@ -301,3 +301,35 @@ TEST(IntroAnimationManager, OnlyTheStepsTwoSlotsShakeAndBothEndWhereTheyStarted)
     }
     EXPECT_EQ(f.demo.IntroImages[9]->SpriteName(), "picture/Pig");
 }
+
+TEST(IntroAnimationManager, HeldItBeginsNoStepUntilLetGoButFinishesTheOneUnderWay) {
+    DemoFixture f;
+    IntroAnimationScript script;
+    script.First_ShowItms.fill(Item::Coin);
+    IntroAnimationData step;
+    step.SelftIndex = 0;
+    step.SelfChangeItem = Item::Pig;
+    step.TargetIndex = 1;
+    step.TargetChangeItem = Item::Meat;
+    script.AnimationDatas = {step};
+    f.demo.Setting(script);
+    f.demo.Play();
+    f.demo.Hold(true);
+    for (int frame = 0; frame < 250; ++frame) f.loop.Tick();  // 5 s
+    EXPECT_EQ(f.demo.StepsTaken(), 0);
+    f.demo.Hold(false);
+    EXPECT_NEAR(f.RunToStep(1), ShakeEffect::kShakeTime, 0.05);
+
+    // Held in the middle of the next shake: that step still ends, then nothing more.
+    const engine::Vec2 home = f.demo.IntroImages[0]->Rect().anchoredPosition;
+    const auto atHome = [&] {
+        const engine::Vec2 at = f.demo.IntroImages[0]->Rect().anchoredPosition;
+        return at.x == home.x && at.y == home.y;
+    };
+    for (int frame = 0; frame < 100 && atHome(); ++frame) f.loop.Tick();
+    ASSERT_FALSE(atHome()) << "the next shake began";
+    f.demo.Hold(true);
+    for (int frame = 0; frame < 250; ++frame) f.loop.Tick();
+    EXPECT_EQ(f.demo.StepsTaken(), 2);
+    EXPECT_TRUE(atHome());
+}
