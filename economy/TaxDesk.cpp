@@ -155,16 +155,7 @@ void TaxDesk::GameClear() {
     game_.Popups().PlayBGM(BGM::GameClear);
     SendRunEvents("_Clear", "Clear_", nullptr);
     DataManager::SaveClearData(game_.Tasks(), tasks_);
-    screen_ = {};
-    screen_.LastTextShown = true;
-    screen_.LastText = PaymentCounter(StageCount(), StageCount());
-    screen_.MoneyOn = true;
-    screen_.GoldText = GoldLabel(StageGameManager::AccessGameData().GameMoney);
-    screen_.MainText = ClearStr;
-    screen_.BtnText = End_Str;
-    screen_.Action = TaxAction::ShowEnding;
-    step_ = TaxStep::Clear;
-    ++revision_;
+    ShowRunEnd(TaxStep::Clear, StageCount(), true, StageGameManager::AccessGameData().GameMoney, ClearStr);
 }
 
 void TaxDesk::GameOver() {
@@ -173,15 +164,19 @@ void TaxDesk::GameOver() {
     const std::string turn = std::to_string(game_.GetTurn());
     SendRunEvents("_Fail", "Fail_", &turn);
     DataManager::SaveFailData(game_.Tasks(), tasks_);
+    ShowRunEnd(TaxStep::Over, game_.GetTurn(run.SpinCount - 1), false, run.GameMoney, No_TaxStr);
+}
+
+void TaxDesk::ShowRunEnd(TaxStep step, int32_t paid, bool moneyOn, int32_t gold, std::string_view mainText) {
     screen_ = {};
     screen_.LastTextShown = true;
-    screen_.LastText = PaymentCounter(game_.GetTurn(run.SpinCount - 1), StageCount());
-    screen_.MoneyOn = false;
-    screen_.GoldText = GoldLabel(run.GameMoney);
-    screen_.MainText = No_TaxStr;
+    screen_.LastText = PaymentCounter(paid, StageCount());
+    screen_.MoneyOn = moneyOn;
+    screen_.GoldText = GoldLabel(gold);
+    screen_.MainText = std::string(mainText);
     screen_.BtnText = End_Str;
     screen_.Action = TaxAction::ShowEnding;
-    step_ = TaxStep::Over;
+    step_ = step;
     ++revision_;
 }
 

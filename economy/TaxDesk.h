@@ -120,6 +120,9 @@ public:
 
 private:
     void Pay();
+    // The last screen of a run, cleared or lost: instalments paid of all, the gold (shown as
+    // money when moneyOn), the verdict, and the button that shows the ending.
+    void ShowRunEnd(TaxStep step, int32_t paid, bool moneyOn, int32_t gold, std::string_view mainText);
     void ShowEnding();
     engine::Task SkipByTreasure(std::shared_ptr<StageTreasureData> treasure);
     int32_t StageCount() const;

@@ -49,7 +49,6 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kReelWindowWidth = 196.0f;
 constexpr float kReelWindowHeight = 800.0f;  // four rows of 200 units
 constexpr float kSpinY = -720.0f;
-constexpr engine::Color kReelFace = engine::Color::Hex(0x17102F);
 constexpr engine::Color kCoveredText = engine::Color::Hex(0x8EF0A8);
 
 engine::Image& AddPill(engine::Node& parent, const char* name, const RectTransform& rect, engine::Color fill,
@@ -268,7 +267,7 @@ void MainScene::BuildMachine(engine::Node& root) {
     auto& face = frame.AddChild<engine::Image>("Face");
     face.SetRect(RectTransform::Stretched(kRim, kRim, kRim, kRim));
     face.SetRoundedFill(kFrameRadius - kRim);
-    face.SetColor(kReelFace);
+    face.SetColor(palette::kReelFace);
     // Thin rules between the reels.
     for (int i = 1; i < SlotMachine::Machine_X_Size; ++i) {
         auto& rule = machine.AddChild<engine::Image>("Rule");
@@ -294,7 +293,7 @@ void MainScene::BuildMachine(engine::Node& root) {
         window.SetRect(RectTransform::Pinned(kCentre, {x, 0}, {kReelWindowWidth, kReelWindowHeight}));
         window.SetClipChildren(true);
         for (Slot& slot : reel.Slots) {
-            SlotView& view = window.AddChild<SlotView>(slot, *art_, kReelFace);
+            SlotView& view = window.AddChild<SlotView>(slot, *art_, palette::kReelFace);
             slotViews_.push_back(&view);
             viewOfSlot_[&slot] = &view;
         }

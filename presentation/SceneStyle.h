@@ -24,6 +24,7 @@ constexpr engine::Color kRubyDeep = engine::Color::Hex(0xB3262F);  // under crea
 constexpr engine::Color kTextLight = engine::Color::Hex(0xF5EFFF);
 constexpr engine::Color kTextMuted = engine::Color::Hex(0xB3A5D9);
 constexpr engine::Color kOutline = engine::Color::Hex(0x1B0F3A);
+constexpr engine::Color kReelFace = engine::Color::Hex(0x17102F);  // behind the slots of a reel
 
 }  // namespace palette
 

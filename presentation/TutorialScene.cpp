@@ -22,7 +22,6 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kMachineCentre{0.0f, 130.0f};
 constexpr float kReelSpacing = 200.0f;
-constexpr engine::Color kReelFace = engine::Color::Hex(0x17102F);
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void TutorialScene::BuildMachine(engine::Node& root) {
     auto& frame = machine.AddChild<engine::Image>("Frame");
     frame.SetRect(RectTransform::Pinned(kCentre, {0, 0}, {1048, 872}));
     frame.SetRoundedFill(58);
-    frame.SetColor(kReelFace);
+    frame.SetColor(palette::kReelFace);
     frame.SetOutline(palette::kGold, 8);
     for (size_t i = 0; i < reels_.size(); ++i) {
         SlotReel& reel = reels_[i];
@@ -110,7 +109,7 @@ void TutorialScene::BuildMachine(engine::Node& root) {
         window.SetClipChildren(true);
         for (Slot& slot : reel.Slots) {
             slot.PositionX = x;
-            SlotView& view = window.AddChild<SlotView>(slot, *art_, kReelFace);
+            SlotView& view = window.AddChild<SlotView>(slot, *art_, palette::kReelFace);
             viewOfSlot_[&slot] = &view;
         }
     }

@@ -1,31 +1,46 @@
 #include "server/FormFields.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
+// The value of each byte as a hexadecimal digit, or -1.
+constexpr std::array<int8_t, 256> kHexValues = [] {
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 10; ++i) values['0' + i] = static_cast<int8_t>(i);
+    for (int i = 0; i < 6; ++i) {
+        values['a' + i] = static_cast<int8_t>(10 + i);
+        values['A' + i] = static_cast<int8_t>(10 + i);
+    }
+    return values;
+}();
+
 int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    return -1;
+    return kHexValues[static_cast<unsigned char>(digit)];
 }
 
 std::optional<std::string> Decode(std::string_view text) {
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
-            decoded.push_back(' ');
-        } else if (c == '%') {
-            const int high = i + 1 < text.size() ? HexValue(text[i + 1]) : -1;
-            const int low = i + 2 < text.size() ? HexValue(text[i + 2]) : -1;
+    // Written through a pointer into a string of the right size: a record of ten kilobytes is
+    // mostly escapes, and a push_back per byte was a noticeable part of every save.
+    std::string decoded(text.size(), '\0');
+    char* out = decoded.data();
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in < end) {
+        const char c = *in++;
+        if (c == '%') {
+            const int high = in < end ? HexValue(in[0]) : -1;
+            const int low = in + 1 < end ? HexValue(in[1]) : -1;
             if (high < 0 || low < 0) return std::nullopt;
-            decoded.push_back(static_cast<char>(high * 16 + low));
-            i += 2;
+            *out++ = static_cast<char>(high * 16 + low);
+            in += 2;
         } else {
-            decoded.push_back(c);
+            *out++ = c == '+' ? ' ' : c;
         }
     }
+    decoded.resize(static_cast<size_t>(out - decoded.data()));
     return decoded;
 }
 

@@ -1,28 +1,35 @@
 #include "server/RecordCheck.h"
 
-#include <nlohmann/json.hpp>
-
-#include "progression/PlayerDataJson.h"
+#include "progression/PlayerData.h"
+#include "run/StageGameData.h"
 #include "run/StageGameDataJson.h"
+#include "server/RecordTextReader.h"
 
 namespace {
 
-// Parses the text as one JSON object that the load answer can carry on a single line.
-bool ParseOneLineObject(std::string_view text, nlohmann::json& json, std::string& error) {
-    if (text.find_first_of("\r\n") != std::string_view::npos || text.find("<br>") != std::string_view::npos) {
+// Reads the text as the record, which the load answer must be able to carry on a single line.
+template <typename T>
+bool ReadOneLineRecord(std::string_view text, T& record, std::string& error, RecordTextReader::Keep keep) {
+    const bool oneLine = text.find('\n') == std::string_view::npos &&
+                         text.find('\r') == std::string_view::npos &&
+                         text.find("<br>") == std::string_view::npos;
+    if (!oneLine) {
         error = "the record must be written on one line";
         return false;
     }
-    json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "the record is not valid JSON";
-        return false;
+    switch (RecordTextReader::Read(text, record, error, keep)) {
+        case RecordTextReader::Result::Read:
+            return true;
+        case RecordTextReader::Result::NotJson:
+            error = "the record is not valid JSON";
+            return false;
+        case RecordTextReader::Result::NotObject:
+            error = "the record must be a JSON object";
+            return false;
+        case RecordTextReader::Result::Invalid:
+            break;
     }
-    if (!json.is_object()) {
-        error = "the record must be a JSON object";
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -30,17 +37,15 @@ bool ParseOneLineObject(std::string_view text, nlohmann::json& json, std::string
 namespace record_check {
 
 bool IsStageGameData(std::string_view text, std::string& error) {
-    nlohmann::json json;
-    if (!ParseOneLineObject(text, json, error)) return false;
+    // The verdict beyond reading looks at the lists only.
     StageGameData read;
-    return FromJson(json, read, error);
+    return ReadOneLineRecord(text, read, error, RecordTextReader::Keep::AllButDictionaries) &&
+           NamesOnlyRealEntries(read, error);
 }
 
 bool IsPlayerData(std::string_view text, std::string& error) {
-    nlohmann::json json;
-    if (!ParseOneLineObject(text, json, error)) return false;
     PlayerData read;
-    return FromJson(json, read, error);
+    return ReadOneLineRecord(text, read, error, RecordTextReader::Keep::AllButDictionaries);
 }
 
 }  // namespace record_check

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -246,6 +247,9 @@ void RecordServer::Route() {
         http.Post(path, [this, handle](const httplib::Request& request, httplib::Response& response,
                                        const httplib::ContentReader& reader) {
             std::string body;
+            // One allocation for the whole body instead of a growing string (a save is ~13 KB).
+            body.reserve(static_cast<size_t>(std::min<uint64_t>(
+                request.get_header_value<uint64_t>("Content-Length"), options_.maxBodyBytes)));
             const bool read = reader([&](const char* data, size_t length) {
                 if (body.size() + length > options_.maxBodyBytes) return false;
                 body.append(data, length);

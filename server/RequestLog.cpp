@@ -1,5 +1,6 @@
 #include "server/RequestLog.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -22,6 +23,28 @@ std::string UtcNow() {
     return text;
 }
 
+// Whether the text can stand in a JSON string as it is: printable ASCII without '"' or '\\'.
+bool IsPlainText(std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+template <typename Number>
+void AppendNumber(std::string& line, Number number) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    line.append(text, written.ptr);
+}
+
+void AppendText(std::string& line, std::string_view name, std::string_view text) {
+    line += name;
+    line += '"';
+    line += text;
+    line += '"';
+}
+
 }  // namespace
 
 RequestLog::RequestLog(std::FILE* out) : out_(out) {
@@ -40,12 +63,39 @@ RequestLog::~RequestLog() {
 }
 
 std::string RequestLog::FormatLine(const RequestLogEntry& entry, std::string_view time) {
+    const double ms = std::round(entry.milliseconds * 1000.0) / 1000.0;
+    if (IsPlainText(entry.method) && IsPlainText(entry.path) && IsPlainText(entry.remote) &&
+        IsPlainText(time)) {
+        // Nothing to escape, as for nearly every request: written directly, members in the
+        // order of the general form below, without building a JSON document per request.
+        std::string line;
+        line.reserve(128 + entry.path.size());
+        line += R"({"bytes_in":)";
+        AppendNumber(line, entry.bytesIn);
+        line += R"(,"bytes_out":)";
+        AppendNumber(line, entry.bytesOut);
+        AppendText(line, R"(,"method":)", entry.method);
+        if (entry.milliseconds >= 0) {
+            line += R"(,"ms":)";
+            char text[64];
+            const auto written = std::to_chars(text, text + sizeof text, ms, std::chars_format::fixed);
+            line.append(text, written.ptr);
+            if (std::string_view(text, written.ptr).find('.') == std::string_view::npos) line += ".0";
+        }
+        AppendText(line, R"(,"path":)", entry.path);
+        AppendText(line, R"(,"remote":)", entry.remote);
+        line += R"(,"status":)";
+        AppendNumber(line, entry.status);
+        AppendText(line, R"(,"time":)", time);
+        line += '}';
+        return line;
+    }
     nlohmann::json line = {
         {"time", time},           {"method", entry.method},    {"path", entry.path},
         {"status", entry.status}, {"bytes_in", entry.bytesIn}, {"bytes_out", entry.bytesOut},
         {"remote", entry.remote},
     };
-    if (entry.milliseconds >= 0) line["ms"] = std::round(entry.milliseconds * 1000.0) / 1000.0;
+    if (entry.milliseconds >= 0) line["ms"] = ms;
     // Replace, not throw, on a path that is not UTF-8: the log must never take the server down.
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <exception>
-#include <future>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -56,7 +55,9 @@ const char* const kMigrations[] = {
 // One open database with its prepared statements, used by one thread at a time.
 class SqliteConnection {
 public:
-    SqliteConnection(const std::filesystem::path& path, bool syncEveryCommit) {
+    enum class Role { Writer, Reader, Checkpointer };
+
+    SqliteConnection(const std::filesystem::path& path, bool syncEveryCommit, Role role) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -67,6 +68,15 @@ public:
         Execute("PRAGMA journal_mode = WAL");
         Execute(syncEveryCommit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         Execute("PRAGMA foreign_keys = ON");
+        if (role == Role::Writer) {
+            // Every account's latest records are rewritten all the time: keep them in memory
+            // rather than reading each page back from the file before changing it.
+            Execute("PRAGMA cache_size = -65536");
+        } else {
+            // Readers are many (one per busy request thread); they share the operating system's
+            // copy of the file instead of each keeping a cache of its own.
+            Execute("PRAGMA mmap_size = 268435456");
+        }
     }
     ~SqliteConnection() {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
@@ -140,15 +150,39 @@ public:
     };
 
     int Changes() const { return sqlite3_changes(db_); }
+    sqlite3* Handle() const { return db_; }
 
 private:
     sqlite3* db_ = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
+// A write waiting for its batch, on the stack of the request that waits for it.
 struct SqliteRecordStore::PendingWrite {
+    explicit PendingWrite(WriteJob writeJob) : job(writeJob) {}
+
     WriteJob job;
-    std::promise<void> done;
+    std::exception_ptr failure;
+    // A mutex and condition rather than a semaphore: the library's semaphore spins and yields
+    // before it sleeps, which with hundreds of waiting requests cost more than the waking.
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+
+    void Release() {
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        wake.notify_one();
+    }
+    void Await() {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return done; });
+    }
+    // Set before it is released: the committed batch, and where this write is in it.
+    std::shared_ptr<const std::vector<PendingWrite*>> batch;
+    size_t index = 0;
 };
 
 class SqliteRecordStore::ReadLease {
@@ -169,7 +203,8 @@ private:
 };
 
 SqliteRecordStore::SqliteRecordStore(Options options) : options_(std::move(options)) {
-    writer_ = std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit);
+    writer_ = std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit,
+                                                 SqliteConnection::Role::Writer);
     // Migrate under the write lock, so two servers started on one file at once take turns.
     writer_->Execute("BEGIN IMMEDIATE");
     try {
@@ -189,6 +224,18 @@ SqliteRecordStore::SqliteRecordStore(Options options) : options_(std::move(optio
         writer_->Execute("ROLLBACK");
         throw;
     }
+    checkpointer_ = std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit,
+                                                       SqliteConnection::Role::Checkpointer);
+    // Checkpoints move off the writer: the hook (which replaces SQLite's automatic checkpoint
+    // on commit) only wakes the checkpoint thread once the WAL has grown enough.
+    sqlite3_wal_hook(
+        writer_->Handle(),
+        [](void* self, sqlite3*, const char*, int frames) {
+            static_cast<SqliteRecordStore*>(self)->WalGrew(frames);
+            return SQLITE_OK;
+        },
+        this);
+    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
     writerThread_ = std::thread([this] { WriterLoop(); });
 }
 
@@ -199,6 +246,48 @@ SqliteRecordStore::~SqliteRecordStore() {
     }
     queueReady_.notify_all();
     writerThread_.join();
+    {
+        const std::lock_guard lock(checkpointMutex_);
+        checkpointStopping_ = true;
+    }
+    checkpointWanted_.notify_all();
+    checkpointThread_.join();
+}
+
+void SqliteRecordStore::WalGrew(int frames) {
+    if (frames < kCheckpointFrames) return;
+    {
+        const std::lock_guard lock(checkpointMutex_);
+        if (checkpointDue_) return;
+        checkpointDue_ = true;
+    }
+    checkpointWanted_.notify_one();
+}
+
+void SqliteRecordStore::CheckpointLoop() {
+    std::unique_lock lock(checkpointMutex_);
+    for (;;) {
+        checkpointWanted_.wait(lock, [this] { return checkpointStopping_ || checkpointDue_; });
+        if (checkpointStopping_) return;
+        checkpointDue_ = false;
+        lock.unlock();
+        // PASSIVE: copies what no reader still needs and never makes the writer wait.
+        int walFrames = 0;
+        int copiedFrames = 0;
+        sqlite3_wal_checkpoint_v2(checkpointer_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames,
+                                  &copiedFrames);
+        // The writer starts the WAL over only once all of it has been copied back, which never
+        // happens while it keeps appending. Each pass leaves what was appended during it; once
+        // that is little, the writer copies it itself between two batches (a short pause),
+        // otherwise another pass follows at once.
+        const int left = walFrames - copiedFrames;
+        lock.lock();
+        if (left > kCatchUpFrames) {
+            checkpointDue_ = true;
+        } else if (left > 0) {
+            walCatchUp_ = true;
+        }
+    }
 }
 
 int SqliteRecordStore::SchemaVersion() {
@@ -206,51 +295,68 @@ int SqliteRecordStore::SchemaVersion() {
 }
 
 void SqliteRecordStore::Write(WriteJob job) {
-    auto pending = std::make_shared<PendingWrite>();
-    pending->job = std::move(job);
-    std::future<void> done = pending->done.get_future();
+    PendingWrite pending(job);
     {
         const std::lock_guard lock(queueMutex_);
         if (stopping_) throw StoreError("the store is closing");
-        queue_.push_back(std::move(pending));
+        queue_.push_back(&pending);
     }
     queueReady_.notify_one();
-    done.get();
+    pending.Await();
+    // Waking a thread costs the waker several microseconds; were the writer to wake every
+    // request of a batch itself, that would be most of its time. It wakes the first, and every
+    // woken request wakes two more: the batch is answered in a few rounds, by the request threads.
+    const std::vector<PendingWrite*>& batch = *pending.batch;
+    for (size_t next = 2 * pending.index + 1; next <= 2 * pending.index + 2 && next < batch.size(); ++next) {
+        batch[next]->Release();
+    }
+    if (pending.failure) std::rethrow_exception(pending.failure);
 }
 
 void SqliteRecordStore::WriterLoop() {
-    std::vector<std::shared_ptr<PendingWrite>> batch;
     for (;;) {
+        auto batch = std::make_shared<std::vector<PendingWrite*>>();
         {
             std::unique_lock lock(queueMutex_);
             queueReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) return;  // stopping, and everything queued has been written
-            while (!queue_.empty() && static_cast<int>(batch.size()) < options_.maxBatch) {
-                batch.push_back(std::move(queue_.front()));
+            while (!queue_.empty() && static_cast<int>(batch->size()) < options_.maxBatch) {
+                batch->push_back(queue_.front());
                 queue_.pop_front();
             }
         }
-        CommitBatch(batch);
-        batch.clear();
+        if (walCatchUp_.exchange(false)) {
+            // Only what was appended since the checkpoint thread's pass is left to copy.
+            sqlite3_wal_checkpoint_v2(writer_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                      nullptr);
+        }
+        CommitBatch(*batch);
+        // Only now, with the batch committed, does any request learn that its write succeeded.
+        for (size_t i = 0; i < batch->size(); ++i) {
+            (*batch)[i]->batch = batch;
+            (*batch)[i]->index = i;
+        }
+        (*batch)[0]->Release();
     }
 }
 
-void SqliteRecordStore::CommitBatch(std::vector<std::shared_ptr<PendingWrite>>& batch) {
-    std::vector<std::exception_ptr> failures(batch.size());
+void SqliteRecordStore::CommitBatch(const std::vector<PendingWrite*>& batch) {
     try {
-        writer_->Execute("BEGIN IMMEDIATE");
-        for (size_t i = 0; i < batch.size(); ++i) {
-            writer_->Execute("SAVEPOINT one_write");
+        // Prepared once like every other statement: these run several times per write.
+        const auto run = [this](const char* sql) { SqliteConnection::Use(*writer_, sql).Run(); };
+        run("BEGIN IMMEDIATE");
+        for (PendingWrite* pending : batch) {
+            run("SAVEPOINT one_write");
             try {
-                batch[i]->job(*writer_);
-                writer_->Execute("RELEASE one_write");
+                pending->job(*writer_);
+                run("RELEASE one_write");
             } catch (...) {
-                failures[i] = std::current_exception();
-                writer_->Execute("ROLLBACK TO one_write");
-                writer_->Execute("RELEASE one_write");
+                pending->failure = std::current_exception();
+                run("ROLLBACK TO one_write");
+                run("RELEASE one_write");
             }
         }
-        writer_->Execute("COMMIT");
+        run("COMMIT");
     } catch (...) {
         // The transaction itself failed: nothing of the batch is stored.
         const std::exception_ptr failure = std::current_exception();
@@ -259,16 +365,7 @@ void SqliteRecordStore::CommitBatch(std::vector<std::shared_ptr<PendingWrite>>& 
         } catch (const StoreError&) {
             // Already rolled back by SQLite.
         }
-        for (auto& pending : batch) pending->done.set_exception(failure);
-        return;
-    }
-    // Only now, with the batch committed, does any request learn that its write succeeded.
-    for (size_t i = 0; i < batch.size(); ++i) {
-        if (failures[i]) {
-            batch[i]->done.set_exception(failures[i]);
-        } else {
-            batch[i]->done.set_value();
-        }
+        for (PendingWrite* pending : batch) pending->failure = failure;
     }
 }
 
@@ -281,7 +378,8 @@ SqliteRecordStore::ReadLease SqliteRecordStore::Read() {
             return ReadLease(*this, std::move(connection));
         }
     }
-    return ReadLease(*this, std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit));
+    return ReadLease(*this, std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit,
+                                                               SqliteConnection::Role::Reader));
 }
 
 void SqliteRecordStore::CreateGuestAccount(std::string_view accountId, std::string_view tokenHash) {

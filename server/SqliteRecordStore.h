@@ -6,15 +6,17 @@
 // committed, but a burst of requests shares one WAL sync instead of paying one each. Each write
 // runs inside its own savepoint, so a write that fails rolls back alone and the others of its
 // batch still commit. Reads use a pool of separate connections and never wait for the writer.
+// Checkpoints (copying the WAL back into the database file) run on a thread of their own.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "server/RecordStore.h"
@@ -54,14 +56,38 @@ public:
     static int SchemaVersion();
 
 private:
-    using WriteJob = std::function<void(SqliteConnection&)>;
+    // The caller's job, called by the writer thread while the caller waits for it (so it may
+    // refer to anything on the caller's stack; nothing is copied).
+    class WriteJob {
+    public:
+        template <typename F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, WriteJob>)
+            WriteJob(F&& job)  // NOLINT: converts from any callable, like std::function
+            : object_(const_cast<void*>(static_cast<const void*>(&job))),
+              call_([](void* object, SqliteConnection& db) {
+                  (*static_cast<std::remove_reference_t<F>*>(object))(db);
+              }) {}
+        void operator()(SqliteConnection& db) const { call_(object_, db); }
+
+    private:
+        void* object_;
+        void (*call_)(void*, SqliteConnection&);
+    };
     struct PendingWrite;
 
     // Queues the job for the writer and waits until its transaction has committed; rethrows
     // what the job (or the commit) threw.
     void Write(WriteJob job);
     void WriterLoop();
-    void CommitBatch(std::vector<std::shared_ptr<PendingWrite>>& batch);
+    void CommitBatch(const std::vector<PendingWrite*>& batch);
+    // Called by SQLite after each commit with the WAL's size in pages.
+    void WalGrew(int frames);
+    void CheckpointLoop();
+
+    // A checkpoint is started once the WAL holds this many pages (16 MiB of 4 KiB pages).
+    static constexpr int kCheckpointFrames = 4096;
+    // The most pages the writer copies back itself, pausing the writes meanwhile.
+    static constexpr int kCatchUpFrames = 256;
 
     // A reading connection from the pool, handed back when the lease ends.
     class ReadLease;
@@ -72,9 +98,17 @@ private:
 
     std::mutex queueMutex_;
     std::condition_variable queueReady_;
-    std::deque<std::shared_ptr<PendingWrite>> queue_;
+    std::deque<PendingWrite*> queue_;
     bool stopping_ = false;
     std::thread writerThread_;
+
+    std::unique_ptr<SqliteConnection> checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWanted_;
+    bool checkpointDue_ = false;
+    bool checkpointStopping_ = false;
+    std::atomic<bool> walCatchUp_ = false;
+    std::thread checkpointThread_;
 
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;

@@ -19,10 +19,7 @@ constexpr std::string_view kHelp =
 
 int RunCatalogue(LabArgs args, std::ostream& out, std::ostream& err) {
     LabOptions options(args);
-    if (options.WantsHelp()) {
-        out << kHelp;
-        return lab_exit::Ok;
-    }
+    if (options.AnswersHelp(kHelp, out)) return lab_exit::Ok;
     const bool json = options.Flag("--json");
     const std::filesystem::path folder = options.ContentFolder();
     if (!options.ReportLeftovers("catalogue", err)) return lab_exit::Usage;

@@ -32,10 +32,7 @@ int PrintProblems(const std::vector<ContentError>& problems, std::ostream& out) 
 
 int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     LabOptions options(args);
-    if (options.WantsHelp()) {
-        out << kHelp;
-        return lab_exit::Ok;
-    }
+    if (options.AnswersHelp(kHelp, out)) return lab_exit::Ok;
     const std::filesystem::path folder = options.ContentFolder();
     if (!options.ReportLeftovers("check", err)) return lab_exit::Usage;
 

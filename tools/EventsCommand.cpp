@@ -21,10 +21,7 @@ constexpr std::string_view kHelp =
 
 int RunEvents(LabArgs args, std::ostream& out, std::ostream& err) {
     LabOptions options(args);
-    if (options.WantsHelp()) {
-        out << kHelp;
-        return lab_exit::Ok;
-    }
+    if (options.AnswersHelp(kHelp, out)) return lab_exit::Ok;
     const bool json = options.Flag("--json");
     const std::vector<std::string> files = options.Positionals();
     if (!options.ReportLeftovers("events", err)) return lab_exit::Usage;

@@ -17,7 +17,12 @@ public:
 
     bool Flag(std::string_view name);
     std::optional<std::string> Value(std::string_view name);
-    bool WantsHelp() { return Flag("--help") || Flag("-h"); }
+    // When the command line asks for help (--help or -h): prints `help` to out and returns true.
+    bool AnswersHelp(std::string_view help, std::ostream& out) {
+        if (!Flag("--help") && !Flag("-h")) return false;
+        out << help;
+        return true;
+    }
 
     // The words that are not options, claimed; call after every option has been read, so an
     // option's value is not taken for one.

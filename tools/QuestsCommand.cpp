@@ -44,10 +44,7 @@ nlohmann::json QuestsJson(const PlayerQuestData& data, const QuestManager& catal
 
 int RunQuests(LabArgs args, std::ostream& out, std::ostream& err) {
     LabOptions options(args);
-    if (options.WantsHelp()) {
-        out << kHelp;
-        return lab_exit::Ok;
-    }
+    if (options.AnswersHelp(kHelp, out)) return lab_exit::Ok;
     const std::optional<std::string> profileFile = options.Value("--profile");
     const std::optional<std::string> nowText = options.Value("--now");
     const bool draw = options.Flag("--draw");

@@ -83,10 +83,7 @@ bool WriteRecord(const fs::path& folder, std::string_view name, const std::strin
 
 int RunSave(LabArgs args, std::ostream& out, std::ostream& err) {
     LabOptions options(args);
-    if (options.WantsHelp()) {
-        out << kHelp;
-        return lab_exit::Ok;
-    }
+    if (options.AnswersHelp(kHelp, out)) return lab_exit::Ok;
     const std::optional<std::string> key = options.Value("--save-key");
     const std::optional<std::string> iv = options.Value("--save-iv");
     const std::optional<std::string> runFile = options.Value("--run");

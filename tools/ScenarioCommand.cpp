@@ -23,10 +23,7 @@ constexpr std::string_view kHelp =
 
 int RunScenario(LabArgs args, std::ostream& out, std::ostream& err) {
     LabOptions options(args);
-    if (options.WantsHelp()) {
-        out << kHelp;
-        return lab_exit::Ok;
-    }
+    if (options.AnswersHelp(kHelp, out)) return lab_exit::Ok;
     const bool pretty = options.Flag("--pretty");
     std::vector<std::string> files;
     for (const std::string& arg : args) {

@@ -160,10 +160,7 @@ void DrawPictures(const std::filesystem::path& folder, std::ostream& out, std::o
 
 int RunSimulate(LabArgs args, std::ostream& out, std::ostream& err) {
     LabOptions options(args);
-    if (options.WantsHelp()) {
-        out << kHelp;
-        return lab_exit::Ok;
-    }
+    if (options.AnswersHelp(kHelp, out)) return lab_exit::Ok;
     SimulationPlan plan;
     int64_t runs = plan.runs;
     int64_t threads = std::max(1u, std::thread::hardware_concurrency());

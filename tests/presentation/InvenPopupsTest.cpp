@@ -68,13 +68,7 @@ protected:
         return n;
     }
     // A press and release in the middle of a node, after a frame that lays it out.
-    void Tap(const engine::Node& node) {
-        app.RunFrame();
-        const engine::Vec2 at = node.ToScreen().Apply(node.LocalRect().Center());
-        app.Inject({engine::InputEventType::PointerDown, at});
-        app.Inject({engine::InputEventType::PointerUp, at});
-        app.RunFrame();
-    }
+    void Tap(const engine::Node& node) { TapOn(app, node); }
     static std::vector<std::string> Names(const InvenGridPopup& popup) {
         std::vector<std::string> names;
         for (const InvenCell* box : popup.Boxes)

@@ -1,9 +1,10 @@
 #pragma once
 // What the popup tests draw on: the phone's 540 x 960 offscreen screen, a backdrop that looks like
-// a run (a night sky and a grid of lit slots, so the dimming behind a popup shows), and a pixel
-// reader for the frames.
+// a run (a night sky and a grid of lit slots, so the dimming behind a popup shows), a pixel
+// reader for the frames, and a press on a node.
 
 #include "engine/media/Media.h"
+#include "engine/ui/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "tests/support/SurfacePixels.h"
@@ -21,6 +22,16 @@ struct Rgb {
 inline Rgb PixelAt(SDL_Surface& surface, int x, int y) {
     const uint32_t argb = ArgbAt(surface, x, y);
     return {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)};
+}
+
+// A press and release in the middle of `node`: a frame first, so a popup that has just opened is
+// laid out where the press lands, and one after it.
+inline void TapOn(engine::Application& app, const engine::Node& node) {
+    app.RunFrame();
+    const engine::Vec2 at = node.ToScreen().Apply(node.LocalRect().Center());
+    app.Inject({engine::InputEventType::PointerDown, at});
+    app.Inject({engine::InputEventType::PointerUp, at});
+    app.RunFrame();
 }
 
 // The phone's screen, offscreen and silent.

@@ -88,10 +88,6 @@ protected:
         for (int i = 0; i < frames; ++i) app.RunFrame();
     }
 
-    static engine::Vec2 CentreOf(const engine::Node& node) {
-        return node.ToScreen().Apply(node.LocalRect().Center());
-    }
-
     // Where the node was drawn on the screen, in pixels (y down).
     static engine::RectF ScreenRectOf(const engine::Node& node) {
         const engine::Vec2 a = node.ToScreen().Apply(node.LocalRect().Min());
@@ -99,13 +95,7 @@ protected:
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
 
-    // A frame first, so a popup that has just opened is laid out where the press lands.
-    void Click(const engine::Node& node) {
-        app.RunFrame();
-        app.Inject({engine::InputEventType::PointerDown, CentreOf(node)});
-        app.Inject({engine::InputEventType::PointerUp, CentreOf(node)});
-        app.RunFrame();
-    }
+    void Click(const engine::Node& node) { TapOn(app, node); }
 
     engine::SurfacePtr Shoot(const std::string& file) {
         app.RequestScreenshot(file);

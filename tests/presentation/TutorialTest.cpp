@@ -36,13 +36,7 @@ protected:
         Profile().TutorialFlag = previous;
     }
     static PlayerData& Profile() { return StageGameManager::AccessPlayerData(); }
-    void Tap(const engine::Node& node) {
-        app.RunFrame();
-        const engine::Vec2 at = node.ToScreen().Apply(node.LocalRect().Center());
-        app.Inject({engine::InputEventType::PointerDown, at});
-        app.Inject({engine::InputEventType::PointerUp, at});
-        app.RunFrame();
-    }
+    void Tap(const engine::Node& node) { TapOn(app, node); }
 
     engine::Application app;
     std::vector<std::string> events;

@@ -4,37 +4,25 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/media/SdlHandles.h"
-#include "tools/Lab.h"
+#include "tests/tools/LabRun.h"
 
 namespace {
 
-struct RenderRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-RenderRun RenderText(std::vector<std::string> args) {
+LabRun RenderText(std::vector<std::string> args) {
     args.insert(args.begin(), "render-text");
-    std::ostringstream out;
-    std::ostringstream err;
-    RenderRun run;
-    run.exitCode = RunLab(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    return Lab(std::move(args));
 }
 
 TEST(RenderTextCommand, WritesThePictureOfAnExpandedDescription) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("render-text-" + std::to_string(::getpid()) + ".png");
-    const RenderRun run = RenderText({"[Item_Slime] 하나당 [Gold] 1\\n[Rare_Epic] [Item_Wood_Box]",
-                                      "--expand", "--width", "300", "--size", "20", "--out", file.string()});
+    const LabRun run = RenderText({"[Item_Slime] 하나당 [Gold] 1\\n[Rare_Epic] [Item_Wood_Box]", "--expand",
+                                   "--width", "300", "--size", "20", "--out", file.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("2 lines, 2 sprites, 2 links"), std::string::npos) << run.out;
 
@@ -54,7 +42,7 @@ TEST(RenderTextCommand, RejectsAWrongCommandLine) {
         {"text", "--colour", "red"},
     };
     for (const std::vector<std::string>& args : wrong) {
-        const RenderRun run = RenderText(args);
+        const LabRun run = RenderText(args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
         EXPECT_FALSE(run.err.empty());
     }

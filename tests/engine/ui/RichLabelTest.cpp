@@ -42,10 +42,7 @@ protected:
         frame = app.GetMedia().GetRenderer().ReadPixels();
         ASSERT_TRUE(frame);
     }
-    Color Pixel(int x, int y) const {
-        const uint32_t p = ArgbAt(*frame, x, y);
-        return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), 255};
-    }
+    Color Pixel(int x, int y) const { return ColorAt(*frame, x, y); }
     // The reddest pixel of the label's first word.
     int Reddest() const {
         int reddest = 0;
