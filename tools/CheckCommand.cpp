@@ -4,6 +4,7 @@
 #include "catalogue/ContentLoader.h"
 #include "effects/GameEffects.h"
 #include "presentation/IntroAnimationData.h"
+#include "presentation/TutorialScript.h"
 #include "progression/QuestManager.h"
 #include "tools/LabOptions.h"
 
@@ -16,9 +17,10 @@ constexpr std::string_view kHelp =
     "difficulty, every rarity an offer can draw has something to offer in every job's runs,\n"
     "job start items and treasures exist, pictures exist, every effect has a description that\n"
     "links only what the effect names, every item an effect names can be obtained, every quest\n"
-    "has a record with a rule, quest descriptions name existing items and treasures, and the\n"
-    "title's demonstration (intro_animation.json) has 14 pictures and steps whose slots and\n"
-    "items and treasures exist.\n"
+    "has a record with a rule, quest descriptions name existing items and treasures, the\n"
+    "title's demonstration (intro_animation.json) has 14 pictures and steps whose slots, items\n"
+    "and treasures exist, and the tutorial's pages (tutorial.json, when the folder has one)\n"
+    "are understood.\n"
     "Prints one line per problem (file: record: field: what) and exits 1 when there is any,\n"
     "otherwise a line per effect class that no record uses (\"warning: ...\") and a one-line\n"
     "summary and exits 0.\n\n"
@@ -48,6 +50,12 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
     const std::vector<ContentError> demonstrationProblems =
         IntroAnimationScript::Check(demonstration, loaded.content->Items, loaded.content->Treasures);
     problems.insert(problems.end(), demonstrationProblems.begin(), demonstrationProblems.end());
+    // The tutorial scene would only find out when a new player starts it.
+    const std::filesystem::path tutorial = folder / TutorialScript::kFileName;
+    if (std::filesystem::exists(tutorial)) {
+        const TutorialScript script = TutorialScript::Read(tutorial);
+        if (!script.error.empty()) problems.push_back({TutorialScript::kFileName, "", "", script.error});
+    }
     if (!problems.empty()) return PrintProblems(problems, out);
 
     const GameContent& content = *loaded.content;

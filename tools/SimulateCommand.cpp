@@ -113,7 +113,7 @@ void PrintTable(const SimulationReport& report, std::ostream& out) {
     out << std::left << std::setw(12) << "job" << std::setw(8) << "level" << std::setw(8) << "policy"
         << std::right << std::setw(7) << "runs" << std::setw(8) << "clears" << std::setw(9) << "rate"
         << std::setw(18) << "95 % interval"
-        << "   " << std::left << std::setw(26) << "pick most in wins"
+        << "   " << std::left << std::setw(26) << "pick carrying most wins"
         << "treasure most in wins" << std::right << "\n";
     for (const EntryReport& entry : report.entries) {
         const Json json = entry.ToJson(report.policy);
@@ -122,7 +122,7 @@ void PrintTable(const SimulationReport& report, std::ostream& out) {
         range << std::fixed << std::setprecision(1) << interval[0].get<double>() * 100 << "-"
               << interval[1].get<double>() * 100 << " %";
         const auto top = [&](const char* key) {
-            if (json[key].empty()) return std::string("-");
+            if (json[key].empty() || entry.Clears() == 0) return std::string("-");
             const Json& first = json[key][0];
             std::ostringstream text;
             text << first["name"].get<std::string>() << " " << std::fixed << std::setprecision(0)
@@ -133,7 +133,7 @@ void PrintTable(const SimulationReport& report, std::ostream& out) {
             << std::setw(8) << report.policy << std::right << std::setw(7) << entry.runs.size()
             << std::setw(8) << entry.Clears() << std::setw(7) << std::fixed << std::setprecision(1)
             << entry.ClearRate() * 100 << " %" << std::setw(18) << range.str() << "   " << std::left
-            << std::setw(26) << top("winning_picks") << top("winning_treasures") << std::right << "\n";
+            << std::setw(26) << top("winning_carriers") << top("winning_treasures") << std::right << "\n";
     }
 }
 

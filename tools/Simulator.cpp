@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <set>
 #include <thread>
 
 #include "catalogue/BalanceManager.h"
+#include "catalogue/EffectReferences.h"
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
 #include "headless/HeadlessRun.h"
 #include "online/AnalysticManager.h"
+#include "rulecore/DestroyEventBase.h"
 #include "rulecore/RandomSources.h"
+#include "rulecore/SpinEventBase.h"
+#include "rulecore/TreasureDestroyEventBase.h"
+#include "rulecore/TreasureSpinEventBase.h"
 #include "tools/RunInvariants.h"
 #include "tools/SimulationPolicy.h"
 
@@ -20,6 +27,8 @@ namespace {
 // last a little longer than its schedule, never this long.
 constexpr int32_t kMaxSpinsPerRun = 1000;
 constexpr int32_t kMaxFramesAfterSpin = 10000;
+// The winning-collection lists of the report hold every entry that was in one.
+constexpr size_t kTop = std::numeric_limits<size_t>::max();
 
 // SplitMix64: a well-mixed 64-bit step, so neighbouring run numbers get unrelated seeds.
 uint64_t Mix(uint64_t value) {
@@ -67,7 +76,8 @@ std::pair<double, double> Interval95(int32_t clears, int32_t runs) {
 }
 
 double Round(double value, double step = 1e-4) {
-    return std::round(value / step) * step;
+    const double perUnit = std::round(1 / step);  // whole steps per unit: 1e-4 gives 10000
+    return std::round(value * perUnit) / perUnit;
 }
 
 // How often each entry (item or treasure) is in the winning collections, and the clear rate of
@@ -112,6 +122,72 @@ Json Presence(const std::vector<RunRecord>& runs, std::vector<Id> RunRecord::*fi
     return list;
 }
 
+// How many different entries the winning collections hold on average, the start content left
+// out: an entry the player takes whenever it is offered is in about as many of them as it is
+// offered in, so this says how far a share of the winning collections is a matter of choice.
+template <typename Id>
+double MeanCount(const std::vector<RunRecord>& runs, std::vector<Id> RunRecord::*field,
+                 const std::vector<Id>& start) {
+    int64_t sum = 0;
+    int32_t clears = 0;
+    for (const RunRecord& run : runs) {
+        if (!run.cleared) continue;
+        ++clears;
+        for (const Id id : run.*field)
+            sum += std::find(start.begin(), start.end(), id) == start.end() ? 1 : 0;
+    }
+    return clears ? Round(static_cast<double>(sum) / clears, 0.1) : 0.0;
+}
+
+// The fewest items that together earned half of the gold, the best earners first.
+std::vector<Item> Carriers(const std::vector<std::pair<Item, int64_t>>& goldByItem) {
+    std::vector<std::pair<Item, int64_t>> earners = goldByItem;
+    std::stable_sort(earners.begin(), earners.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    int64_t total = 0;
+    for (const auto& [item, gold] : earners) total += std::max<int64_t>(0, gold);
+    std::vector<Item> carriers;
+    int64_t sum = 0;
+    for (const auto& [item, gold] : earners) {
+        if (2 * sum >= total || gold <= 0) break;
+        carriers.push_back(item);
+        sum += gold;
+    }
+    std::sort(carriers.begin(), carriers.end());
+    return carriers;
+}
+
+// What every run of the job owns without choosing it: the start items, a Hard run's SpaceItem,
+// and whatever the start items and treasures bring into the run, and that in turn (a Priest's
+// start treasure makes a Believer every few spins, which makes Prayers, which become Bless).
+std::vector<Item> StartContent(const JobData& job, const GameContent& content) {
+    std::set<Item> start(job.StartItems.begin(), job.StartItems.end());
+    start.insert(Item::SpaceItem);
+    EffectReferences made;
+    for (const Treasure treasure : job.StartTreasures) {
+        const auto found = content.Treasures.TreasureDatas.find(treasure);
+        if (found == content.Treasures.TreasureDatas.end()) continue;
+        made.Add(found->second.SpinEvent.get());
+        made.Add(found->second.DestroyEvent.get());
+    }
+    std::vector<Item> todo(start.begin(), start.end());
+    todo.insert(todo.end(), made.made.begin(), made.made.end());
+    while (!todo.empty()) {
+        const Item item = todo.back();
+        todo.pop_back();
+        start.insert(item);
+        const auto found = content.Items.ItemDatas.find(item);
+        if (found == content.Items.ItemDatas.end()) continue;
+        EffectReferences next;
+        next.Add(found->second.SpinEvent.get());
+        next.Add(found->second.DestroyEvent.get());
+        for (const Item child : next.made) {
+            if (!start.contains(child)) todo.push_back(child);
+        }
+    }
+    return {start.begin(), start.end()};
+}
+
 }  // namespace
 
 // ---- One run -------------------------------------------------------------------------------
@@ -142,6 +218,7 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
     views.popups.SetTaxPolicy(Popups::TaxPolicy::Pay);
     views.popups.SetChooser(chooser.get());
     std::set<Item> picks;
+    std::map<Item, int64_t> goldByItem;
     run.Game().Start();
     RunInvariants invariants(run);
     if (checkInvariants) invariants.Watch();
@@ -156,6 +233,12 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
         }
         ++record.spins;
         record.goldBySpin.push_back(static_cast<int32_t>(views.gold.credited() - creditedBefore));
+        for (const std::vector<UpGoldClass>& list : views.gold.lists()) {
+            for (const UpGoldClass& gold : list) {
+                const Slot* slot = run.Machine().GetSlot(gold.x, gold.y);
+                if (slot && slot->StageItem) goldByItem[slot->StageItem->item] += gold.Gold;
+            }
+        }
         state = AfterSpin(views.popups.opened(), 0, record.paid);
         for (const Popups::Opened& opened : views.popups.opened()) {
             if (opened.taken) picks.insert(*opened.taken);
@@ -176,6 +259,11 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
     record.picks.assign(picks.begin(), picks.end());
     for (const auto& owned : data.HaveTreasures) record.treasures.push_back(owned->treasure);
     std::sort(record.treasures.begin(), record.treasures.end());
+    // Kept as a plain list: a simulation holds every run's record until the report is made.
+    record.goldByItem.assign(goldByItem.begin(), goldByItem.end());
+    for (const Item item : Carriers(record.goldByItem)) {
+        if (picks.contains(item)) record.carriers.push_back(item);
+    }
     return record;
 }
 
@@ -201,8 +289,7 @@ SimulationReport Simulator::Run(const SimulationPlan& plan, std::shared_ptr<cons
             const auto found = balance.DifficultyData.find(difficulty);
             entry.instalments = found == balance.DifficultyData.end() ? 0 : found->second.GetStageCount();
             const JobData& record = StageGameManager::JobDatas().at(job);
-            entry.startItems = record.StartItems;
-            entry.startItems.push_back(Item::SpaceItem);
+            entry.startItems = StartContent(record, *GameContent::Installed());
             entry.startTreasures = record.StartTreasures;
             entry.runs.resize(static_cast<size_t>(std::max(0, plan.runs)));
             report.entries.push_back(std::move(entry));
@@ -287,9 +374,17 @@ Json EntryReport::ToJson(std::string_view policy) const {
         {"instalments", instalments},
         {"failed_at_instalment", std::move(failedAt)},
         {"gold_per_spin", std::move(goldBySpin)},
-        {"winning_items", Presence(runs, &RunRecord::items, startItems, 12)},
-        {"winning_picks", Presence(runs, &RunRecord::picks, startItems, 12)},
-        {"winning_treasures", Presence(runs, &RunRecord::treasures, startTreasures, 12)},
+        {"winning_items", Presence(runs, &RunRecord::items, startItems, kTop)},
+        {"winning_picks", Presence(runs, &RunRecord::picks, startItems, kTop)},
+        {"winning_treasures", Presence(runs, &RunRecord::treasures, startTreasures, kTop)},
+        {"winning_carriers", Presence(runs, &RunRecord::carriers, startItems, kTop)},
+        {"winning_collection",
+         Json{
+             {"items", MeanCount(runs, &RunRecord::items, startItems)},
+             {"picks", MeanCount(runs, &RunRecord::picks, startItems)},
+             {"treasures", MeanCount(runs, &RunRecord::treasures, startTreasures)},
+             {"carriers", MeanCount(runs, &RunRecord::carriers, startItems)},
+         }},
     };
 }
 

@@ -12,8 +12,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/JsonValue.h"
@@ -31,7 +31,15 @@ struct RunRecord {
     std::vector<Item> items;          // the items owned at the end, each once
     std::vector<Item> picks;          // the items taken from the offers, each once
     std::vector<Treasure> treasures;  // the treasures owned at the end
-    std::string problem;              // a broken run invariant (with checks on), else empty
+    // The gold each item earned over the run (all its copies together), by the item that stood
+    // on the slot that handed the gold to the counter when the spin ended; what treasures pay
+    // past the slots is in none of them. In item order.
+    std::vector<std::pair<Item, int64_t>> goldByItem;
+    // The picks that carried the run: those among the fewest items that together earned half of
+    // goldByItem, the best earners first. The start content and what it makes of itself are the
+    // job's, not the player's choice, and carry no run here.
+    std::vector<Item> carriers;
+    std::string problem;  // a broken run invariant (with checks on), else empty
 };
 
 struct SimulationPlan {
@@ -51,8 +59,9 @@ struct EntryReport {
     Job job = Job::Adventurer;
     StageDifficulty difficulty = StageDifficulty::Easy;
     int32_t instalments = 0;
-    // What every run of the job starts with (and a Hard run's SpaceItem): in every collection,
-    // so left out of the winning-collection counts.
+    // What every run of the job starts with (and a Hard run's SpaceItem), with what that makes of
+    // itself: in every collection by the job's own doing, so left out of the winning-collection
+    // counts.
     std::vector<Item> startItems;
     std::vector<Treasure> startTreasures;
     std::vector<RunRecord> runs;  // in run order

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ struct GoldenCase {
     const char* name;
     std::function<StoredForms()> forms;
 };
+
+// Names a case by its record, not by its bytes.
+void PrintTo(const GoldenCase& golden, std::ostream* out) {
+    *out << golden.name;
+}
 
 class SaveGolden : public ::testing::TestWithParam<GoldenCase> {
 protected:

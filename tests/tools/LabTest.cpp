@@ -101,6 +101,21 @@ TEST(Lab, CheckNamesTheTitleDemonstrationsMistakes) {
               "2 problems\n");
 }
 
+TEST(Lab, CheckReadsTheTutorialPagesWhenTheFolderHasThem) {
+    const TempFolder folder;
+    TestContent::WriteFolder(TestContent::Complete(), folder.Path());
+    folder.Write("tutorial.json",
+                 R"({"pages": [{"kind": "text", "steps": [{"kind": "click"}]},
+                               {"kind": "offer", "items": ["Pork"], "steps": [{"kind": "click"}]}]})");
+    const LabRun bad = Lab({"check", "--content", folder.Path().string()});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.out, "tutorial.json: page 2 names no item with \"Pork\"\n1 problem\n");
+
+    folder.Write("tutorial.json",
+                 R"({"pages": [{"kind": "offer", "items": ["Pig"], "steps": [{"kind": "click"}]}]})");
+    EXPECT_EQ(Lab({"check", "--content", folder.Path().string()}).exitCode, 0);
+}
+
 TEST(Lab, CheckReportsLoadErrorsBeforeCrossChecks) {
     const TempFolder folder;
     TestContent::WriteFolder(TestContent::Complete(), folder.Path());

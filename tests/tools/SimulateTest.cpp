@@ -96,6 +96,49 @@ TEST(Simulate, EveryRunPlaysItsWholeScheduleOrEndsAtAnUnpaidInstalment) {
     }
 }
 
+// What a run owns without choosing it is nobody's choice: a Priest starts with Prayer and Apple
+// and a treasure that hands out a Believer every few spins; Believers make Prayers, which become
+// Bless. None of them may show in the winning lists, and the carriers are picks that earned gold.
+TEST(Simulate, TheStartContentAndWhatItMakesAreLeftOutOfTheWinningLists) {
+    SimulationPlan plan;
+    plan.runs = 40;
+    plan.jobs = {Job::Priest};
+    plan.difficulties = {StageDifficulty::Easy};
+    plan.threads = Threads();
+    plan.seed = 7;
+    const SimulationReport report = Simulate(plan, "greedy");
+    const Json json = report.ToJson();
+    const Json& entry = json["results"][0];
+    ASSERT_GT(entry["clears"].get<int>(), 0) << "the lists are about wins";
+    for (const char* list : {"winning_items", "winning_picks", "winning_carriers"}) {
+        ASSERT_FALSE(entry[list].empty()) << list;
+        for (const Json& row : entry[list]) {
+            const std::string name = row["name"];
+            for (const char* start : {"Priest", "Coin", "Prayer", "Apple", "Believer", "Bless", "SpaceItem"})
+                EXPECT_NE(name, start) << list;
+            EXPECT_GE(row["winning_share"].get<double>(), 0.0) << list << " " << name;
+            EXPECT_LE(row["winning_share"].get<double>(), 1.0) << list << " " << name;
+        }
+    }
+    EXPECT_GT(entry["winning_collection"]["picks"].get<double>(),
+              entry["winning_collection"]["carriers"].get<double>());
+    for (const RunRecord& run : report.entries[0].runs) {
+        int64_t earned = 0;
+        for (const auto& [item, gold] : run.goldByItem) earned += gold;
+        int64_t credited = 0;
+        for (const int32_t gold : run.goldBySpin) credited += gold;
+        EXPECT_GT(earned, 0);
+        EXPECT_LE(earned, credited) << "the slots hand over part of what the run credits";
+        for (const Item item : run.carriers) {
+            EXPECT_TRUE(std::binary_search(run.picks.begin(), run.picks.end(), item)) << EnumName(item);
+            const auto earned = std::find_if(run.goldByItem.begin(), run.goldByItem.end(),
+                                             [&](const auto& entry) { return entry.first == item; });
+            ASSERT_NE(earned, run.goldByItem.end()) << EnumName(item);
+            EXPECT_GT(earned->second, 0) << EnumName(item);
+        }
+    }
+}
+
 TEST(Simulate, CommandWritesTheReportAndRefusesBadOptions) {
     TempFolder folder;
     std::string out;
@@ -169,13 +212,16 @@ TEST(ShippedContentRuns, TheGreedyPlayersClearRatesStayInTheirBands) {
     }
 }
 
-// Random choices reach the odd corners of the content (curses, long chains, full grids). 300 runs
-// of every job and difficulty fit in about a minute under the sanitizers; every spin of every run
-// is checked: the gold the counter was handed is the gold the run gained, only
+// Random choices reach the odd corners of the content (curses, long chains, full grids); every
+// spin of every run is checked: the gold the counter was handed is the gold the run gained, only
 // owned instances stand on slots, no treasure is owned twice, counters stay in range.
+// 1,000 runs of every job and difficulty: measured under the sanitizers on the 15-core build
+// machine, 7,200 runs took 43 s on 4 threads (about 45 runs a second per thread; the spin
+// pipeline is nearly all of it, the checks themselves about 4 %), so these 9,000 take about a
+// minute there and about two on a 2-core machine.
 TEST(ShippedContentRuns, RandomRunsKeepTheRunInvariantsAfterEverySpin) {
     SimulationPlan plan;
-    plan.runs = 300;
+    plan.runs = 1000;
     plan.threads = Threads();
     plan.seed = 99;
     plan.checkInvariants = true;
@@ -185,5 +231,6 @@ TEST(ShippedContentRuns, RandomRunsKeepTheRunInvariantsAfterEverySpin) {
     for (const EntryReport& entry : report.entries) {
         for (const RunRecord& run : entry.runs) spins += run.spins;
     }
-    EXPECT_GT(spins, 2700) << "every run plays at least one instalment period";
+    // No run can end before its first instalment is due, six spins in.
+    EXPECT_GE(spins, int64_t{plan.runs} * static_cast<int64_t>(report.entries.size()) * 6);
 }
