@@ -185,6 +185,15 @@ struct DemoFixture {
         canvas->Layout();
     }
 
+    // Every slot a coin, and one step, playing.
+    void PlayOneStepOnCoins(const IntroAnimationData& step) {
+        IntroAnimationScript script;
+        script.First_ShowItms.fill(Item::Coin);
+        script.AnimationDatas = {step};
+        demo.Setting(script);
+        demo.Play();
+    }
+
     // The pictures of the first four slots ("" for a hidden one).
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
@@ -266,15 +275,11 @@ TEST(IntroAnimationManager, EachStepChangesItsTwoSlotsAndTheLoopGoesOnFromTheCha
 
 TEST(IntroAnimationManager, OnlyTheStepsTwoSlotsShakeAndBothEndWhereTheyStarted) {
     DemoFixture f;
-    IntroAnimationScript script;
-    script.First_ShowItms.fill(Item::Coin);
     IntroAnimationData step;
     step.SelftIndex = 5;
     step.TargetIndex = 9;
     step.TargetChangeItem = Item::Pig;
-    script.AnimationDatas = {step};
-    f.demo.Setting(script);
-    f.demo.Play();
+    f.PlayOneStepOnCoins(step);
 
     std::vector<engine::Vec2> origins;
     for (const engine::Image* image : f.demo.IntroImages) origins.push_back(image->Rect().anchoredPosition);
@@ -304,16 +309,12 @@ TEST(IntroAnimationManager, OnlyTheStepsTwoSlotsShakeAndBothEndWhereTheyStarted)
 
 TEST(IntroAnimationManager, HeldItBeginsNoStepUntilLetGoButFinishesTheOneUnderWay) {
     DemoFixture f;
-    IntroAnimationScript script;
-    script.First_ShowItms.fill(Item::Coin);
     IntroAnimationData step;
     step.SelftIndex = 0;
     step.SelfChangeItem = Item::Pig;
     step.TargetIndex = 1;
     step.TargetChangeItem = Item::Meat;
-    script.AnimationDatas = {step};
-    f.demo.Setting(script);
-    f.demo.Play();
+    f.PlayOneStepOnCoins(step);
     f.demo.Hold(true);
     for (int frame = 0; frame < 250; ++frame) f.loop.Tick();  // 5 s
     EXPECT_EQ(f.demo.StepsTaken(), 0);
