@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "catalogue/GameContent.h"
@@ -75,40 +76,112 @@ std::shared_ptr<GameContent> BenchContent() {
     return content;
 }
 
-void BM_HeadlessSpin(benchmark::State& state) {
-    const std::shared_ptr<const GameContent> previous = GameContent::Installed();
-    GameContent::Install(BenchContent());
-    auto random = ScopedRandomSources::Seeded(7);
-    StageGameManager::AccessGameData() = StageGameData();
-    for (int i = 0; i < 25; ++i) {
-        StageGameManager::AccessGameData().AddHaveItem(std::make_shared<StageItemData>(kItems[i % 10]));
+// What every benchmark here shares: the catalogue installed and both random sources seeded for its
+// duration, a run state owning `items`, and the headless run on it with the effect recording off,
+// the offer pools built and the reels dealt once. Everything is put back afterwards.
+class BenchRun {
+public:
+    BenchRun(std::shared_ptr<const GameContent> content,
+             const std::vector<std::shared_ptr<StageItemData>>& items)
+        : previous_(Install(std::move(content))), random_(ScopedRandomSources::Seeded(7)) {
+        Data() = StageGameData();
+        for (const std::shared_ptr<StageItemData>& item : items) Data().AddHaveItem(item);
+        run_.emplace();
+        run_->Views().effects.SetRecording(false);
+        run_->Game().BuildDrawPools();
+        run_->Machine().Initial();
     }
-    {
-        HeadlessRun run;
-        run.Views().effects.SetRecording(false);
-        run.Game().BuildDrawPools();
-        run.Machine().Initial();
-        const double start = run.Now();
-        const uint64_t firstFrame = run.Loop().Time().frameCount;
-        const auto begin = std::chrono::steady_clock::now();
-        for (auto _ : state) {
-            if (!run.Spin()) state.SkipWithError("a spin did not finish");
-            run.Views().gold.Clear();
-            run.Views().items.Clear();
-            run.Views().popups.Clear();
+    ~BenchRun() {
+        run_.reset();
+        Data() = StageGameData();
+        GameContent::Install(previous_);
+    }
+    BenchRun(const BenchRun&) = delete;
+    BenchRun& operator=(const BenchRun&) = delete;
+
+    HeadlessRun& Run() { return *run_; }
+    static StageGameData& Data() { return StageGameManager::AccessGameData(); }
+
+    void ClearViews() {
+        run_->Views().gold.Clear();
+        run_->Views().items.Clear();
+        run_->Views().popups.Clear();
+    }
+    // The collection back to exactly `items` and `treasures`, every counter at 0, no pending
+    // rarity factor, the views' records empty: the next spin starts where the first one did. The
+    // caller pauses the timing around it.
+    void SetBack(const std::vector<std::shared_ptr<StageItemData>>& items,
+                 const std::vector<std::shared_ptr<StageTreasureData>>& treasures) {
+        StageGameData& data = Data();
+        data.HaveItems.clear();
+        data.HaveTreasures.clear();
+        for (const std::shared_ptr<StageItemData>& item : items) {
+            item->TurnIndex = 0;
+            item->Stack = 0;
+            item->EternalPlusGold = 0;
+            data.AddHaveItem(item);
         }
-        const std::chrono::duration<double> measured = std::chrono::steady_clock::now() - begin;
-        const auto spins = static_cast<double>(state.iterations());
-        const double gameSeconds = (run.Now() - start) / spins;
-        state.counters["game_s_per_spin"] = gameSeconds;
-        state.counters["frames_per_spin"] =
-            static_cast<double>(run.Loop().Time().frameCount - firstFrame) / spins;
-        // Seconds measured per spin over the seconds the same spin lasts for a player.
-        state.counters["ratio_to_realtime"] = measured.count() / spins / gameSeconds;
-        benchmark::DoNotOptimize(StageGameManager::AccessGameData().GameMoney);
+        for (const std::shared_ptr<StageTreasureData>& treasure : treasures) {
+            treasure->Turn = 0;
+            treasure->Stack = 0;
+            data.AddHaveTreasure(treasure);
+        }
+        data.MultipleRarePercet.clear();
+        ClearViews();
     }
-    StageGameManager::AccessGameData() = StageGameData();
-    GameContent::Install(previous);
+    // One spin; the game seconds and the frames it lasted are added up for the counters.
+    void Spin(benchmark::State& state) {
+        const double before = run_->Now();
+        const uint64_t firstFrame = run_->Loop().Time().frameCount;
+        if (!run_->Spin()) state.SkipWithError("a spin did not finish");
+        gameSeconds_ += run_->Now() - before;
+        frames_ += run_->Loop().Time().frameCount - firstFrame;
+    }
+    // game_s_per_spin (what a player waits) and frames_per_spin over the spins so far.
+    void Report(benchmark::State& state) const {
+        const auto spins = static_cast<double>(state.iterations());
+        state.counters["game_s_per_spin"] = gameSeconds_ / spins;
+        state.counters["frames_per_spin"] = static_cast<double>(frames_) / spins;
+        benchmark::DoNotOptimize(Data().GameMoney);
+    }
+    double GameSecondsPerSpin(benchmark::State& state) const {
+        return gameSeconds_ / static_cast<double>(state.iterations());
+    }
+
+private:
+    static std::shared_ptr<const GameContent> Install(std::shared_ptr<const GameContent> content) {
+        std::shared_ptr<const GameContent> previous = GameContent::Installed();
+        GameContent::Install(std::move(content));
+        return previous;
+    }
+
+    std::shared_ptr<const GameContent> previous_;
+    ScopedRandomSources random_;
+    std::optional<HeadlessRun> run_;
+    double gameSeconds_ = 0;
+    uint64_t frames_ = 0;
+};
+
+// 25 owned items, two and a half of each of the ten.
+std::vector<std::shared_ptr<StageItemData>> OwnedItems() {
+    std::vector<std::shared_ptr<StageItemData>> items;
+    for (int i = 0; i < 25; ++i) items.push_back(std::make_shared<StageItemData>(kItems[i % 10]));
+    return items;
+}
+
+// The run goes on from spin to spin, as a player's does.
+void BM_HeadlessSpin(benchmark::State& state) {
+    BenchRun bench(BenchContent(), OwnedItems());
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        bench.Spin(state);
+        bench.ClearViews();
+    }
+    const std::chrono::duration<double> measured = std::chrono::steady_clock::now() - begin;
+    bench.Report(state);
+    // Seconds measured per spin over the seconds the same spin lasts for a player.
+    state.counters["ratio_to_realtime"] =
+        measured.count() / static_cast<double>(state.iterations()) / bench.GameSecondsPerSpin(state);
 }
 BENCHMARK(BM_HeadlessSpin)->Unit(benchmark::kMicrosecond);
 
@@ -186,51 +259,19 @@ std::shared_ptr<GameContent> TransformContent() {
 // Every spin starts from the same 25 instances with their counters at 0 (set up untimed), so the
 // grids the reels deal stay alike however much the previous spin changed the collection.
 void BM_HeadlessSpinTransformEffects(benchmark::State& state) {
-    const std::shared_ptr<const GameContent> previous = GameContent::Installed();
-    GameContent::Install(TransformContent());
-    auto random = ScopedRandomSources::Seeded(7);
-    StageGameManager::AccessGameData() = StageGameData();
-    std::vector<std::shared_ptr<StageItemData>> start;
-    for (int i = 0; i < 25; ++i) start.push_back(std::make_shared<StageItemData>(kItems[i % 10]));
-    {
-        HeadlessRun run;
-        run.Views().effects.SetRecording(false);
-        run.Game().BuildDrawPools();
-        run.Machine().Initial();
-        double gameSeconds = 0;
-        uint64_t frames = 0;
-        int64_t owned = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            StageGameData& data = StageGameManager::AccessGameData();
-            data.HaveItems.clear();
-            data.HaveTreasures.clear();
-            for (const std::shared_ptr<StageItemData>& item : start) {
-                item->TurnIndex = 0;
-                item->Stack = 0;
-                item->EternalPlusGold = 0;
-                data.AddHaveItem(item);
-            }
-            run.Views().gold.Clear();
-            run.Views().items.Clear();
-            run.Views().popups.Clear();
-            const double before = run.Now();
-            const uint64_t firstFrame = run.Loop().Time().frameCount;
-            state.ResumeTiming();
-            if (!run.Spin()) state.SkipWithError("a spin did not finish");
-            gameSeconds += run.Now() - before;
-            frames += run.Loop().Time().frameCount - firstFrame;
-            owned += static_cast<int64_t>(StageGameManager::AccessGameData().HaveItems.size());
-        }
-        const auto spins = static_cast<double>(state.iterations());
-        state.counters["game_s_per_spin"] = gameSeconds / spins;
-        state.counters["frames_per_spin"] = static_cast<double>(frames) / spins;
-        // How much the effects changed: the owned items after a spin, against the 25 before.
-        state.counters["owned_after_spin"] = static_cast<double>(owned) / spins;
-        benchmark::DoNotOptimize(StageGameManager::AccessGameData().GameMoney);
+    const std::vector<std::shared_ptr<StageItemData>> items = OwnedItems();
+    BenchRun bench(TransformContent(), {});
+    int64_t owned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.SetBack(items, {});
+        state.ResumeTiming();
+        bench.Spin(state);
+        owned += static_cast<int64_t>(BenchRun::Data().HaveItems.size());
     }
-    StageGameManager::AccessGameData() = StageGameData();
-    GameContent::Install(previous);
+    bench.Report(state);
+    // How much the effects changed: the owned items after a spin, against the 25 before.
+    state.counters["owned_after_spin"] = static_cast<double>(owned) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeadlessSpinTransformEffects)->Unit(benchmark::kMicrosecond);
 
@@ -300,52 +341,20 @@ std::shared_ptr<GameContent> TreasureContent() {
 // 25 owned items of the plain catalogue and the ten treasures, set back before every spin (the
 // adders and the absorbing stack change the collection) outside the measured time.
 void BM_HeadlessSpinWithTreasures(benchmark::State& state) {
-    const std::shared_ptr<const GameContent> previous = GameContent::Installed();
-    GameContent::Install(TreasureContent());
-    auto random = ScopedRandomSources::Seeded(7);
-    StageGameManager::AccessGameData() = StageGameData();
-    std::vector<std::shared_ptr<StageItemData>> items;
-    for (int i = 0; i < 25; ++i) items.push_back(std::make_shared<StageItemData>(kItems[i % 10]));
+    const std::shared_ptr<const GameContent> content = TreasureContent();
+    const std::vector<std::shared_ptr<StageItemData>> items = OwnedItems();
     std::vector<std::shared_ptr<StageTreasureData>> treasures;
-    for (const auto& [treasure, record] : GameContent::Installed()->Treasures.TreasureDatas) {
+    for (const auto& [treasure, record] : content->Treasures.TreasureDatas) {
         treasures.push_back(std::make_shared<StageTreasureData>(treasure));
     }
-    {
-        HeadlessRun run;
-        run.Views().effects.SetRecording(false);
-        run.Game().BuildDrawPools();
-        run.Machine().Initial();
-        double gameSeconds = 0;
-        uint64_t frames = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            StageGameData& data = StageGameManager::AccessGameData();
-            data.HaveItems.clear();
-            data.HaveTreasures.clear();
-            for (const std::shared_ptr<StageItemData>& item : items) data.AddHaveItem(item);
-            for (const std::shared_ptr<StageTreasureData>& treasure : treasures) {
-                treasure->Turn = 0;
-                treasure->Stack = 0;
-                data.AddHaveTreasure(treasure);
-            }
-            data.MultipleRarePercet.clear();
-            run.Views().gold.Clear();
-            run.Views().items.Clear();
-            run.Views().popups.Clear();
-            const double before = run.Now();
-            const uint64_t firstFrame = run.Loop().Time().frameCount;
-            state.ResumeTiming();
-            if (!run.Spin()) state.SkipWithError("a spin did not finish");
-            gameSeconds += run.Now() - before;
-            frames += run.Loop().Time().frameCount - firstFrame;
-        }
-        const auto spins = static_cast<double>(state.iterations());
-        state.counters["game_s_per_spin"] = gameSeconds / spins;
-        state.counters["frames_per_spin"] = static_cast<double>(frames) / spins;
-        benchmark::DoNotOptimize(StageGameManager::AccessGameData().GameMoney);
+    BenchRun bench(content, {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.SetBack(items, treasures);
+        state.ResumeTiming();
+        bench.Spin(state);
     }
-    StageGameManager::AccessGameData() = StageGameData();
-    GameContent::Install(previous);
+    bench.Report(state);
 }
 BENCHMARK(BM_HeadlessSpinWithTreasures)->Unit(benchmark::kMicrosecond);
 

@@ -195,9 +195,14 @@ void GoogleLogin::LoginButton(Result Result) {
     // One sign-in at a time: a second press while the browser is open does nothing.
     if (running_.exchange(true)) return;
     if (thread_.joinable()) thread_.join();
+    // The sign-in is over once its result is known: a press made as soon as the result arrives
+    // (a retry after a refusal) starts the next one instead of being taken for a double press
+    // while this thread is still on its way out.
     thread_ = std::thread([this, Result = std::move(Result)] {
-        Run(Result);
-        running_ = false;
+        Run([&](LoginResult result, const std::string& text) {
+            running_ = false;
+            Result(result, text);
+        });
     });
 }
 

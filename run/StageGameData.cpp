@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "rulecore/TreasureSpinEventBase.h"
 #include "run/MathSystem.h"
 
 StageGameData::StageGameData() {
@@ -105,9 +104,8 @@ std::shared_ptr<StageTreasureData> StageGameData::FindTreasure(Treasure treasure
 std::vector<std::shared_ptr<StageTreasureData>> StageGameData::GetEventTreasures(
     TreasureSpinEvent kind) const {
     std::vector<std::shared_ptr<StageTreasureData>> matching;
-    for (const std::shared_ptr<StageTreasureData>& owned : HaveTreasures) {
-        const TreasureSpinEventBase* effect = owned->GetSpinEvent();
-        if (effect && effect->CheckSameSpinEvent(kind)) matching.push_back(owned);
+    for (const OwnedTreasureIndex::Entry& entry : TreasuresOfKind(kind)) {
+        matching.push_back(HaveTreasures[entry.position]);
     }
     return matching;
 }

@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "rulecore/Enums.h"
 #include "run/MemberKind.h"
+#include "run/OwnedTreasureIndex.h"
 #include "run/Player_Log_Data.h"
 #include "run/StageGameStateData.h"
 #include "run/StageItemData.h"
@@ -79,6 +81,11 @@ public:
     std::shared_ptr<StageTreasureData> FindTreasure(Treasure treasure) const;
     // The owned treasures whose record's effect reports the kind; records without one are skipped.
     std::vector<std::shared_ptr<StageTreasureData>> GetEventTreasures(TreasureSpinEvent kind) const;
+    // The same without a copy, for the treasure hooks: positions in HaveTreasures and the effects,
+    // in acquisition order, valid until HaveTreasures or the catalogue changes.
+    std::span<const OwnedTreasureIndex::Entry> TreasuresOfKind(TreasureSpinEvent kind) const {
+        return treasureIndex_.Of(kind, HaveTreasures);
+    }
     std::vector<std::shared_ptr<StageItemData>> GetAllStageItem(const std::vector<Item>& items) const;
 
     template <typename Self, typename Visitor>
@@ -102,6 +109,11 @@ public:
         visit("MultipleRarePercet", self.MultipleRarePercet, MemberKind::Field);
         visit("LogData", self.LogData, MemberKind::Field);
     }
+
+private:
+    // Derived from HaveTreasures and the catalogue whenever they differ from what it was built
+    // from; not part of the run's state.
+    OwnedTreasureIndex treasureIndex_;
 };
 
 // The run in progress (one per thread). It outlives every controller (one per game scene), so the

@@ -13,9 +13,17 @@
 // changes the owned list under the walk, and must neither invalidate it nor start acting on a
 // treasure that arrived mid-walk. A hook that calls out and then acts again checks StillOwned, so
 // a treasure destroyed meanwhile is not fed gold that no collection would pay.
+//
+// A query that only reads the records' parameters and calls nothing (an item's gold, whether an
+// effect is switched off) walks OwnedEffectsOf instead, which takes no list at all. Both read the
+// run's index of owned treasures by kind (run/OwnedTreasureIndex.h), so a hook of a kind the run
+// does not own costs a check of that index, however many treasures the run owns.
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "rulecore/TreasureSpinEventBase.h"
@@ -30,18 +38,48 @@ struct OwnedTreasure {
     const Effect* effect;  // the record's effect, shared by every run; never null
 };
 
+namespace treasure_hook {
+
+// Whether an indexed effect is of class Effect. The classes are final, so comparing the dynamic
+// type says what a dynamic_cast would, without its walk of the class hierarchy.
+template <typename Effect>
+const Effect* OfClass(const TreasureSpinEventBase* effect) {
+    static_assert(std::is_final_v<Effect>, "a treasure effect class is final");
+    return typeid(*effect) == typeid(Effect) ? static_cast<const Effect*>(effect) : nullptr;
+}
+
+}  // namespace treasure_hook
+
 // The owned treasures whose record's effect reports Effect::kKind and is of class Effect (a
 // record whose effect reports the kind through another class is skipped). Nothing is allocated
 // when the run owns none of them, which is the common case for every hook of a spin.
 template <typename Effect>
 std::vector<OwnedTreasure<Effect>> OwnedTreasuresOf(const StageGameData& run) {
     std::vector<OwnedTreasure<Effect>> owned;
-    for (const std::shared_ptr<StageTreasureData>& treasure : run.HaveTreasures) {
-        const TreasureSpinEventBase* effect = treasure->GetSpinEvent();
-        if (!effect || !effect->CheckSameSpinEvent(Effect::kKind)) continue;
-        if (const auto* ofClass = dynamic_cast<const Effect*>(effect)) owned.push_back({treasure, ofClass});
+    for (const OwnedTreasureIndex::Entry& entry : run.TreasuresOfKind(Effect::kKind)) {
+        if (const Effect* effect = treasure_hook::OfClass<Effect>(entry.effect)) {
+            owned.push_back({run.HaveTreasures[entry.position], effect});
+        }
     }
     return owned;
+}
+
+// The effects of those treasures, as `const Effect&`, in the same order, read straight from the
+// index: for a query that changes nothing and calls nothing while it walks.
+template <typename Effect>
+auto OwnedEffectsOf(const StageGameData& run) {
+    return run.TreasuresOfKind(Effect::kKind) |
+           std::views::transform([](const OwnedTreasureIndex::Entry& entry) {
+               return treasure_hook::OfClass<Effect>(entry.effect);
+           }) |
+           std::views::filter([](const Effect* effect) { return effect != nullptr; }) |
+           std::views::transform([](const Effect* effect) -> const Effect& { return *effect; });
+}
+
+// Whether the run owns a treasure of the class.
+template <typename Effect>
+bool OwnsAny(const StageGameData& run) {
+    return !std::ranges::empty(OwnedEffectsOf<Effect>(run));
 }
 
 inline bool Lists(const std::vector<Item>& items, Item item) {

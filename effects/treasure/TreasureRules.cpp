@@ -46,7 +46,7 @@ namespace {
 // frame, so a run without such treasures spins exactly as fast as before.
 template <typename Effect, typename Step>
 engine::Task CellPhase(SlotMachine& machine, Step step) {
-    if (OwnedTreasuresOf<Effect>(AccessGameData()).empty()) co_return;
+    if (!OwnsAny<Effect>(AccessGameData())) co_return;
     for (Slot* cell : machine.GetShowSlots()) {
         if (std::shared_ptr<StageItemData> item = cell->StageItem) co_await step(*cell, std::move(item));
     }

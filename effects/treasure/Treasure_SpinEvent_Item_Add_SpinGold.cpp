@@ -10,8 +10,8 @@ void Treasure_SpinEvent_Item_Add_SpinGold::VisitFields(FieldVisitor& fields) {
 
 int32_t Treasure_SpinEvent_Item_Add_SpinGold::GetGold(const StageGameData& run, Item item) {
     int32_t gold = 0;
-    for (const auto& [treasure, effect] : OwnedTreasuresOf<Treasure_SpinEvent_Item_Add_SpinGold>(run)) {
-        if (Lists(effect->Items, item)) gold = AddGoldSaturated(gold, effect->PlusGold);
+    for (const auto& effect : OwnedEffectsOf<Treasure_SpinEvent_Item_Add_SpinGold>(run)) {
+        if (Lists(effect.Items, item)) gold = AddGoldSaturated(gold, effect.PlusGold);
     }
     return gold;
 }

@@ -9,9 +9,8 @@ void Treasure_SpinEvent_Item_Add_SpinGold_Multiple::VisitFields(FieldVisitor& fi
 
 float Treasure_SpinEvent_Item_Add_SpinGold_Multiple::GetMultiple(const StageGameData& run, Item item) {
     float multiple = 1;
-    for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_Item_Add_SpinGold_Multiple>(run)) {
-        if (Lists(effect->Items, item)) multiple *= effect->Multiple;
+    for (const auto& effect : OwnedEffectsOf<Treasure_SpinEvent_Item_Add_SpinGold_Multiple>(run)) {
+        if (Lists(effect.Items, item)) multiple *= effect.Multiple;
     }
     return multiple;
 }

@@ -9,9 +9,8 @@ void Treasure_SpinEvent_Item_Change_Upgrade_Percent::VisitFields(FieldVisitor& f
 
 float Treasure_SpinEvent_Item_Change_Upgrade_Percent::Event(const StageGameData& run, Item item) {
     float multiple = 1;
-    for (const auto& [treasure, effect] :
-         OwnedTreasuresOf<Treasure_SpinEvent_Item_Change_Upgrade_Percent>(run)) {
-        if (Lists(effect->Items, item)) multiple = effect->UpgradeMultiple;
+    for (const auto& effect : OwnedEffectsOf<Treasure_SpinEvent_Item_Change_Upgrade_Percent>(run)) {
+        if (Lists(effect.Items, item)) multiple = effect.UpgradeMultiple;
     }
     return multiple;
 }

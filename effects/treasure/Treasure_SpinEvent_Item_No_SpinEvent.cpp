@@ -7,8 +7,8 @@ void Treasure_SpinEvent_Item_No_SpinEvent::VisitFields(FieldVisitor& fields) {
 }
 
 bool Treasure_SpinEvent_Item_No_SpinEvent::Event(const StageGameData& run, Item item) {
-    for (const auto& [treasure, effect] : OwnedTreasuresOf<Treasure_SpinEvent_Item_No_SpinEvent>(run)) {
-        if (Lists(effect->Items, item)) return true;
+    for (const auto& effect : OwnedEffectsOf<Treasure_SpinEvent_Item_No_SpinEvent>(run)) {
+        if (Lists(effect.Items, item)) return true;
     }
     return false;
 }
