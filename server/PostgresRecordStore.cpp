@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "server/RecordSql.h"
+
 namespace {
 
 int64_t NowMillis() {
@@ -69,18 +71,14 @@ enum Statement : int {
 constexpr std::array<const char*, kStatementCount> kStatements = {
     "WITH account AS (INSERT INTO accounts (id, created_at) VALUES ($1::text, $3::bigint) RETURNING id) "
     "INSERT INTO tokens (hash, account_id, created_at) SELECT $2::text, id, $3::bigint FROM account",
-    "INSERT INTO accounts (id, issuer, subject, created_at) VALUES ($1, $2, $3, $4) "
-    "ON CONFLICT (issuer, subject) DO NOTHING",
-    "SELECT id FROM accounts WHERE issuer = $1 AND subject = $2",
-    "INSERT INTO tokens (hash, account_id, created_at) VALUES ($1, $2, $3)",
-    "SELECT account_id FROM tokens WHERE hash = $1",
-    "INSERT INTO latest_records (account_id, player_data, stage_data, saved_at) VALUES ($1, $2, $3, $4) "
-    "ON CONFLICT (account_id) DO UPDATE SET player_data = excluded.player_data, "
-    "stage_data = excluded.stage_data, saved_at = excluded.saved_at",
-    "INSERT INTO run_history (account_id, outcome, stage_data, game_version, recorded_at) "
-    "VALUES ($1, $2, $3, $4, $5)",
-    "SELECT player_data, stage_data FROM latest_records WHERE account_id = $1",
-    "SELECT count(*) FROM run_history WHERE account_id = $1 AND outcome = $2",
+    record_sql::kInsertSubject,
+    record_sql::kFindSubject,
+    record_sql::kInsertToken,
+    record_sql::kFindToken,
+    record_sql::kSaveLatest,
+    record_sql::kAppendRun,
+    record_sql::kLoadLatest,
+    record_sql::kCountRuns,
 };
 
 // A query result, cleared when it goes away.

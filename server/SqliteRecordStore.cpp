@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/RecordSql.h"
+
 namespace {
 
 int64_t NowMillis() {
@@ -114,13 +116,12 @@ public:
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
 
-        Use& Bind(int index, std::string_view text) {
-            Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                                    SQLITE_STATIC));
-            return *this;
-        }
-        Use& Bind(int index, int64_t number) {
-            Check(sqlite3_bind_int64(statement_, index, number));
+        // Binds the values to the statement's parameters 1, 2, ... in order. Texts are bound
+        // without a copy: they must outlive the use.
+        template <typename... Values>
+        Use& Bind(const Values&... values) {
+            int index = 0;
+            (BindOne(++index, values), ...);
             return *this;
         }
         // True while a row is there to read.
@@ -142,6 +143,12 @@ public:
         int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
     private:
+        void BindOne(int index, std::string_view text) {
+            Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                    SQLITE_STATIC));
+        }
+        void BindOne(int index, int64_t number) { Check(sqlite3_bind_int64(statement_, index, number)); }
+
         void Check(int result) const {
             if (result != SQLITE_OK) throw StoreError(sqlite3_errmsg(db_));
         }
@@ -385,15 +392,8 @@ SqliteRecordStore::ReadLease SqliteRecordStore::Read() {
 void SqliteRecordStore::CreateGuestAccount(std::string_view accountId, std::string_view tokenHash) {
     Write([&](SqliteConnection& db) {
         const int64_t now = NowMillis();
-        SqliteConnection::Use(db, "INSERT INTO accounts (id, created_at) VALUES (?1, ?2)")
-            .Bind(1, accountId)
-            .Bind(2, now)
-            .Run();
-        SqliteConnection::Use(db, "INSERT INTO tokens (hash, account_id, created_at) VALUES (?1, ?2, ?3)")
-            .Bind(1, tokenHash)
-            .Bind(2, accountId)
-            .Bind(3, now)
-            .Run();
+        SqliteConnection::Use(db, record_sql::kInsertAccount).Bind(accountId, now).Run();
+        SqliteConnection::Use(db, record_sql::kInsertToken).Bind(tokenHash, accountId, now).Run();
     });
 }
 
@@ -402,50 +402,29 @@ std::string SqliteRecordStore::SignInSubject(std::string_view issuer, std::strin
     std::string accountId;
     Write([&](SqliteConnection& db) {
         const int64_t now = NowMillis();
-        SqliteConnection::Use(
-            db,
-            "INSERT INTO accounts (id, issuer, subject, created_at) VALUES (?1, ?2, ?3, ?4) "
-            "ON CONFLICT (issuer, subject) DO NOTHING")
-            .Bind(1, newAccountId)
-            .Bind(2, issuer)
-            .Bind(3, subject)
-            .Bind(4, now)
-            .Run();
+        SqliteConnection::Use(db, record_sql::kInsertSubject).Bind(newAccountId, issuer, subject, now).Run();
         {
-            SqliteConnection::Use find(db, "SELECT id FROM accounts WHERE issuer = ?1 AND subject = ?2");
-            find.Bind(1, issuer).Bind(2, subject);
-            if (!find.Step()) throw StoreError("the subject's account vanished");
+            SqliteConnection::Use find(db, record_sql::kFindSubject);
+            if (!find.Bind(issuer, subject).Step()) throw StoreError("the subject's account vanished");
             accountId = find.Text(0);
         }
-        SqliteConnection::Use(db, "INSERT INTO tokens (hash, account_id, created_at) VALUES (?1, ?2, ?3)")
-            .Bind(1, tokenHash)
-            .Bind(2, accountId)
-            .Bind(3, now)
-            .Run();
+        SqliteConnection::Use(db, record_sql::kInsertToken).Bind(tokenHash, accountId, now).Run();
     });
     return accountId;
 }
 
 std::optional<std::string> SqliteRecordStore::AccountForToken(std::string_view tokenHash) {
     ReadLease db = Read();
-    SqliteConnection::Use find(*db, "SELECT account_id FROM tokens WHERE hash = ?1");
-    find.Bind(1, tokenHash);
-    if (!find.Step()) return std::nullopt;
+    SqliteConnection::Use find(*db, record_sql::kFindToken);
+    if (!find.Bind(tokenHash).Step()) return std::nullopt;
     return find.Text(0);
 }
 
 void SqliteRecordStore::SaveLatest(std::string_view accountId, std::string_view playerData,
                                    std::string_view stageData) {
     Write([&](SqliteConnection& db) {
-        SqliteConnection::Use(db,
-                              "INSERT INTO latest_records (account_id, player_data, stage_data, saved_at) "
-                              "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (account_id) DO UPDATE SET "
-                              "player_data = excluded.player_data, stage_data = excluded.stage_data, "
-                              "saved_at = excluded.saved_at")
-            .Bind(1, accountId)
-            .Bind(2, playerData)
-            .Bind(3, stageData)
-            .Bind(4, NowMillis())
+        SqliteConnection::Use(db, record_sql::kSaveLatest)
+            .Bind(accountId, playerData, stageData, NowMillis())
             .Run();
     });
 }
@@ -453,33 +432,23 @@ void SqliteRecordStore::SaveLatest(std::string_view accountId, std::string_view 
 void SqliteRecordStore::AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
                                   std::string_view gameVersion, int64_t unixMillis) {
     Write([&](SqliteConnection& db) {
-        SqliteConnection::Use(db,
-                              "INSERT INTO run_history (account_id, outcome, stage_data, game_version, "
-                              "recorded_at) VALUES (?1, ?2, ?3, ?4, ?5)")
-            .Bind(1, accountId)
-            .Bind(2, RunOutcomeName(outcome))
-            .Bind(3, stageData)
-            .Bind(4, gameVersion)
-            .Bind(5, unixMillis)
+        SqliteConnection::Use(db, record_sql::kAppendRun)
+            .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
             .Run();
     });
 }
 
 std::optional<LatestRecords> SqliteRecordStore::LoadLatest(std::string_view accountId) {
     ReadLease db = Read();
-    SqliteConnection::Use find(*db,
-                               "SELECT player_data, stage_data FROM latest_records WHERE account_id = ?1");
-    find.Bind(1, accountId);
-    if (!find.Step()) return std::nullopt;
+    SqliteConnection::Use find(*db, record_sql::kLoadLatest);
+    if (!find.Bind(accountId).Step()) return std::nullopt;
     return LatestRecords{find.Text(0), find.Text(1)};
 }
 
 int64_t SqliteRecordStore::CountRuns(std::string_view accountId, RunOutcome outcome) {
     ReadLease db = Read();
-    SqliteConnection::Use count(*db,
-                                "SELECT count(*) FROM run_history WHERE account_id = ?1 AND outcome = ?2");
-    count.Bind(1, accountId).Bind(2, RunOutcomeName(outcome));
-    return count.Step() ? count.Integer(0) : 0;
+    SqliteConnection::Use count(*db, record_sql::kCountRuns);
+    return count.Bind(accountId, RunOutcomeName(outcome)).Step() ? count.Integer(0) : 0;
 }
 
 bool SqliteRecordStore::Healthy() {
