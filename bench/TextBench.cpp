@@ -106,6 +106,46 @@ void BM_TextLayoutCached(benchmark::State& state) {
 }
 BENCHMARK(BM_TextLayoutCached);
 
+// The description in a box that holds three of its five lines, allowed to shrink to half size:
+// "First" is the search for the largest size that fits (a few layouts), "Cached" the next frame.
+engine::TextLayoutParams ShrinkParams(const TextBenchWorld& world) {
+    engine::TextLayoutParams params = world.params;
+    params.height = 100.0f;
+    params.minFontSize = 12.0f;
+    return params;
+}
+
+void CheckShrunk(benchmark::State& state, const engine::TextLayout& layout) {
+    if (layout.fontSize >= 24.0f || layout.textHeight > 100.0f)
+        state.SkipWithError("the description did not shrink into its box");
+}
+
+void BM_TextLayoutShrinkToFitFirst(benchmark::State& state) {
+    TextBenchWorld& world = World();
+    const engine::TextLayoutParams params = ShrinkParams(world);
+    for (auto _ : state) {
+        engine::CachedTextLayout cache;
+        const engine::TextLayout& layout = world.text->Layout(cache, world.description, params);
+        benchmark::DoNotOptimize(&layout);
+    }
+    engine::CachedTextLayout cache;
+    CheckShrunk(state, world.text->Layout(cache, world.description, params));
+}
+BENCHMARK(BM_TextLayoutShrinkToFitFirst);
+
+void BM_TextLayoutShrinkToFitCached(benchmark::State& state) {
+    TextBenchWorld& world = World();
+    const engine::TextLayoutParams params = ShrinkParams(world);
+    engine::CachedTextLayout cache;
+    CheckShrunk(state, world.text->Layout(cache, world.description, params));
+    for (auto _ : state) {
+        const engine::TextLayout& layout = world.text->Layout(cache, world.description, params);
+        benchmark::DoNotOptimize(&layout);
+    }
+    if (cache.LayoutCount() != 1) state.SkipWithError("the shrunk layout was laid out again");
+}
+BENCHMARK(BM_TextLayoutShrinkToFitCached);
+
 // Drawing the laid-out description with the software renderer (glyph textures cached).
 void BM_TextDraw(benchmark::State& state) {
     TextBenchWorld& world = World();

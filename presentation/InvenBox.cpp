@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kTile = 156.0f;
 constexpr float kNameSize = 27.0f;
+constexpr float kNameMinSize = 22.0f;
 constexpr engine::Color kEmptyTile = engine::Color::Hex(0xE9DCC0);
 
 engine::Label& AddCounter(engine::Node& tile, const char* name, Vec2 anchor, Vec2 offset,
@@ -83,10 +84,12 @@ InvenCell::InvenCell(std::string name) : engine::Node(std::move(name)) {
     image->SetRaycastTarget(false);
     pictureName_ = &AddLabel(*tile_, "PictureName", "", 28, palette::kInk, engine::FontWeight::Bold);
     pictureName_->SetRect(RectTransform::Stretched(8, 8, 8, 8));
-    // Long names ("나무 정령 토벌 의뢰") take two lines rather than running into the next cell.
+    // Long names ("나무 정령 토벌 의뢰") take two lines rather than running into the next cell,
+    // and a name too long even for two (with its count) is set smaller.
     NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 64}), "",
                                  kNameSize, UiTheme::kText, true);
     NameText->Style().lineSpacing = 1.0f;
+    NameText->Style().minFontSize = kNameMinSize;
     NameText->SetRaycastTarget(false);
 
     ItemInfoPress& press = AddItemInfoPress(*this, [this] { return Shown(); });

@@ -36,7 +36,7 @@ TreasureGroups GroupTreasures(const std::vector<std::shared_ptr<StageTreasureDat
 class InvenCell : public engine::Node {
 public:
     static constexpr engine::Vec2 kSize{188.0f, 228.0f};
-    static constexpr engine::Vec2 Text_Pos{0.0f, -86.0f};  // the name, under the picture
+    static constexpr engine::Vec2 Text_Pos{0.0f, -81.0f};  // the name, under the picture
 
     engine::Image* image = nullptr;
     engine::Label* NameText = nullptr;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kTile = 172.0f;
 constexpr float kMargin = 26.0f;
+constexpr float kNameMinSize = 36.0f;
+constexpr float kDescriptionMinSize = 26.0f;
 constexpr float kFirstBoxTop = 120.0f;  // below the panel's top edge, clear of the title
 constexpr float kBoxStep = OfferPopupBox::kSize.y + 26.0f;
 constexpr float kButtonRow = 190.0f;  // below the last box: the row of buttons and its margin
@@ -68,6 +70,8 @@ OfferPopupBox::OfferPopupBox(std::string name, std::string buttonName) : Image(s
     NameText = &UiTheme::AddText(*this, TopLeft(textLeft, 30, {440, 70}), "", 52.0f, UiTheme::kText, true);
     NameText->Style().align = engine::TextAlign::Left;
     NameText->Style().wrap = false;
+    NameText->Style().lineSpacing = 1.0f;
+    NameText->Style().minFontSize = kNameMinSize;
     RareText = &UiTheme::AddText(*this, TopLeft(textLeft, 108, {170, 56}), "", 40.0f, UiTheme::kText, true);
     RareText->Style().align = engine::TextAlign::Left;
     RareText->Style().wrap = false;
@@ -87,7 +91,7 @@ OfferPopupBox::OfferPopupBox(std::string name, std::string buttonName) : Image(s
     // The description takes the presses on it for its links, so a press there never takes the
     // offer by mistake.
     descriptionArea_ = &AddChild<engine::PressTrigger>("Description");
-    descriptionArea_->SetRect(RectTransform::Stretched(kMargin + 8, 18, kMargin + 8, kMargin + kTile + 14));
+    descriptionArea_->SetRect(RectTransform::Stretched(kMargin + 8, 14, kMargin + 8, kMargin + kTile + 14));
     descriptionArea_->onDown = [this](const engine::PointerEvent& press) {
         const std::optional<Item> item = ItemLinkAt(press.screen);
         if (item && OnItemLink) {
@@ -103,6 +107,9 @@ OfferPopupBox::OfferPopupBox(std::string name, std::string buttonName) : Image(s
     DescriptionText->Style().align = engine::TextAlign::Left;
     DescriptionText->Style().verticalAlign = engine::TextVerticalAlign::Top;
     DescriptionText->Style().lineSpacing = 1.15f;
+    // The box keeps its size; a long description (four lines and more) is set smaller instead of
+    // running over the popup's buttons below.
+    DescriptionText->Style().minFontSize = kDescriptionMinSize;
     // The catalogue's tag colours ("골드", "효과", rarities) are made to read on the box.
     DescriptionText->Style().readableOn = UiTheme::kRow;
 }

@@ -14,6 +14,9 @@ using engine::RectTransform;
 
 namespace {
 
+constexpr engine::Color kLockShade = engine::Color::Hex(0x281E3C);
+constexpr engine::Color kLockText = engine::Color::Hex(0xE6DDF2);
+
 // Counts per identifier in order of first appearance.
 template <typename E>
 std::vector<std::pair<E, int>> CountInOrder(const std::vector<E>& list) {
@@ -41,13 +44,21 @@ void AppendLinks(std::string& text, const std::vector<E>& list) {
 }
 
 engine::Node& AddLock(engine::Node& parent, engine::Button& button) {
-    // A dark cover with a lock over the button: it takes the presses meant for the button.
+    // A cover over the button that takes the presses meant for it: the button's own colour dimmed,
+    // opaque so that the caption below does not show through, and the caption again beside a lock
+    // so the player reads which difficulty is still closed.
     auto& cover = parent.AddChild<engine::Button>(button.Name() + "Lock");
     cover.SetRect(button.Rect());
     cover.SetRoundedFill(button.Rect().sizeDelta.y * 0.5f);
-    cover.SetColor(engine::Color{40, 30, 60, 220});
-    UiTheme::AddText(cover, RectTransform::Stretched(), "🔒", 48.0f, engine::Color::White())
-        .SetRaycastTarget(false);
+    const engine::Color dimmed = engine::Lerp(button.GetColor(), kLockShade, 0.7f);
+    cover.SetColor(dimmed);
+    cover.SetOutline(UiTheme::kPanelEdge, 5.0f);
+    const engine::Label* caption = button.FindInTree<engine::Label>();
+    engine::Label& text = UiTheme::AddText(cover, RectTransform::Stretched(12, 0, 12, 6),
+                                           "🔒 " + (caption ? caption->Text() : ""), UiTheme::kButtonTextSize,
+                                           engine::ReadableOn(kLockText, dimmed), true);
+    text.Style().wrap = false;
+    text.SetRaycastTarget(false);
     return cover;
 }
 

@@ -14,6 +14,10 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kPanel{960.0f, 1300.0f};
+// The advertisement button's row: without it the main button takes its place at the bottom and
+// the panel ends that much sooner, so no empty band is left under the only button.
+constexpr float kBottomMargin = 50.0f;
+constexpr float kAdsRow = 146.0f;
 
 RectTransform FromTop(float y, Vec2 size, float x = 0.0f) {
     return RectTransform::Pinned({0.5f, 1.0f}, {x, -y}, size);
@@ -36,6 +40,7 @@ TaxPopup::TaxPopup(StageGameManager& game, std::string name) : PopupBase(std::mo
     SetRect(RectTransform::Stretched());
     UiTheme::AddDim(*this);
     engine::Image& panel = UiTheme::AddPanel(*this, kPanel);
+    panel_ = &panel;
     UiTheme::AddTitle(panel, "입금 안내");
 
     LastText = &UiTheme::AddText(panel, FromTop(118, {420, 60}, -220), "", 40.0f, UiTheme::kSubtleText, true);
@@ -65,14 +70,17 @@ TaxPopup::TaxPopup(StageGameManager& game, std::string name) : PopupBase(std::mo
     bubble.SetOutline(engine::Color::Hex(0xD9C49A), 5.0f);
     bubble.SetRaycastTarget(false);
     MainText = &UiTheme::AddText(bubble, RectTransform::Stretched(36, 24, 36, 24), "", 44.0f, UiTheme::kText);
+    // A job's greeting runs to five lines; a longer one is set smaller inside the bubble.
+    MainText->Style().minFontSize = 34.0f;
 
     // Named for what it is; its caption is the desk's.
-    btn = &UiTheme::AddButton(panel, RectTransform::Pinned({0.5f, 0.0f}, {0, 196}, {680, 140}),
+    btn = &UiTheme::AddButton(panel,
+                              RectTransform::Pinned({0.5f, 0.0f}, {0, kBottomMargin + kAdsRow}, {680, 140}),
                               "PrimaryButton", UiTheme::ButtonKind::Primary);
     BtnText = btn->FindInTree<engine::Label>();
     btn->onClick.AddListener([this] { PressBtn(); });
-    AdsBtn = &UiTheme::AddButton(panel, RectTransform::Pinned({0.5f, 0.0f}, {0, 50}, {680, 120}), "AdsButton",
-                                 UiTheme::ButtonKind::Secondary);
+    AdsBtn = &UiTheme::AddButton(panel, RectTransform::Pinned({0.5f, 0.0f}, {0, kBottomMargin}, {680, 120}),
+                                 "AdsButton", UiTheme::ButtonKind::Secondary);
     if (engine::Label* caption = AdsBtn->FindInTree<engine::Label>())
         caption->SetText("광고 보고 한 번 더 돌리기");
     AdsBtn->onClick.AddListener([this] { PressAdsBtn(); });
@@ -179,6 +187,12 @@ void TaxPopup::Update(float dt) {
     }
 }
 
+void TaxPopup::FitPanel(bool adsRow) {
+    // Everything above the buttons is pinned to the panel's top edge; the panel stays centred.
+    UiTheme::SetPanelSize(*panel_, {kPanel.x, adsRow ? kPanel.y : kPanel.y - kAdsRow});
+    btn->Rect().anchoredPosition.y = adsRow ? kBottomMargin + kAdsRow : kBottomMargin;
+}
+
 void TaxPopup::Sync() {
     if (desk_.Revision() == shownRevision_) return;
     shownRevision_ = desk_.Revision();
@@ -195,6 +209,7 @@ void TaxPopup::Sync() {
     Money_On_Obj->SetActive(screen.MoneyOn);
     Money_Off_Obj->SetActive(!screen.MoneyOn);
     AdsBtn->SetActive(screen.AdsBtnShown);
+    FitPanel(screen.AdsBtnShown);
     const bool due = desk_.Step() == TaxStep::Due;
     DueText->SetActive(due);
     if (due)

@@ -78,6 +78,7 @@ private:
     void StartPaidFlight(int32_t amount);
     void StepPaidFlight(float dt);
     void RaiseOverOffers();
+    void FitPanel(bool adsRow);
 
     TaxDesk desk_;
     int32_t shownRevision_ = -1;
@@ -85,4 +86,5 @@ private:
     float flight_ = -1.0f;  // progress of the paid gold's flight (0..1), below 0 when none
     engine::Vec2 flightFrom_;
     engine::Node* collector_ = nullptr;
+    engine::Image* panel_ = nullptr;
 };

@@ -28,6 +28,10 @@ struct TextLayoutParams {
     Color color;               // colour outside colour tags
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
+    // Above 0 (and below fontSize): a text taller than `height` (or, unwrapped, wider than
+    // `width`) is laid out again at smaller sizes, down to this one, so authored texts of any
+    // length stay inside their box. Pixel sizes ("<size=N>") keep their size.
+    float minFontSize = 0.0f;
 
     bool operator==(const TextLayoutParams&) const = default;
 };
@@ -78,6 +82,10 @@ public:
     std::vector<LaidLine> lines;
     float width = 0.0f;   // right edge of the widest line
     float height = 0.0f;  // sum of the line heights
+    // height less the extra line spacing under the last line (room, not text): what a box must
+    // hold for the text to be inside it
+    float textHeight = 0.0f;
+    float fontSize = 0.0f;  // the label size it was laid out at: the asked one, or smaller to fit
 };
 
 }  // namespace engine

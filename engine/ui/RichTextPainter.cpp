@@ -40,6 +40,7 @@ TextLayoutParams ParamsFor(const TextStyle& style, float width, float height, fl
     params.width = width * layoutScale;
     params.height = height * layoutScale;
     params.fontSize = style.fontSize * layoutScale;
+    params.minFontSize = style.minFontSize * layoutScale;
     params.pixelScale = layoutScale;
     params.lineSpacing = style.lineSpacing;
     params.wrap = style.wrap;

@@ -14,6 +14,9 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
     float fontSize = 40.0f;
+    // Above 0: a text too tall for the label's rect (too wide, unwrapped) is drawn smaller, down
+    // to this size, so that authored texts of any length stay inside their box. 0: always fontSize.
+    float minFontSize = 0.0f;
     FontWeight weight = FontWeight::Regular;
     Color color = Color::White();
     TextAlign align = TextAlign::Center;

@@ -22,6 +22,7 @@
 #include "engine/core/FastForwardClock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Application.h"
+#include "engine/ui/RichTextPainter.h"
 #include "headless/HeadlessSlotViews.h"
 #include "presentation/EndStoryPopup.h"
 #include "presentation/InlineSprites.h"
@@ -276,6 +277,46 @@ TEST_F(TurnEconomyPopupsTest, TheAnnouncementAfterAnOddPeriodShowsTheGifts) {
     app.RunFrame();
     ui.Update(app.Input());
     EXPECT_FALSE(popups->Tax().IsOpen());
+}
+
+// The panel ends a margin under its lowest button, whether the advertisement button is there or
+// not: the greeting and the announcement leave no empty band under their one button.
+TEST_F(TurnEconomyPopupsTest, TheTaxPanelEndsJustUnderItsLowestButton) {
+    TaxPopup& tax = popups->Tax();
+    const auto bandUnderButtons = [&] {
+        app.RunFrame();
+        const engine::RectF panel = tax.Find("Panel")->ScreenBounds();
+        const engine::Button& lowest = tax.AdsBtn->IsActive() ? *tax.AdsBtn : *tax.btn;
+        const engine::RectF button = lowest.ScreenBounds();
+        EXPECT_GT(button.y, panel.y);
+        return (panel.y + panel.h) - (button.y + button.h);
+    };
+    const auto& jobs = StageGameManager::JobDatas();
+    ASSERT_FALSE(jobs.empty());
+    // Every job's greeting stays inside the collector's speech bubble.
+    for (const auto& [job, data] : jobs) {
+        tax.StoryOpen(data);
+        app.RunFrame();
+        const auto* painter = dynamic_cast<const engine::RichTextPainter*>(&tax.MainText->Painter());
+        ASSERT_TRUE(painter && painter->DrawnLayout());
+        EXPECT_LE(painter->DrawnLayout()->textHeight, tax.MainText->ScreenBounds().h + 1.0f) << data.Name;
+    }
+    ASSERT_FALSE(tax.AdsBtn->IsActive());
+    const float greeting = bandUnderButtons();
+    Data().SpinCount = 10;  // instalment 1 paid
+    tax.NextTaxOpen();
+    ASSERT_EQ(tax.Desk().Step(), TaxStep::Announcement);
+    const float announcement = bandUnderButtons();
+
+    Data().SpinCount = 13;
+    Data().GameMoney = 60;  // short of the instalment: the advertisement's retry is offered
+    popups->OpenTaxPopup(false);
+    Seconds(1.1);
+    ASSERT_TRUE(tax.AdsBtn->IsActive());
+    const float due = bandUnderButtons();
+    EXPECT_NEAR(greeting, due, 1.0f);
+    EXPECT_NEAR(announcement, due, 1.0f);
+    EXPECT_LT(due, 40.0f);
 }
 
 // Skip 0.3 s after opening asks first; from 0.5 s it closes at once. Both leave the offer saved.

@@ -200,5 +200,58 @@ TEST_F(TextLayouterTest, EmptyTextHasNoLines) {
     EXPECT_EQ(layout.LinkAt(0, 0), std::nullopt);
 }
 
+struct ShrinkCase {
+    const char* what;
+    float height;
+    float minFontSize;
+    bool wrap;
+    float lineSpacing;
+    float expectedSize;
+    size_t expectedLines;
+};
+
+// Three words of three syllables at 20 px, 100 px wide: a word is 3 sizes wide and a space half
+// a size, so two words share a line from 15 px down and three from 10 px; a line is 1.25 sizes.
+TEST_F(TextLayouterTest, ShrinksATextTooTallForItsBoxButNeverBelowTheMinimum) {
+    const ShrinkCase cases[] = {
+        {"fits at its size: unchanged", 80, 10, true, 1, 20, 3},
+        {"no minimum: overflows at its size", 50, 0, true, 1, 20, 3},
+        {"a minimum above the size changes nothing", 50, 24, true, 1, 20, 3},
+        {"too tall: the largest whole size that fits", 50, 10, true, 1, 15, 2},
+        {"fits only at the minimum", 12.5f, 10, true, 1, 10, 1},
+        {"fits at no size: the minimum, no smaller", 10, 12, true, 1, 12, 2},
+        {"unwrapped and too wide: shrinks to the width", 80, 5, false, 1, 10, 1},
+        // Spacing 2: two lines at 15 px take 2 x 37.5, of which the last 18.75 are room under the text.
+        {"the spacing under the last line is not counted", 60, 10, true, 2, 15, 2},
+        {"the spacing between lines is", 56, 10, true, 2, 14, 2},
+    };
+    for (const ShrinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextLayoutParams params;
+        params.height = c.height;
+        params.minFontSize = c.minFontSize;
+        params.wrap = c.wrap;
+        params.lineSpacing = c.lineSpacing;
+        const TextLayout layout = Lay("가나다 라마바 사아자", 100, params);
+        EXPECT_FLOAT_EQ(layout.fontSize, c.expectedSize);
+        EXPECT_EQ(layout.lines.size(), c.expectedLines);
+        ASSERT_FALSE(layout.runs.empty());
+        EXPECT_FLOAT_EQ(layout.runs.front().pixelSize, c.expectedSize);
+    }
+}
+
+TEST_F(TextLayouterTest, ShrinkingScalesRelativeSizesAndSpritesWithTheLabel) {
+    TextLayoutParams params;
+    params.height = 25;  // one line at 20 px
+    params.minFontSize = 8;
+    const TextLayout layout = Lay("<size=50%>가나</size> <sprite name=\"Gold\"> 다라마바사", 100, params);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_LE(layout.height, 25.0f);
+    EXPECT_LT(layout.fontSize, 20.0f);
+    EXPECT_FLOAT_EQ(layout.runs.front().pixelSize, layout.fontSize * 0.5f);
+    ASSERT_EQ(layout.sprites.size(), 1u);
+    EXPECT_FLOAT_EQ(layout.sprites[0].box.h, layout.fontSize);
+}
+
 }  // namespace
 }  // namespace engine
