@@ -9,6 +9,7 @@
 #include "catalogue/GameContent.h"
 #include "effects/GameEffects.h"
 #include "engine/core/DataDirectory.h"
+#include "engine/core/Log.h"
 #include "online/AccountService.h"
 #include "online/AdsSettings.h"
 #include "online/AnalysticManager.h"
@@ -52,7 +53,15 @@ engine::MediaConfig MediaConfigFor(const LaunchOptions& options) {
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes, const std::string& contentFolder) {
-    scenes.Register(IntroScene::kName, [] { return std::make_unique<IntroScene>(); });
+    // The title's demonstration is read each time the title opens, as the tutorial's pages are. A
+    // file with problems (reeldebt-lab check lists them) plays what could be read.
+    scenes.Register(IntroScene::kName, [contentFolder] {
+        std::vector<ContentError> problems;
+        IntroAnimationScript animation = IntroAnimationScript::Read(contentFolder, problems);
+        for (const ContentError& problem : problems)
+            engine::LogWarning("title demonstration: " + problem.ToString());
+        return std::make_unique<IntroScene>(std::move(animation));
+    });
     scenes.Register(MainScene::kName, [] { return std::make_unique<MainScene>(); });
     // The pages are read each time the tutorial opens, so an author sees an edit at once.
     scenes.Register(TutorialScene::kName, [contentFolder] {

@@ -9,7 +9,8 @@
 #include <memory>
 
 engine::MediaConfig MediaConfigFor(const LaunchOptions& options);
-// `contentFolder` holds the tutorial's pages (tutorial.json).
+// `contentFolder` holds the tutorial's pages (tutorial.json) and the title's demonstration
+// (intro_animation.json).
 void RegisterGameScenes(engine::SceneManager& scenes, const std::string& contentFolder);
 // Loads and installs the content folder of `options` and gives the labels its inline pictures;
 // false (the problems printed) when the content cannot be used: the game then stays on the title.

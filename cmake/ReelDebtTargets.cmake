@@ -45,3 +45,13 @@ function(reeldebt_test name)
     "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\" TIMEOUT 900)\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
 endfunction()
+
+# reeldebt_compile_alone(file...)
+# Files (relative to the project) that the unity build compiles on their own, because a helper in
+# their anonymous namespace shares its name with one in another file of the same target. Call it
+# in the folder whose CMakeLists.txt makes the target.
+function(reeldebt_compile_alone)
+  foreach(file IN LISTS ARGN)
+    set_source_files_properties("${PROJECT_SOURCE_DIR}/${file}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()

@@ -2,6 +2,7 @@
 
 #include "presentation/GameQuitPopup.h"
 #include "presentation/GameSettings.h"
+#include "presentation/IntroAnimationManager.h"
 #include "presentation/IntroSignIn.h"
 #include "presentation/Intro_InvenPopup.h"
 #include "presentation/Intro_OptionPopup.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Application.h"
 
 #include <array>
+#include <string>
 
 using engine::RectTransform;
 using engine::Vec2;
@@ -64,9 +66,6 @@ constexpr Star kStars[] = {
     {{0.5f, 0.0f}, {300, 120}, 44, 0.45f},  {{0.5f, 0.0f}, {-170, 230}, 26, 0.3f},
 };
 
-constexpr std::array<const char*, 5> kReelPictures = {"emoji:🐖", "emoji:🍺", "emoji:🪙", "emoji:🗝️",
-                                                      "emoji:🐉"};
-
 void AddDecorations(engine::Node& root) {
     for (const Star& star : kStars) {
         auto& label = AddLabel(root, "Star", "★", star.size, palette::kGold.WithAlpha(star.alpha));
@@ -101,8 +100,11 @@ void AddTitle(engine::Node& root) {
     subtitle.SetRect(RectTransform::Pinned(kTop, {0, -560}, {1000, 70}));
 }
 
-void AddMachine(engine::Node& root) {
-    auto& machine = AddPanel(root, "Machine", RectTransform::Pinned(kCentre, {0, 10}, {960, 470}), 64);
+// The machine under the title: a window of 14 picture slots in two rows of seven, where the
+// demonstration plays. Returns the slots' pictures, left to right along the top row, then the
+// bottom row.
+std::array<engine::Image*, IntroAnimationManager::kSlotCount> AddMachine(engine::Node& root) {
+    auto& machine = AddPanel(root, "Machine", RectTransform::Pinned(kCentre, {0, -5}, {1000, 400}), 64);
     machine.SetOutline(palette::kGold, 8);
 
     // Marquee lights along the top edge, gold and ruby by turns.
@@ -115,54 +117,43 @@ void AddMachine(engine::Node& root) {
         light.SetRaycastTarget(false);
     }
 
-    constexpr float kReelWidth = 160, kReelGap = 22, kReelHeight = 300, kSymbolStep = 150;
-    const float firstX = -2 * (kReelWidth + kReelGap);
-    for (size_t i = 0; i < kReelPictures.size(); ++i) {
-        auto& reel = machine.AddChild<engine::Image>("Reel");
-        reel.SetRect(RectTransform::Pinned(kCentre, {firstX + float(i) * (kReelWidth + kReelGap), -22},
-                                           {kReelWidth, kReelHeight}));
-        reel.SetRoundedFill(30);
-        reel.SetColor(palette::kCream);
-        reel.SetOutline(engine::Color::Hex(0xE2C98F), 4);
-        // The strip sits inside the rounded frame, so its square clip never shows at the corners.
-        auto& strip = reel.AddChild<engine::Node>("Strip");
-        strip.SetRect(RectTransform::Stretched(8, 14, 8, 14));
-        strip.SetClipChildren(true);
-        // The symbol on the pay line, with its neighbours on the reel showing above and below.
-        for (int row = -1; row <= 1; ++row) {
-            const size_t symbol = (i + kReelPictures.size() + size_t(row + 2) * 2) % kReelPictures.size();
-            auto& picture = strip.AddChild<engine::Image>("Picture");
-            picture.SetRect(RectTransform::Pinned(kCentre, {0, -row * kSymbolStep}, {120, 120}));
-            picture.SetSprite(row == 0 ? kReelPictures[i] : kReelPictures[symbol]);
-            picture.SetPreserveAspect(true);
-            picture.SetRaycastTarget(false);
-        }
-        // Shade at both ends, so the strip reads as a turning drum.
-        for (const bool top : {true, false}) {
-            auto& shade = strip.AddChild<engine::Image>("Shade");
-            shade.SetRect(RectTransform::Pinned({0.5f, top ? 1.0f : 0.0f}, {0, 0}, {kReelWidth, 80}));
-            const engine::Color dark = engine::Color::Hex(0x5A3A10, 110);
-            const engine::Color clear = engine::Color::Hex(0x5A3A10, 0);
-            shade.SetGradient(top ? dark : clear, top ? clear : dark);
-            shade.SetRaycastTarget(false);
-        }
-    }
-    // Pointers at both ends of the pay line.
-    for (const bool left : {true, false}) {
-        auto& pointer = AddLabel(machine, "PayLine", left ? "▶" : "◀", 44, engine::Color::Hex(0xFF6B70));
-        pointer.SetRect(
-            RectTransform::Pinned({left ? 0.0f : 1.0f, 0.5f}, {left ? 2.0f : -2.0f, -22}, {40, 60}));
+    constexpr int kColumns = 7;
+    constexpr float kCell = 132, kGap = 6, kPicture = 112;
+    auto& window = machine.AddChild<engine::Image>("Window");
+    window.SetRect(
+        RectTransform::Pinned(kCentre, {0, -24}, {kColumns * (kCell + kGap) + 18, 2 * kCell + kGap + 24}));
+    window.SetRoundedFill(30);
+    window.SetColor(palette::kCream);
+    window.SetOutline(engine::Color::Hex(0xE2C98F), 4);
+    window.SetRaycastTarget(false);
+
+    std::array<engine::Image*, IntroAnimationManager::kSlotCount> pictures{};
+    for (size_t slot = 0; slot < pictures.size(); ++slot) {
+        const int column = static_cast<int>(slot) % kColumns;
+        const int row = static_cast<int>(slot) / kColumns;
+        const Vec2 at{(column - (kColumns - 1) / 2.0f) * (kCell + kGap), (0.5f - row) * (kCell + kGap)};
+        auto& cell = window.AddChild<engine::Image>("Slot_" + std::to_string(slot));
+        cell.SetRect(RectTransform::Pinned(kCentre, at, {kCell, kCell}));
+        cell.SetRoundedFill(24);
+        cell.SetColor(engine::Color::Hex(0xF6E6BF));
+        cell.SetRaycastTarget(false);
+        auto& picture = cell.AddChild<engine::Image>("Picture");
+        picture.SetRect(RectTransform::Pinned(kCentre, {0, 0}, {kPicture, kPicture}));
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        pictures[slot] = &picture;
     }
 
-    auto& plate = AddPanel(root, "Marquee", RectTransform::Pinned(kCentre, {0, 262}, {380, 96}), 48);
+    auto& plate = AddPanel(root, "Marquee", RectTransform::Pinned(kCentre, {0, 212}, {380, 96}), 48);
     plate.SetColor(palette::kRubyDeep);
     plate.SetOutline(palette::kGold, 6);
     AddLabel(plate, "Label", "JACKPOT", 50, palette::kCream, engine::FontWeight::Bold);
+    return pictures;
 }
 
 }  // namespace
 
-IntroScene::IntroScene() = default;
+IntroScene::IntroScene(IntroAnimationScript animation) : animation_(std::move(animation)) {}
 IntroScene::~IntroScene() = default;
 
 void IntroScene::Load(engine::Application& app) {
@@ -173,7 +164,17 @@ void IntroScene::Load(engine::Application& app) {
     AddBackground(root);
     AddDecorations(root);
     AddTitle(root);
-    AddMachine(root);
+    // The demonstration starts with the scene and stops with it (its tasks belong to it).
+    demo_ = &root.AddChild<IntroAnimationManager>(app.Tasks(), [&app] {
+        if (const UIManager* ui = UIManager::Instance()) return ui->GetCanvasMultiple_ByBaseSize();
+        return engine::Vec2{app.CanvasScale(), app.CanvasScale()};
+    });
+    demo_->IntroImages = AddMachine(root);
+    demo_->Setting(animation_);
+    demo_->Play();
+    // The demonstration is the title's only motion of its own; a few pictures a second show it
+    // well enough, and a title left open then costs little (a press is still drawn at once).
+    app.SetAmbientDrawRate(kAmbientDrawRate);
 
     auto& start = *(start_ = &AddGoldButton(root, "StartButton", "게임 시작",
                                             RectTransform::Pinned(kCentre, {0, -500}, {640, 170}), 70));
@@ -265,10 +266,13 @@ void IntroScene::Update(engine::Application& app, float dt) {
     ui_->Transitions = GameSettings::Instance().Speed() == 1;
     ui_->Tick(dt);
     ui_->Update(app.Input());
+    // Under a popup the demonstration rests between its steps, and the screen with it.
+    if (demo_) demo_->Hold(!ui_->OpenPopups.empty());
     if (app.Input().ConfirmPressed() && ui_->OpenPopups.empty() && start_) start_->onClick.Invoke();
 }
 
-void IntroScene::Unload(engine::Application&) {
+void IntroScene::Unload(engine::Application& app) {
+    app.SetAmbientDrawRate(0.0f);
     manager_ = IntroManager();
     signIn_.reset();
     infoPanels_.reset();

@@ -1,6 +1,8 @@
 #pragma once
-// The title screen: the game's name, a reel window of item pictures, and the start button that
-// opens a run ("MainScene").
+// The title screen: the game's name, the machine whose window of 14 item and treasure pictures
+// plays the demonstration (IntroAnimationManager, content/intro_animation.json), and the start
+// button that opens a run ("MainScene"). The round buttons of the top right corner, from the
+// corner inwards, are the options, the daily quests and the collection.
 //
 // The first time it opens in a process it reports the game's start and loads the saved profile
 // and run (IntroManager::FirstStart). When a saved run is waiting (at least one spin), the start
@@ -10,10 +12,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Scene.h"
+#include "presentation/IntroAnimationData.h"
 #include "presentation/IntroManager.h"
 
 #include <memory>
 
+class IntroAnimationManager;
 class IntroSignIn;
 class Intro_InvenPopup;
 class QuestPopup;
@@ -29,8 +33,11 @@ class UIManager;
 class IntroScene : public engine::Scene {
 public:
     static constexpr const char* kName = "IntroScene";
+    // Pictures a second of the title's own motion (the demonstration) in a window.
+    static constexpr float kAmbientDrawRate = 15.0f;
 
-    IntroScene();
+    // `animation` is the title's demonstration (content/intro_animation.json).
+    explicit IntroScene(IntroAnimationScript animation = {});
     ~IntroScene() override;
 
     void Load(engine::Application& app) override;
@@ -43,6 +50,7 @@ public:
     UIManager* Ui() { return ui_.get(); }
     Intro_OptionPopup* Options() { return options_; }
     Intro_InvenPopup* Collection() { return collection_; }
+    IntroAnimationManager* Demonstration() { return demo_; }
     // The invitation to the tutorial (the sign-in flow opens it for a profile without
     // TutorialFlag); null before Load.
     TutorialPopup* Tutorial_Popup() const { return tutorialPopup_; }
@@ -50,9 +58,11 @@ public:
     QuestPopup* Quest_Popup() const { return questPopup_; }
 
 private:
+    IntroAnimationScript animation_;
     IntroManager manager_;
     std::unique_ptr<UIManager> ui_;
     engine::Button* start_ = nullptr;
+    IntroAnimationManager* demo_ = nullptr;
     Intro_OptionPopup* options_ = nullptr;
     TutorialPopup* tutorialPopup_ = nullptr;
     QuestPopup* questPopup_ = nullptr;

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# idle-cpu.sh [BUILD_DIR] [SECONDS]: how much of one core the game uses on still screens, in a
-# real X11 window on a virtual X server (xvfb). Measures the process's CPU time (user + system,
-# all threads) over SECONDS (default 10) on the title screen, then presses Enter (start) and
-# measures the run screen standing at the opening greeting. Prints one line per screen;
-# IDLE_CPU_SHOTS=DIR also saves what the window showed (idle-title.png, idle-run.png).
+# idle-cpu.sh [BUILD_DIR] [SECONDS]: how much of one core the game uses on screens that wait for
+# the player, in a real X11 window on a virtual X server (xvfb). Measures the process's CPU time
+# (user + system, all threads) over SECONDS (default 10) on the title screen with its
+# demonstration playing (after Escape has closed the tutorial invitation of the fresh profile),
+# then presses Enter (start) and measures the job selection standing over the title, then presses
+# its Easy button and measures the run screen standing at the opening story. Prints one line per
+# screen; IDLE_CPU_SHOTS=DIR also saves what the window showed (idle-title.png, idle-jobs.png,
+# idle-run.png).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
@@ -43,11 +46,18 @@ for _ in $(seq 50); do
 done
 [ -n "$window" ] || { echo "idle-cpu: the game's window did not appear" >&2; cat "$data/log.txt" >&2; exit 1; }
 sleep 3
-measure "title screen"
-[ -n "${IDLE_CPU_SHOTS:-}" ] && import -window "$window" "$IDLE_CPU_SHOTS/idle-title.png"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" Escape
+sleep 3
+measure "title screen (demonstration)"
+[ -n "${IDLE_CPU_SHOTS:-}" ] && import -window "$window" "$IDLE_CPU_SHOTS/idle-title.png"
 xdotool key --window "$window" Return
 sleep 3
-measure "run screen (greeting)"
+measure "job selection"
+[ -n "${IDLE_CPU_SHOTS:-}" ] && import -window "$window" "$IDLE_CPU_SHOTS/idle-jobs.png"
+# The Easy button, in pixels of the game's default 540 x 960 window.
+xdotool mousemove --window "$window" 108 604 click 1
+sleep 3
+measure "run screen (opening story)"
 [ -n "${IDLE_CPU_SHOTS:-}" ] && import -window "$window" "$IDLE_CPU_SHOTS/idle-run.png"
 true

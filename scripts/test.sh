@@ -3,7 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" asan -DCMAKE_BUILD_TYPE=Debug -DREELDEBT_SANITIZE=ON
+# The benchmarks are not built here: no test runs them, and the Release build (scripts/play.sh)
+# compiles them.
+"$root/scripts/build.sh" asan -DCMAKE_BUILD_TYPE=Debug -DREELDEBT_SANITIZE=ON -DREELDEBT_BUILD_BENCH=OFF
 # No display and no sound card is needed: SDL draws offscreen and plays into the void.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -3,6 +3,7 @@
 #include "catalogue/ContentCheck.h"
 #include "catalogue/ContentLoader.h"
 #include "effects/GameEffects.h"
+#include "presentation/IntroAnimationData.h"
 #include "presentation/TutorialScript.h"
 #include "progression/QuestManager.h"
 #include "tools/LabOptions.h"
@@ -16,8 +17,10 @@ constexpr std::string_view kHelp =
     "difficulty, every rarity an offer can draw has something to offer in every job's runs,\n"
     "job start items and treasures exist, pictures exist, every effect has a description that\n"
     "links only what the effect names, every item an effect names can be obtained, every quest\n"
-    "has a record with a rule, quest descriptions name existing items and treasures, and the\n"
-    "tutorial's pages (tutorial.json, when the folder has one) are understood.\n"
+    "has a record with a rule, quest descriptions name existing items and treasures, the\n"
+    "title's demonstration (intro_animation.json) has 14 pictures and steps whose slots, items\n"
+    "and treasures exist, and the tutorial's pages (tutorial.json, when the folder has one)\n"
+    "are understood.\n"
     "Prints one line per problem (file: record: field: what) and exits 1 when there is any,\n"
     "otherwise a line per effect class that no record uses (\"warning: ...\") and a one-line\n"
     "summary and exits 0.\n\n"
@@ -37,12 +40,16 @@ int RunCheck(LabArgs args, std::ostream& out, std::ostream& err) {
 
     ContentLoadResult loaded = ContentLoader::Load(folder, GameEffects());
     const QuestManager quests = QuestManager::Load(folder, loaded.errors);
+    const IntroAnimationScript demonstration = IntroAnimationScript::Read(folder, loaded.errors);
     // Cross-checks on half-read content would bury the real mistakes under their consequences
     // ("no record" for every item of a file that did not parse), so they wait for a clean load.
     if (!loaded.Ok()) return PrintProblems(loaded.errors, out);
     std::vector<ContentError> problems = ContentCheck::Run(*loaded.content, folder);
     const std::vector<ContentError> questProblems = QuestManager::CheckDescriptions(quests);
     problems.insert(problems.end(), questProblems.begin(), questProblems.end());
+    const std::vector<ContentError> demonstrationProblems =
+        IntroAnimationScript::Check(demonstration, loaded.content->Items, loaded.content->Treasures);
+    problems.insert(problems.end(), demonstrationProblems.begin(), demonstrationProblems.end());
     // The tutorial scene would only find out when a new player starts it.
     const std::filesystem::path tutorial = folder / TutorialScript::kFileName;
     if (std::filesystem::exists(tutorial)) {

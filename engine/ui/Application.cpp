@@ -83,6 +83,12 @@ void Application::DrawAndFinishFrame() {
     canvas_->Layout();
 }
 
+namespace {
+// Frame times are sums of frame lengths: a picture due exactly 1 / rate after the last one must not
+// slip a frame for a rounding error.
+constexpr double kClockSlack = 1e-3;
+}  // namespace
+
 void Application::Draw() {
     Renderer& renderer = media_.GetRenderer();
     canvas_->Fit(renderer.OutputSize());
@@ -95,13 +101,20 @@ void Application::Draw() {
         DrawCanvas(viewport);
         const std::uint64_t digest = renderer.EndDigest();
         const bool lost = media_.GetScreen().TakeRedrawRequest();
-        if (!lost && screenshotPath_.empty() && shownDigest_ == digest) return;
+        const bool must = lost || !screenshotPath_.empty();
+        if (!must && shownDigest_ == digest) return;
+        // Motion of its own waits for its turn (the frame stays changed, a later one draws it);
+        // what the player did shows at once.
+        if (!must && events_.empty() && ambientDrawRate_ > 0.0f && lastDrawn_ &&
+            Time().unscaledTime - *lastDrawn_ < 1.0 / ambientDrawRate_ - kClockSlack)
+            return;
         shownDigest_ = digest;
     }
     DrawCanvas(viewport);
     SaveRequestedScreenshot();
     media_.GetScreen().Present();
     ++framesDrawn_;
+    lastDrawn_ = Time().unscaledTime;
 }
 
 SurfacePtr Application::Render() {

@@ -70,6 +70,13 @@ public:
     bool DrawsOnlyChanges() const { return drawOnlyChanges_; }
     // Frames actually drawn (rendered and presented) since the start.
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
+    // With SetDrawOnlyChanges: at most this many pictures a second of motion that no input of the
+    // frame caused (a scene's own ambient animation, such as the title's demonstration). A changed
+    // frame less than 1 / rate real seconds after the last one drawn waits for a later frame;
+    // a frame that handled input, a screenshot and a repaint asked by the window draw at once.
+    // 0 (the default): every changed frame is drawn.
+    void SetAmbientDrawRate(float picturesPerSecond) { ambientDrawRate_ = picturesPerSecond; }
+    float AmbientDrawRate() const { return ambientDrawRate_; }
 
     // Fills the canvas before the scene is drawn. A transparent colour means the scene draws every
     // pixel of the canvas itself (a full-screen background): then nothing is cleared under it.
@@ -120,6 +127,8 @@ private:
     bool drawOnlyChanges_;
     std::optional<std::uint64_t> shownDigest_;  // digest of the frame on screen
     std::uint64_t framesDrawn_ = 0;
+    float ambientDrawRate_ = 0.0f;
+    std::optional<double> lastDrawn_;  // real time of the last frame drawn
 };
 
 }  // namespace engine

@@ -10,6 +10,13 @@
 
 #include "app/CommandLine.h"
 #include "controller/StageGameManager.h"
+#include "engine/ui/Application.h"
+#include "presentation/IntroManager.h"
+#include "run/StageGameData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 class FreshSaves {
 public:
@@ -48,4 +55,28 @@ private:
     }
 
     std::filesystem::path folder_;
+};
+
+// A test that starts the game as a new process would, on an empty save folder, and may quit and
+// start it again on the same folder: each start begins with Forget().
+class FreshProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FreshSaves::Empty();
+        Forget();
+    }
+    void TearDown() override {
+        game.reset();
+        Forget();
+    }
+
+    // What a new process would hold before it reads its saves: an empty run and profile, and the
+    // title's first start still to come.
+    static void Forget() {
+        StageGameManager::AccessGameData() = StageGameData();
+        StageGameManager::AccessPlayerData() = PlayerData();
+        IntroManager::Initial = false;
+    }
+
+    std::unique_ptr<engine::Application> game;
 };

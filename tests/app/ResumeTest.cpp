@@ -32,24 +32,8 @@ const DebtContent& EarlyTax() {
     return content;
 }
 
-class ResumeTest : public ::testing::Test {
+class ResumeTest : public FreshProcessTest {
 protected:
-    void SetUp() override {
-        FreshSaves::Empty();
-        Forget();
-    }
-    void TearDown() override {
-        game.reset();
-        Forget();
-    }
-
-    // What a new process would hold before it reads its saves.
-    static void Forget() {
-        StageGameManager::AccessGameData() = StageGameData();
-        StageGameManager::AccessPlayerData() = PlayerData();
-        IntroManager::Initial = false;
-    }
-
     void Start(const std::string& content) {
         LaunchOptions options;
         options.offscreen = true;
@@ -113,8 +97,6 @@ protected:
         }
         return names;
     }
-
-    std::unique_ptr<engine::Application> game;
 };
 
 }  // namespace

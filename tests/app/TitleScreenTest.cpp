@@ -1,13 +1,17 @@
-// The title's start button with and without a waiting run, through the real game offscreen: a
+// The title through the real game offscreen: the start button with and without a waiting run (a
 // run saved with spins behind it is offered to be continued or replaced, a run with none goes
 // straight to the job selection, and a new game given up in the job selection keeps the waiting
-// run (only a chosen difficulty replaces it).
+// run: only a chosen difficulty replaces it), and the authored demonstration playing.
 
 #include "FreshSaves.h"
 #include "app/Game.h"
+#include "catalogue/ContentLoader.h"
+#include "catalogue/ItemManager.h"
+#include "catalogue/TreasureManager.h"
 #include "controller/StageGameManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/DataSaveLoad.h"
+#include "presentation/IntroAnimationManager.h"
 #include "presentation/IntroManager.h"
 #include "presentation/IntroScene.h"
 #include "presentation/LoadGamePopup.h"
@@ -21,27 +25,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-class TitleScreenTest : public ::testing::Test {
+class TitleScreenTest : public FreshProcessTest {
 protected:
-    void SetUp() override {
-        FreshSaves::Empty();
-        Forget();
-    }
-    void TearDown() override {
-        game.reset();
-        Forget();
-    }
-
-    // What a new process would hold before it reads its saves.
-    static void Forget() {
-        StageGameManager::AccessGameData() = StageGameData();
-        StageGameManager::AccessPlayerData() = PlayerData();
-        IntroManager::Initial = false;
-    }
-
     void Start() {
         LaunchOptions options;
         options.offscreen = true;
@@ -85,8 +74,6 @@ protected:
         EXPECT_EQ(DataSaveLoad::LoadFile(saved, error), ZUR_FileIO::Func::LoadResult::Loaded) << error;
         return saved;
     }
-
-    std::unique_ptr<engine::Application> game;
 };
 
 }  // namespace
@@ -172,4 +159,34 @@ TEST_F(TitleScreenTest, KeysOpenAndCloseTheContinueOrNewChoice) {
     Click(*game, *Waiting().Find("Panel/Close"));
     EXPECT_FALSE(Waiting().IsOpen());
     EXPECT_EQ(StageGameManager::AccessGameData().SpinCount, 2);
+}
+
+TEST_F(TitleScreenTest, TheTitlePlaysTheAuthoredDemonstration) {
+    Start();
+    IntroAnimationManager& demo = *Title().Demonstration();
+    // The shipped file's first pictures, in the title's slots.
+    std::vector<ContentError> problems;
+    const IntroAnimationScript script = IntroAnimationScript::Read(ContentLoader::DefaultFolder(), problems);
+    ASSERT_TRUE(problems.empty());
+    const auto picture = [](Item item) { return ItemManager::Instance().GetItemData(item).Image.text; };
+    for (size_t slot = 0; slot < IntroAnimationScript::kSlotCount; ++slot) {
+        const std::string expected =
+            script.First_ShowItms[slot] != Item::Null
+                ? picture(script.First_ShowItms[slot])
+                : TreasureManager::Instance().GetTreasureData(script.First_ShowTreasures[slot]).Image.text;
+        EXPECT_EQ(demo.IntroImages[slot]->SpriteName(), expected) << "slot " << slot;
+    }
+    // Two steps later (offscreen frames are 1/60 s), their slots show their new pictures.
+    for (int frame = 0; frame < 600 && demo.StepsTaken() < 2; ++frame) game->RunFrame();
+    ASSERT_EQ(demo.StepsTaken(), 2);
+    for (const IntroAnimationData& step : {script.AnimationDatas[0], script.AnimationDatas[1]}) {
+        if (step.SelfChangeItem != Item::Null) {
+            EXPECT_EQ(demo.IntroImages[step.SelftIndex]->SpriteName(), picture(step.SelfChangeItem));
+        }
+        if (step.TargetChangeItem != Item::Null) {
+            EXPECT_EQ(demo.IntroImages[step.TargetIndex]->SpriteName(), picture(step.TargetChangeItem));
+        }
+    }
+    game->Run(20);  // into the next shake's rest
+    MaybeSave(*game, "title.png");
 }

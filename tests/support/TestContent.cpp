@@ -135,4 +135,8 @@ void TestContent::WriteFolder(const GameContent& content, const std::filesystem:
     std::filesystem::copy_file(ContentLoader::DefaultFolder() / QuestManager::QuestsFile,
                                folder / QuestManager::QuestsFile,
                                std::filesystem::copy_options::overwrite_existing);
+    // The title's demonstration likewise (IntroAnimationScript::kFileName, of the presentation).
+    std::filesystem::copy_file(ContentLoader::DefaultFolder() / "intro_animation.json",
+                               folder / "intro_animation.json",
+                               std::filesystem::copy_options::overwrite_existing);
 }

@@ -81,6 +81,23 @@ TEST(Lab, CheckPassesCompleteContentAndListsProblemsOtherwise) {
     EXPECT_EQ(bad.out,
               "items.json: Pig: no record for this item\n"
               "balance.json: BalanceData: NeedExp: no levels\n"
+              "intro_animation.json: Slots[0]: Item: no record for item Pig\n"
+              "3 problems\n");
+}
+
+TEST(Lab, CheckNamesTheTitleDemonstrationsMistakes) {
+    const TempFolder folder;
+    TestContent::WriteFolder(TestContent::Complete(), folder.Path());
+    std::string slots;
+    for (int i = 0; i < 14; ++i) slots += std::string(i ? ", " : "") + R"({"Item": "Coin"})";
+    folder.Write("intro_animation.json", R"({"Slots": [)" + slots + R"(], "AnimationDatas": [
+        {"SelftIndex": 0, "TargetIndex": 14},
+        {"SelftIndex": 3, "SelfChangeItem": "Goblinn", "TargetIndex": 4}]})");
+    const LabRun run = Lab({"check", "--content", folder.Path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+              "intro_animation.json: AnimationDatas[0]: TargetIndex: slot 14 is out of range (0 to 13)\n"
+              "intro_animation.json: AnimationDatas[1]: SelfChangeItem: unknown Item name \"Goblinn\"\n"
               "2 problems\n");
 }
 

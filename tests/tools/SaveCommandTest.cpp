@@ -8,29 +8,11 @@
 
 #include "catalogue/JsonValue.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/LabRun.h"
 #include "tools/Lab.h"
 #include "tools/ScenarioRunner.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct LabRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-LabRun Lab(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    LabRun run;
-    run.exitCode = RunLab(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-}  // namespace
 
 TEST(SaveCommand, WritesRecordsFromJsonAndReadsThemBack) {
     TempFolder folder;

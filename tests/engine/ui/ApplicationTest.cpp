@@ -209,6 +209,50 @@ TEST(ApplicationTest, DrawingOnlyChangesLeavesStillFramesUndrawn) {
     EXPECT_FALSE(app.ScreenshotError().has_value());
 }
 
+TEST(ApplicationTest, AnAmbientDrawRateThinsOutMotionButNotWhatInputChanges) {
+    Application app(Offscreen());  // frames of exactly 1/60 s
+    app.SetDrawOnlyChanges(true);
+    Image* box = nullptr;
+    int step = 0;
+    app.Scenes().Register("Moving", [&] {
+        auto scene = std::make_unique<ScriptedScene>();
+        scene->onLoad = [&](Application&, Scene& s) {
+            box = &s.Root().AddChild<Image>("Box");
+            box->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, {400, 200}));
+        };
+        // Something moves in every frame.
+        scene->onUpdate = [&](Application&) { box->Rect().anchoredPosition.x = float(++step % 50); };
+        return scene;
+    });
+    app.Scenes().Load("Moving");
+    app.Run(2);
+
+    struct Case {
+        float rate;
+        std::uint64_t drawnInASecond;
+    };
+    for (const Case c : {Case{0.0f, 60}, Case{15.0f, 15}, Case{20.0f, 20}}) {
+        SCOPED_TRACE("rate " + std::to_string(c.rate));
+        app.SetAmbientDrawRate(c.rate);
+        app.Run(4);  // past the previous rate's last picture
+        const std::uint64_t before = app.FramesDrawn();
+        app.Run(60);
+        EXPECT_EQ(app.FramesDrawn() - before, c.drawnInASecond);
+    }
+
+    // Right after a picture the next would wait 1/20 s; a pointer move is drawn in its own frame.
+    std::uint64_t before = app.FramesDrawn();
+    while (app.FramesDrawn() == before) app.RunFrame();
+    before = app.FramesDrawn();
+    app.Inject({InputEventType::PointerMove, {10, 10}});
+    app.RunFrame();
+    EXPECT_EQ(app.FramesDrawn(), before + 1);
+    // And a screenshot is taken in the frame it was asked for.
+    app.RequestScreenshot(::testing::TempDir() + "moving.png");
+    app.RunFrame();
+    EXPECT_EQ(app.FramesDrawn(), before + 2);
+}
+
 TEST(ApplicationTest, AMouseOverAButtonHoversItUntilItLeavesOrPresses) {
     Application app(Offscreen());
     Button* button = nullptr;
