@@ -32,17 +32,21 @@ void AutoPlayer::Tick() {
             Press(invitation->OutButton());
             return;
         }
-        // A waiting run is continued; a new run starts with the job selection's Easy button (the
-        // last job is chosen already).
-        if (const engine::Node* resume = FindShown(scene->Root(), "ContinueButton")) {
-            Press(*resume);
-        } else if (const engine::Node* easy = FindShown(scene->Root(), "EasyButton")) {
-            Press(*easy);
-        } else if (intro->Ui() && intro->Ui()->OpenPopups.empty()) {
+        if (!intro->Ui()) return;
+        const std::vector<PopupBase*>& open = intro->Ui()->OpenPopups;
+        if (open.empty()) {
             if (const engine::Node* start = FindShown(scene->Root(), "StartButton")) Press(*start);
-        } else if (intro->Ui()) {
-            // Anything else over the title (the day's new quests after a run, say) is closed as a
-            // player would close it: with the back key.
+            return;
+        }
+        // A waiting run is continued; a new run starts with the job selection's Easy button (the
+        // last job is chosen already). Anything else on top (the day's new quests after a run, a
+        // first-time guide of the job selection) is closed as a player would: with the back key.
+        const PopupBase& top = *open.back();
+        if (const engine::Node* resume = FindShown(top, "ContinueButton")) {
+            Press(*resume);
+        } else if (const engine::Node* easy = FindShown(top, "EasyButton")) {
+            Press(*easy);
+        } else {
             PressBack();
         }
         return;
