@@ -156,24 +156,6 @@ private:
         }
     }
 
-    // An enumeration key by its exact name or, as writers of other platforms do, its number.
-    template <typename K>
-    static std::optional<K> ParseKey(const std::string& text) {
-        if constexpr (std::is_enum_v<K>) {
-            if (const std::optional<K> named = ParseEnum<K>(text)) return named;
-            int32_t number = 0;
-            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (parsed.ec == std::errc{} && parsed.ptr == text.data() + text.size() &&
-                IsKnownEnumValue<K>(number)) {
-                return static_cast<K>(number);
-            }
-            return std::nullopt;
-        } else {
-            static_assert(std::is_same_v<K, std::string>, "dictionary keys are enumerations or texts");
-            return text;
-        }
-    }
-
     template <typename E>
     static bool ReadEnum(const nlohmann::json& json, E& value, std::string& error, const std::string& path) {
         if (json.is_string()) {
@@ -215,7 +197,10 @@ private:
         map.clear();
         for (const auto& [keyText, mapped] : json.items()) {
             const std::string entryPath = record_walk::MemberPath(path, keyText);
-            const std::optional<K> key = ParseKey<K>(keyText);
+            const std::optional<K> key =
+                record_walk::ParseKey<K>(keyText, [](auto kind, std::string_view name) {
+                    return ParseEnum<typename decltype(kind)::type>(name);
+                });
             if (!key) return Fail(error, entryPath, "is no key of this dictionary");
             V entry{};
             if (mapped.is_null()) return Fail(error, entryPath, "is null");

@@ -13,15 +13,19 @@
 // is a value (flag, 32-bit integer, float, enumeration, text, date-time), a nested record, a list
 // (std::vector) or a dictionary (std::map) of those, or an owned record (std::shared_ptr).
 
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "rulecore/Enums.h"
 #include "run/MemberKind.h"
 
 template <typename T>
@@ -100,6 +104,26 @@ bool AppendElement(std::vector<E>& list, Read&& read) {
     }
     list.push_back(std::move(element));
     return true;
+}
+
+// A dictionary key: a text as it stands, an enumeration by its exact name (looked up by
+// findName(std::type_identity<K>{}, text), so each reader keeps its own name table) or, as
+// writers of other platforms do, by its number.
+template <typename K, typename FindName>
+std::optional<K> ParseKey(std::string_view text, FindName&& findName) {
+    if constexpr (std::is_enum_v<K>) {
+        if (const std::optional<K> named = findName(std::type_identity<K>{}, text)) return named;
+        int32_t number = 0;
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (parsed.ec == std::errc{} && parsed.ptr == text.data() + text.size() &&
+            IsKnownEnumValue<K>(number)) {
+            return static_cast<K>(number);
+        }
+        return std::nullopt;
+    } else {
+        static_assert(std::is_same_v<K, std::string>, "dictionary keys are enumerations or texts");
+        return std::string(text);
+    }
 }
 
 }  // namespace record_walk

@@ -257,24 +257,6 @@ private:
         return !cursor_.Failed();
     }
 
-    // A dictionary key by its exact name or, as writers of other platforms do, its number.
-    template <typename K>
-    static std::optional<K> ParseKey(std::string_view text) {
-        if constexpr (std::is_enum_v<K>) {
-            if (const std::optional<K> named = FindEnumName<K>(text)) return named;
-            int32_t number = 0;
-            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (parsed.ec == std::errc{} && parsed.ptr == text.data() + text.size() &&
-                IsKnownEnumValue<K>(number)) {
-                return static_cast<K>(number);
-            }
-            return std::nullopt;
-        } else {
-            static_assert(std::is_same_v<K, std::string>, "dictionary keys are enumerations or texts");
-            return std::string(text);
-        }
-    }
-
     // Enters a read entry. One key may be spelt several ways (its name, "3", "03"); the game's
     // reader walks the texts in byte order, so of those the last in byte order wins, and of one
     // spelling the last in the text. `spellings` keeps the spelling of every key entered other
@@ -326,7 +308,10 @@ private:
             const Path entry{&path, Path::Kind::Key, keyText};
             std::string entryError;
             bool read = false;
-            const std::optional<K> key = ParseKey<K>(keyText);
+            const std::optional<K> key =
+                record_walk::ParseKey<K>(keyText, [](auto kind, std::string_view name) {
+                    return FindEnumName<typename decltype(kind)::type>(name);
+                });
             if (!key) {
                 if (!cursor_.SkipValue()) return false;
                 Fail(entryError, entry.Text(), "is no key of this dictionary");
