@@ -104,6 +104,18 @@ void RequestLog::Add(const RequestLogEntry& entry) {
     if (out_) Append(FormatLine(entry, UtcNow()));
 }
 
+void RequestLog::AddLines(std::string& lines) {
+    if (out_ && !lines.empty()) {
+        const std::lock_guard lock(mutex_);
+        pending_ += lines;
+    }
+    lines.clear();
+}
+
+std::string RequestLog::TimeNow() {
+    return UtcNow();
+}
+
 void RequestLog::Event(std::string_view name, std::string_view extraMembers) {
     if (!out_) return;
     std::string line = R"({"time":")" + UtcNow() + R"(","event":")" + std::string(name) + '"';

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerFixture.h"
+#include "server/EventArchive.h"
 #include "online/EventLog.h"
 #include "online/EventUpload.h"
 #include "tests/support/TempFolder.h"
