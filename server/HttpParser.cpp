@@ -35,8 +35,20 @@ bool IsFieldValue(std::string_view text) {
     return true;
 }
 
+// The path of a target: origin form ("/a?b") as clients send it, or absolute form
+// ("http://host/a?b"), which a server must take too.
+std::string_view TargetPath(std::string_view target) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (target.size() < scheme.size() || !EqualsIgnoringCase(target.substr(0, scheme.size()), scheme))
+            continue;
+        const size_t slash = target.find('/', scheme.size());
+        return slash == std::string_view::npos ? "/" : target.substr(slash);
+    }
+    return target;
+}
+
 bool IsTarget(std::string_view text) {
-    if (text.empty() || text.front() != '/') return false;
+    if (text.empty() || TargetPath(text).front() != '/') return false;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte >= 0x7f) return false;
@@ -125,7 +137,8 @@ bool ParseRequestLine(std::string_view line, ServerRequest& request, HttpParse& 
         return false;
     }
     request.minorVersion = version[7] - '0';
-    request.path = request.target.substr(0, request.target.find('?'));
+    const std::string_view path = TargetPath(request.target);
+    request.path = path.substr(0, path.find('?'));
     return true;
 }
 

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerFixture.h"
-#include "server/EventArchive.h"
 #include "online/EventLog.h"
 #include "online/EventUpload.h"
+#include "server/EventArchive.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
