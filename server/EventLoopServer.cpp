@@ -184,6 +184,7 @@ public:
         for (auto& [key, connection] : connections_) {
             if (!connection->closed) close(connection->fd);
         }
+        for (auto& [fd, remote] : mailbox_.arrivals) close(fd);
         close(wakeFd_);
         close(epoll_);
     }
@@ -275,7 +276,13 @@ private:
             }
             server_.log_.AddLines(logLines_);
             BuryClosed();
-            if (stopSeen_ && connections_.empty()) break;
+            if (stopSeen_ && server_.acceptStopped_ && connections_.empty()) {
+                // Connections the first loop accepted before it stopped may still be on their
+                // way here; once it has stopped, none can follow them.
+                ReadMailbox();
+                BuryClosed();
+                if (connections_.empty()) break;
+            }
         }
         currentLoop = nullptr;
     }
@@ -314,10 +321,6 @@ private:
     }
 
     void AddConnection(int fd, std::string remote) {
-        if (stopSeen_) {
-            close(fd);
-            return;
-        }
         auto connection = std::make_unique<Connection>();
         connection->loop = this;
         connection->fd = fd;
@@ -335,6 +338,12 @@ private:
         }
         Connection* key = connection.get();
         connections_.emplace(key, std::move(connection));
+        if (stopSeen_) {
+            // Accepted just before the stop: a request already sent is answered, a connection
+            // with nothing to do is closed like every other idle one.
+            Pump(*key);
+            if (!key->closed && !key->busy && !key->OutputPending() && key->filled == key->begin) Close(*key);
+        }
     }
 
     void ReadMailbox() {
@@ -592,6 +601,8 @@ private:
             close(listener_);
             listener_ = -1;
             server_.listener_ = -1;
+            server_.acceptStopped_ = true;
+            for (auto& loop : server_.loops_) loop->Wake();
         }
         for (auto& [key, connection] : connections_) {
             if (!connection->busy && !connection->OutputPending() &&

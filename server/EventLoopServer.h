@@ -64,5 +64,6 @@ private:
     std::vector<std::unique_ptr<Loop>> loops_;
     std::unique_ptr<BlockingPool> blocking_;
     std::atomic<bool> stopping_ = false;
+    std::atomic<bool> acceptStopped_ = false;  // the listening socket is closed
     std::atomic<bool> running_ = false;
 };

@@ -50,6 +50,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::string pending_;
+    std::mutex writeMutex_;  // one writer at a time; taken before mutex_
+    std::string writing_;
     bool stopping_ = false;
     std::thread flusher_;
 };
