@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -52,6 +53,15 @@ const char* const kMigrations[] = {
     )sql",
 };
 
+// SQLite counts every allocation of every connection under one process-wide mutex, which the
+// writer and all the readers then queue for (it was most of the server's lock waiting). Nothing
+// here reads those counts. Only possible before SQLite is first used in the process; later, the
+// call is refused and changes nothing.
+void TurnOffMemoryStatistics() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
 
 // One open database with its prepared statements, used by one thread at a time.
@@ -74,11 +84,11 @@ public:
             // Every account's latest records are rewritten all the time: keep them in memory
             // rather than reading each page back from the file before changing it.
             Execute("PRAGMA cache_size = -65536");
-        } else {
-            // Readers are many (one per busy request thread); they share the operating system's
-            // copy of the file instead of each keeping a cache of its own.
-            Execute("PRAGMA mmap_size = 268435456");
         }
+        // No memory-mapped reads: a reader drops its whole mapping (munmap, and a TLB shoot-down
+        // on every core running one of the server's threads) at the start of every read after a
+        // commit, which under steady writes is every read, then faults the pages in again. Reading
+        // the few pages of a lookup with pread from the operating system's cache costs less.
     }
     ~SqliteConnection() {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
@@ -229,6 +239,7 @@ private:
 };
 
 SqliteRecordStore::SqliteRecordStore(Options options) : options_(std::move(options)) {
+    TurnOffMemoryStatistics();
     writer_ = std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit,
                                                  SqliteConnection::Role::Writer);
     // Migrate under the write lock, so two servers started on one file at once take turns.
