@@ -203,8 +203,8 @@ private:
     std::exception_ptr failure_;
 };
 
-// A write handed over by a caller that does not wait: it owns its job (and the texts in it) and
-// tells `done` how it ended, on the writer thread.
+// A write handed over by a caller that does not wait: it owns its job (the texts it refers to are
+// the caller's) and tells `done` how it ended, on the writer thread.
 template <typename Job>
 class SqliteRecordStore::HandedOverWrite final : public PendingWrite {
 public:
@@ -477,11 +477,10 @@ void SqliteRecordStore::AppendRun(std::string_view accountId, RunOutcome outcome
     });
 }
 
-void SqliteRecordStore::SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
-                                       WriteDone done) {
+void SqliteRecordStore::SaveLatestThen(std::string_view accountId, std::string_view playerData,
+                                       std::string_view stageData, WriteDone done) {
     WriteThen(
-        [accountId = std::move(accountId), playerData = std::move(playerData),
-         stageData = std::move(stageData)](SqliteConnection& db) {
+        [accountId, playerData, stageData](SqliteConnection& db) {
             SqliteConnection::Use(db, record_sql::kSaveLatest)
                 .Bind(accountId, playerData, stageData, NowMillis())
                 .Run();
@@ -489,11 +488,11 @@ void SqliteRecordStore::SaveLatestThen(std::string accountId, std::string player
         std::move(done));
 }
 
-void SqliteRecordStore::AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
-                                      std::string gameVersion, int64_t unixMillis, WriteDone done) {
+void SqliteRecordStore::AppendRunThen(std::string_view accountId, RunOutcome outcome,
+                                      std::string_view stageData, std::string_view gameVersion,
+                                      int64_t unixMillis, WriteDone done) {
     WriteThen(
-        [accountId = std::move(accountId), outcome, stageData = std::move(stageData),
-         gameVersion = std::move(gameVersion), unixMillis](SqliteConnection& db) {
+        [accountId, outcome, stageData, gameVersion, unixMillis](SqliteConnection& db) {
             SqliteConnection::Use(db, record_sql::kAppendRun)
                 .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
                 .Run();
