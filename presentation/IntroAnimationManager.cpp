@@ -3,6 +3,8 @@
 #include "catalogue/ItemManager.h"
 #include "catalogue/TreasureManager.h"
 #include "engine/core/TaskHandle.h"
+#include "presentation/SceneStyle.h"
+#include "presentation/SlotLook.h"
 
 IntroAnimationManager::IntroAnimationManager(engine::Scheduler& scheduler,
                                              std::function<engine::Vec2()> canvasScale, std::string name)
@@ -33,14 +35,45 @@ engine::Image* IntroAnimationManager::ImageAt(int slot) const {
     return IntroImages[static_cast<size_t>(slot)];
 }
 
+engine::Image* IntroAnimationManager::ShakenAt(int slot) const {
+    engine::Image* image = ImageAt(slot);
+    if (!image) return nullptr;
+    engine::Image* tile = IntroFrames[static_cast<size_t>(slot)].tile;
+    return tile ? tile : image;
+}
+
+void IntroAnimationManager::DressFrame(int slot, bool treasure, ItemRare rare) {
+    const IntroSlotFrame& frame = IntroFrames[static_cast<size_t>(slot)];
+    if (frame.place) {
+        frame.place->SetActive(treasure);
+        frame.place->SetColor(palette::kPanel);
+        frame.place->SetOutline(palette::kGoldDeep, 4);
+    }
+    if (frame.tile) {
+        const float size = treasure ? kTreasureTileSize : kCellSize;
+        frame.tile->Rect().sizeDelta = {size, size};
+        frame.tile->SetColor(treasure ? palette::kCream : engine::Color::Hex(0xF6E6BF));
+        frame.tile->SetOutline(SlotLook::RareEdge(rare), treasure ? 5.0f : 0.0f);
+    }
+    if (engine::Image* image = ImageAt(slot); image && (frame.tile || frame.place)) {
+        image->Rect().sizeDelta =
+            treasure ? SlotLook::kSmallPictureSize : engine::Vec2{kItemPictureSize, kItemPictureSize};
+    }
+}
+
 void IntroAnimationManager::ShowPicture(int slot, Item item, Treasure treasure) {
     engine::Image* image = ImageAt(slot);
     if (!image) return;
     std::string picture;
     if (item != Item::Null) {
         picture = ItemManager::Instance().GetItemData(item).Image.text;
+        DressFrame(slot, false, ItemRare::Normal);
     } else if (treasure != Treasure::Null) {
-        picture = TreasureManager::Instance().GetTreasureData(treasure).Image.text;
+        const TreasureData& record = TreasureManager::Instance().GetTreasureData(treasure);
+        picture = record.Image.text;
+        DressFrame(slot, true, record.Rare);
+    } else {
+        DressFrame(slot, false, ItemRare::Normal);
     }
     if (image->SpriteName() != picture) image->SetSprite(picture);
     image->SetActive(!picture.empty());
@@ -62,8 +95,8 @@ engine::Task IntroAnimationManager::Run() {
         // Both shake at the same time; the pictures change once both are back in place.
         std::vector<engine::TaskHandle> shakes;
         for (const int slot : {step.SelftIndex, step.TargetIndex}) {
-            if (engine::Image* image = ImageAt(slot))
-                shakes.push_back(engine::StartSibling(Shake->Effect_Event(image->Weak())));
+            if (engine::Image* shaken = ShakenAt(slot))
+                shakes.push_back(engine::StartSibling(Shake->Effect_Event(shaken->Weak())));
         }
         for (engine::TaskHandle& shake : shakes) co_await shake;
         if (shakes.empty()) co_await engine::Wait(Shake->GetEffectTime());

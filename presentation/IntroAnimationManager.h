@@ -21,11 +21,24 @@
 #include <string>
 #include <vector>
 
+// What a picture of the machine sits on: its tile (the cell; it shakes with the picture) and the
+// place under the tile (still). Both are optional.
+struct IntroSlotFrame {
+    engine::Image* place = nullptr;
+    engine::Image* tile = nullptr;
+};
+
 class IntroAnimationManager : public engine::Node {
 public:
     static constexpr size_t kSlotCount = IntroAnimationScript::kSlotCount;
     static constexpr float kFirstRest = 2.0f;
     static constexpr float kStepRest = 0.75f;
+    // The machine's cells. A treasure is drawn the way the run's treasure row draws one: a smaller
+    // tile edged in its rarity's colour, its picture at the row's size, on a dark tray with a gold
+    // edge, so the title's machine tells a treasure from an item at a glance.
+    static constexpr float kCellSize = 132.0f;
+    static constexpr float kItemPictureSize = 112.0f;
+    static constexpr float kTreasureTileSize = 104.0f;
 
     // The steps run as tasks on `scheduler`; `canvasScale` is the shake's (the main canvas's scale).
     IntroAnimationManager(engine::Scheduler& scheduler, std::function<engine::Vec2()> canvasScale,
@@ -33,6 +46,9 @@ public:
 
     // The picture slots, laid out by the scene; a slot left null is skipped.
     std::array<engine::Image*, kSlotCount> IntroImages{};
+    // When a slot has a frame, its tile and place follow what the picture shows, and the shake
+    // moves the tile (with the picture on it) instead of the picture alone.
+    std::array<IntroSlotFrame, kSlotCount> IntroFrames{};
     std::array<Item, kSlotCount> First_ShowItms;
     std::array<Treasure, kSlotCount> First_ShowTreasures;
     std::vector<IntroAnimationData> AnimationDatas;
@@ -57,6 +73,10 @@ private:
     // A step's change: like ShowPicture, but a slot given neither keeps its picture.
     void ChangePicture(int slot, Item item, Treasure treasure);
     engine::Image* ImageAt(int slot) const;
+    // The node a step shakes in `slot`: its tile, else its picture.
+    engine::Image* ShakenAt(int slot) const;
+    // The slot's frame dressed for an item (`treasure` false) or a treasure of rarity `rare`.
+    void DressFrame(int slot, bool treasure, ItemRare rare);
 
     engine::Scheduler& scheduler_;
     // The directions of the shakes: a fixed seed, so the title looks the same on every start.

@@ -21,7 +21,6 @@
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
 
-#include <array>
 #include <string>
 
 using engine::RectTransform;
@@ -101,9 +100,9 @@ void AddTitle(engine::Node& root) {
 }
 
 // The machine under the title: a window of 14 picture slots in two rows of seven, where the
-// demonstration plays. Returns the slots' pictures, left to right along the top row, then the
-// bottom row.
-std::array<engine::Image*, IntroAnimationManager::kSlotCount> AddMachine(engine::Node& root) {
+// demonstration plays. Hands the demonstration the slots' pictures and frames, left to right along
+// the top row, then the bottom row.
+void AddMachine(engine::Node& root, IntroAnimationManager& demo) {
     auto& machine = AddPanel(root, "Machine", RectTransform::Pinned(kCentre, {0, -5}, {1000, 400}), 64);
     machine.SetOutline(palette::kGold, 8);
 
@@ -118,7 +117,7 @@ std::array<engine::Image*, IntroAnimationManager::kSlotCount> AddMachine(engine:
     }
 
     constexpr int kColumns = 7;
-    constexpr float kCell = 132, kGap = 6, kPicture = 112;
+    constexpr float kCell = IntroAnimationManager::kCellSize, kGap = 6;
     auto& window = machine.AddChild<engine::Image>("Window");
     window.SetRect(
         RectTransform::Pinned(kCentre, {0, -24}, {kColumns * (kCell + kGap) + 18, 2 * kCell + kGap + 24}));
@@ -127,28 +126,34 @@ std::array<engine::Image*, IntroAnimationManager::kSlotCount> AddMachine(engine:
     window.SetOutline(engine::Color::Hex(0xE2C98F), 4);
     window.SetRaycastTarget(false);
 
-    std::array<engine::Image*, IntroAnimationManager::kSlotCount> pictures{};
-    for (size_t slot = 0; slot < pictures.size(); ++slot) {
+    for (size_t slot = 0; slot < IntroAnimationManager::kSlotCount; ++slot) {
         const int column = static_cast<int>(slot) % kColumns;
         const int row = static_cast<int>(slot) / kColumns;
         const Vec2 at{(column - (kColumns - 1) / 2.0f) * (kCell + kGap), (0.5f - row) * (kCell + kGap)};
+        // The place shows only under a treasure; the demonstration dresses both for what they hold.
+        auto& place = window.AddChild<engine::Image>("Place_" + std::to_string(slot));
+        place.SetRect(RectTransform::Pinned(kCentre, at, {kCell, kCell}));
+        place.SetRoundedFill(24);
+        place.SetRaycastTarget(false);
+        place.SetActive(false);
         auto& cell = window.AddChild<engine::Image>("Slot_" + std::to_string(slot));
         cell.SetRect(RectTransform::Pinned(kCentre, at, {kCell, kCell}));
         cell.SetRoundedFill(24);
         cell.SetColor(engine::Color::Hex(0xF6E6BF));
         cell.SetRaycastTarget(false);
         auto& picture = cell.AddChild<engine::Image>("Picture");
-        picture.SetRect(RectTransform::Pinned(kCentre, {0, 0}, {kPicture, kPicture}));
+        const float size = IntroAnimationManager::kItemPictureSize;
+        picture.SetRect(RectTransform::Pinned(kCentre, {0, 0}, {size, size}));
         picture.SetPreserveAspect(true);
         picture.SetRaycastTarget(false);
-        pictures[slot] = &picture;
+        demo.IntroImages[slot] = &picture;
+        demo.IntroFrames[slot] = {&place, &cell};
     }
 
     auto& plate = AddPanel(root, "Marquee", RectTransform::Pinned(kCentre, {0, 212}, {380, 96}), 48);
     plate.SetColor(palette::kRubyDeep);
     plate.SetOutline(palette::kGold, 6);
     AddLabel(plate, "Label", "JACKPOT", 50, palette::kCream, engine::FontWeight::Bold);
-    return pictures;
 }
 
 }  // namespace
@@ -169,7 +174,7 @@ void IntroScene::Load(engine::Application& app) {
         if (const UIManager* ui = UIManager::Instance()) return ui->GetCanvasMultiple_ByBaseSize();
         return engine::Vec2{app.CanvasScale(), app.CanvasScale()};
     });
-    demo_->IntroImages = AddMachine(root);
+    AddMachine(root, *demo_);
     demo_->Setting(animation_);
     demo_->Play();
     // The demonstration is the title's only motion of its own; a few pictures a second show it
@@ -266,9 +271,21 @@ void IntroScene::Update(engine::Application& app, float dt) {
     ui_->Transitions = GameSettings::Instance().Speed() == 1;
     ui_->Tick(dt);
     ui_->Update(app.Input());
+    RenewQuestsWhenDue();
     // Under a popup the demonstration rests between its steps, and the screen with it.
     if (demo_) demo_->Hold(!ui_->OpenPopups.empty());
     if (app.Input().ConfirmPressed() && ui_->OpenPopups.empty() && start_) start_->onClick.Invoke();
+}
+
+void IntroScene::RenewQuestsWhenDue() {
+    // A day that begins while the title is shown brings its quests there and then, as entering
+    // the title would, so an empty box never counts down to a zero that stays. Only over the bare
+    // title or the quest popup itself: never in front of a choice under way, nor under the
+    // sign-in (which draws them as it ends).
+    if (!questPopup_ || !ui_) return;
+    const std::vector<PopupBase*>& open = ui_->OpenPopups;
+    if (!open.empty() && !(open.size() == 1 && open.back() == questPopup_)) return;
+    if (IntroSignIn::RenewDailyQuests()) questPopup_->Open();
 }
 
 void IntroScene::Unload(engine::Application& app) {

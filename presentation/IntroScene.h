@@ -58,6 +58,9 @@ public:
     QuestPopup* Quest_Popup() const { return questPopup_; }
 
 private:
+    // Draws the day's quests when a new day has begun on the title, and shows them.
+    void RenewQuestsWhenDue();
+
     IntroAnimationScript animation_;
     IntroManager manager_;
     std::unique_ptr<UIManager> ui_;

@@ -6,15 +6,6 @@
 #include "presentation/QuestClock.h"
 #include "progression/PlayerData.h"
 
-namespace {
-
-bool RefreshDailyQuests() {
-    PlayerData& profile = DataManager::playerData();
-    return profile.PlayerQuestData.GetNewQuest(profile, QuestClock::Now());
-}
-
-}  // namespace
-
 IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
                          std::function<void()> openTutorialInvitation, std::function<void()> openQuestPopup)
     : popup_(root.AddChild<LoginPopup>("LoginPopup")) {
@@ -26,7 +17,7 @@ IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
     };
     // The daily quests are renewed when a new day has begun (after the sign-in the first time, on
     // every later return to the title), and then shown.
-    steps.refreshQuests = RefreshDailyQuests;
+    steps.refreshQuests = RenewDailyQuests;
     steps.openQuestPopup = openQuestPopup;
     // The identity provider's button shows only when one is configured (oidc-issuer, oidc-client-id).
     manager_ = std::make_unique<LoginManager>(app.Tasks(), AccountService::DefaultInstance(), popup_,
@@ -34,12 +25,17 @@ IntroSignIn::IntroSignIn(engine::Application& app, engine::Node& root,
     LoginPopup::Next next;
     next.tutorialPlayed = [] { return DataManager::playerData().TutorialFlag; };
     next.openTutorialInvitation = std::move(openTutorialInvitation);
-    next.refreshQuests = RefreshDailyQuests;
+    next.refreshQuests = RenewDailyQuests;
     next.openQuestPopup = std::move(openQuestPopup);
     popup_.Connect(*manager_, next);
 }
 
 IntroSignIn::~IntroSignIn() = default;
+
+bool IntroSignIn::RenewDailyQuests() {
+    PlayerData& profile = DataManager::playerData();
+    return profile.PlayerQuestData.GetNewQuest(profile, QuestClock::Now());
+}
 
 void IntroSignIn::Start() {
     manager_->Initial();

@@ -26,6 +26,10 @@ public:
     void Start();
     void Update();
 
+    // Draws the daily quests when a new day has begun (PlayerQuestData::GetNewQuest on the
+    // profile, by QuestClock): true when it drew.
+    static bool RenewDailyQuests();
+
     LoginPopup& Popup() { return popup_; }
     LoginManager& Manager() { return *manager_; }
 

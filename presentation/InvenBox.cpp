@@ -19,9 +19,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kTile = 156.0f;
-constexpr float kNameSize = 27.0f;
-constexpr float kNameMinSize = 22.0f;
 constexpr engine::Color kEmptyTile = engine::Color::Hex(0xE9DCC0);
 
 engine::Label& AddCounter(engine::Node& tile, const char* name, Vec2 anchor, Vec2 offset,
@@ -72,25 +69,59 @@ TreasureGroups GroupTreasures(const std::vector<std::shared_ptr<StageTreasureDat
     return groups;
 }
 
+RecordCard RecordCard::Build(engine::Node& cell) {
+    RecordCard card;
+    card.tile = &cell.AddChild<engine::Image>("Tile");
+    card.tile->SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0, -6}, {kTile, kTile}));
+    card.tile->SetRoundedFill(26);
+    card.tile->SetColor(palette::kCream);
+    card.tile->SetRaycastTarget(false);
+    card.image = &card.tile->AddChild<engine::Image>("image");
+    card.image->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, SlotLook::kPictureSize));
+    card.image->SetPreserveAspect(true);
+    card.image->SetRaycastTarget(false);
+    card.pictureName = &AddLabel(*card.tile, "PictureName", "", 28, palette::kInk, engine::FontWeight::Bold);
+    card.pictureName->SetRect(RectTransform::Stretched(8, 8, 8, 8));
+    // Long names ("나무 정령 토벌 의뢰") take two lines rather than running into the next card,
+    // and a name too long even for two (with its count) is set smaller.
+    card.name = &UiTheme::AddText(cell, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 64}), "",
+                                  kNameSize, UiTheme::kText, true);
+    card.name->Style().lineSpacing = 1.0f;
+    card.name->Style().minFontSize = kNameMinSize;
+    card.name->SetRaycastTarget(false);
+    card.Clear();
+    return card;
+}
+
+void RecordCard::Show(const ImageRef& picture, ItemRare rare, engine::Color tint,
+                      const std::string& pictureNameText, std::string nameText) const {
+    Clear();
+    if (!picture.IsNone()) {
+        if (image->SpriteName() != picture.text) image->SetSprite(picture.text);
+        image->SetColor(tint);
+        image->SetActive(true);
+    } else {
+        pictureName->SetText(pictureNameText);
+    }
+    tile->SetColor(palette::kCream);
+    tile->SetOutline(SlotLook::RareEdge(rare), 5);
+    name->SetText(std::move(nameText));
+}
+
+void RecordCard::Clear() const {
+    pictureName->SetText("");
+    name->SetText("");
+    name->SetFontSize(kNameSize);
+    name->Rect().anchoredPosition = Text_Pos;
+    image->SetActive(false);
+    tile->SetActive(true);
+}
+
 InvenCell::InvenCell(std::string name) : engine::Node(std::move(name)) {
     SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, kSize));
-    tile_ = &AddChild<engine::Image>("Tile");
-    tile_->SetRect(RectTransform::Pinned({0.5f, 1.0f}, {0, -6}, {kTile, kTile}));
-    tile_->SetRoundedFill(26);
-    tile_->SetRaycastTarget(false);
-    image = &tile_->AddChild<engine::Image>("image");
-    image->SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, SlotLook::kPictureSize));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    pictureName_ = &AddLabel(*tile_, "PictureName", "", 28, palette::kInk, engine::FontWeight::Bold);
-    pictureName_->SetRect(RectTransform::Stretched(8, 8, 8, 8));
-    // Long names ("나무 정령 토벌 의뢰") take two lines rather than running into the next cell,
-    // and a name too long even for two (with its count) is set smaller.
-    NameText = &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, Text_Pos, {kSize.x, 64}), "",
-                                 kNameSize, UiTheme::kText, true);
-    NameText->Style().lineSpacing = 1.0f;
-    NameText->Style().minFontSize = kNameMinSize;
-    NameText->SetRaycastTarget(false);
+    card_ = RecordCard::Build(*this);
+    image = card_.image;
+    NameText = card_.name;
 
     ItemInfoPress& press = AddItemInfoPress(*this, [this] { return Shown(); });
     press.onDown = [this, open = press.onDown](const engine::PointerEvent& e) {
@@ -101,33 +132,18 @@ InvenCell::InvenCell(std::string name) : engine::Node(std::move(name)) {
 }
 
 void InvenCell::Clear() {
-    pictureName_->SetText("");
-    NameText->SetText("");
-    NameText->SetFontSize(kNameSize);
-    NameText->Rect().anchoredPosition = Text_Pos;
-    image->SetActive(false);
-    tile_->SetActive(true);
+    card_.Clear();
 }
 
 void InvenCell::ShowRecord(const ImageRef& picture, ItemRare rare, engine::Color tint,
                            const std::string& pictureName, std::string name) {
-    if (!picture.IsNone()) {
-        image->SetSprite(picture.text);
-        image->SetColor(tint);
-        image->SetActive(true);
-    } else {
-        pictureName_->SetText(pictureName);
-    }
-    tile_->SetColor(palette::kCream);
-    tile_->SetOutline(SlotLook::RareEdge(rare), 5);
-    NameText->SetText(std::move(name));
-    NameText->Rect().anchoredPosition = Text_Pos;
+    card_.Show(picture, rare, tint, pictureName, std::move(name));
     SetActive(true);
 }
 
 void InvenCell::SettingTitle(std::string title) {
     Clear();
-    tile_->SetActive(false);
+    card_.tile->SetActive(false);
     NameText->SetText(std::move(title));
     NameText->SetFontSize(44.0f);
     NameText->Rect().anchoredPosition = {0, 0};
@@ -136,8 +152,8 @@ void InvenCell::SettingTitle(std::string title) {
 
 void InvenCell::SettingEmpty() {
     Clear();
-    tile_->SetColor(kEmptyTile);
-    tile_->SetOutline(engine::Color::Hex(0xDCCBA6), 3);
+    card_.tile->SetColor(kEmptyTile);
+    card_.tile->SetOutline(engine::Color::Hex(0xDCCBA6), 3);
     SetActive(true);
 }
 

@@ -33,10 +33,36 @@ using TreasureGroups = std::vector<std::pair<std::shared_ptr<StageTreasureData>,
 ItemGroups GroupItems(const std::vector<std::shared_ptr<StageItemData>>& items, const StageGameData& run);
 TreasureGroups GroupTreasures(const std::vector<std::shared_ptr<StageTreasureData>>& treasures);
 
-class InvenCell : public engine::Node {
-public:
+// How one record looks as a card, wherever the game shows it as one: the picture on a cream tile
+// edged in the rarity's colour (or the name on the tile, for a record without a picture) and the
+// name under it. The item grids' cells (InvenCell) and the items rising over the machine during a
+// spin (ItemBox) are both built from it, so the same item reads the same in both.
+struct RecordCard {
     static constexpr engine::Vec2 kSize{188.0f, 228.0f};
     static constexpr engine::Vec2 Text_Pos{0.0f, -81.0f};  // the name, under the picture
+    static constexpr float kTile = 156.0f;
+    static constexpr float kNameSize = 27.0f;
+    static constexpr float kNameMinSize = 22.0f;
+
+    engine::Image* tile = nullptr;
+    engine::Image* image = nullptr;
+    engine::Label* pictureName = nullptr;
+    engine::Label* name = nullptr;
+
+    // The card's pieces under `cell` (a node of kSize).
+    static RecordCard Build(engine::Node& cell);
+    // Shows one record: its picture tinted `tint` (or `pictureName` on the tile when the record
+    // has no picture), the rarity's edge, `name` under it.
+    void Show(const ImageRef& picture, ItemRare rare, engine::Color tint, const std::string& pictureName,
+              std::string name) const;
+    // Nothing shown: no picture, no texts, the name back at its place and size.
+    void Clear() const;
+};
+
+class InvenCell : public engine::Node {
+public:
+    static constexpr engine::Vec2 kSize = RecordCard::kSize;
+    static constexpr engine::Vec2 Text_Pos = RecordCard::Text_Pos;
 
     engine::Image* image = nullptr;
     engine::Label* NameText = nullptr;
@@ -61,11 +87,10 @@ protected:
     // has no picture), the rarity's edge, `name` under it.
     void ShowRecord(const ImageRef& picture, ItemRare rare, engine::Color tint,
                     const std::string& pictureName, std::string name);
-    engine::Image& Tile() { return *tile_; }
+    engine::Image& Tile() { return *card_.tile; }
 
 private:
-    engine::Image* tile_ = nullptr;
-    engine::Label* pictureName_ = nullptr;
+    RecordCard card_;
 };
 
 class InvenBox : public InvenCell {

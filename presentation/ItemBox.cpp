@@ -3,40 +3,25 @@
 #include "catalogue/ItemData.h"
 #include "catalogue/ItemManager.h"
 #include "presentation/SceneStyle.h"
-#include "presentation/SlotLook.h"
+#include "presentation/UiTheme.h"
 
 ItemBox::ItemBox(std::string name) : engine::Node(std::move(name)) {
     SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, kSize));
-    tile = &AddChild<engine::Image>("Tile");
-    tile->SetRect(engine::RectTransform::Pinned({0.5f, 1.0f}, {0, 0}, {kSize.x, kSize.x}));
-    tile->SetRoundedFill(30);
-    tile->SetColor(palette::kCream);
-    image = &tile->AddChild<engine::Image>("Image");
-    image->SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, SlotLook::kPictureSize));
-    PictureName = &AddLabel(*tile, "PictureName", "", 34, palette::kInk, engine::FontWeight::Bold);
-    PictureName->SetRect(engine::RectTransform::Stretched(10, 10, 10, 10));
-    NameText = &AddLabel(*this, "NameText", "", 36, engine::Color::Black(), engine::FontWeight::Bold);
-    NameText->SetRect(engine::RectTransform::Pinned({0.5f, 0.0f}, {0, 0}, {kSize.x + 60, 44}));
-    NameText->Style().wrap = false;
-    NameText->Style().outlineWidth = 3;
-    NameText->Style().outlineColor = palette::kCream;
+    backing = &AddChild<engine::Image>("Card");
+    // A little wider than the card, so a name across its whole width keeps a margin.
+    backing->SetRect(engine::RectTransform::Stretched(-12, -10, -12, -6));
+    backing->SetRoundedFill(30);
+    backing->SetColor(UiTheme::kPanel);
+    backing->SetOutline(palette::kGoldDeep, 4);
+    backing->SetRaycastTarget(false);
+    card_ = RecordCard::Build(*this);
+    tile = card_.tile;
+    image = card_.image;
+    NameText = card_.name;
+    PictureName = card_.pictureName;
 }
 
 void ItemBox::Setting(Item item) {
     const ItemData& record = ItemManager::Instance().GetItemData(item);
-    tile->SetOutline(SlotLook::RareEdge(record.Rare), SlotLook::kRareEdgeWidth);
-    const bool picture = !record.Image.IsNone();
-    image->SetActive(picture);
-    if (picture && image->SpriteName() != record.Image.text) image->SetSprite(record.Image.text);
-    PictureName->SetActive(!picture);
-    PictureName->SetText(picture ? std::string() : record.GetNameStr());
-    NameText->SetText(record.Name);
-}
-
-void ItemBox::SetColors(engine::Color picture, engine::Color name) {
-    image->SetColor(picture);
-    tile->SetColor(palette::kCream.WithAlpha(picture.a / 255.0f));
-    PictureName->SetColor(palette::kInk.WithAlpha(picture.a / 255.0f));
-    NameText->SetColor(name);
-    NameText->Style().outlineColor = palette::kCream.WithAlpha(name.a / 255.0f);
+    card_.Show(record.Image, record.Rare, engine::Color::White(), record.GetNameStr(), record.Name);
 }

@@ -1,19 +1,22 @@
 #pragma once
-// A small card for one item record: its picture (or its name when it has none) on a cream tile
-// edged in the rarity's colour, and the name below. The item presentation shows produced items
-// with it.
+// The card of one item record that the item presentation shows rising over the machine: the
+// item grids' card (RecordCard: the picture on a tile edged in the rarity's colour, the name
+// under it) on a cream backing like the inventory's panel, so an item reads the same over the
+// reels as in the inventory and the collection.
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
+#include "presentation/InvenBox.h"
 #include "rulecore/Enums.h"
 
 class ItemBox : public engine::Node {
 public:
-    static constexpr engine::Vec2 kSize{190.0f, 250.0f};
+    static constexpr engine::Vec2 kSize = RecordCard::kSize;
 
     explicit ItemBox(std::string name = "ItemBox");
 
+    engine::Image* backing = nullptr;
     engine::Image* tile = nullptr;
     engine::Image* image = nullptr;
     engine::Label* NameText = nullptr;
@@ -21,6 +24,9 @@ public:
 
     // Shows the record of `item` from the installed catalogue.
     void Setting(Item item);
-    // The picture's tint and the name's colour (the fades of the item presentation).
-    void SetColors(engine::Color picture, engine::Color name);
+    // The fades of the item presentation: the whole card, picture and name together.
+    void SetAlpha(float alpha) { SetGroupAlpha(alpha); }
+
+private:
+    RecordCard card_;
 };

@@ -35,27 +35,27 @@ engine::Task ItemUIManager::GroupAsync(std::vector<UpItemClass> group) {
         Boxes[i]->SetActive(i < group.size());
         if (i < group.size()) Boxes[i]->Setting(group[i].item);
     }
-    const auto place = [&](float t, engine::Vec2 offsetFrom, engine::Vec2 offsetTo, engine::Color pictureFrom,
-                           engine::Color pictureTo, engine::Color nameFrom, engine::Color nameTo) {
+    // The boxes come in from AlphaColor's alpha to opaque and go out the same way.
+    const auto place = [&](float t, engine::Vec2 offsetFrom, engine::Vec2 offsetTo, float alphaFrom,
+                           float alphaTo) {
         for (size_t i = 0; i < group.size(); ++i) {
             const engine::Vec2 start{group[i].StartPos.x, group[i].StartPos.y};
             Boxes[i]->Rect().anchoredPosition = engine::Lerp(start + offsetFrom, start + offsetTo, t);
-            Boxes[i]->SetColors(engine::Lerp(pictureFrom, pictureTo, t), engine::Lerp(nameFrom, nameTo, t));
+            Boxes[i]->SetAlpha(alphaFrom + (alphaTo - alphaFrom) * t);
         }
     };
     const engine::Vec2 above{0, Setting_Y_Pos};
     const engine::Vec2 below{0, -Setting_Y_Pos};
-    const engine::Color white = engine::Color::White();
-    const engine::Color black = engine::Color::Black();
-    place(0.0f, above, {}, AlphaColor, white, AlphaColor, black);
+    const float faint = AlphaColor.a / 255.0f;
+    place(0.0f, above, {}, faint, 1.0f);
     for (float t = 0; t < 1.0f;) {
         t = hurry_ ? 1.0f : std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
-        place(t, above, {}, AlphaColor, white, AlphaColor, black);
+        place(t, above, {}, faint, 1.0f);
     }
     if (!hurry_) co_await engine::Wait(kHoldSeconds);
     for (float t = 0; t < 1.0f;) {
         t = hurry_ ? 1.0f : std::min(1.0f, t + (co_await engine::NextFixedStep()) * UpGoldSpeed);
-        place(t, {}, below, white, AlphaColor, black, AlphaColor);
+        place(t, {}, below, 1.0f, faint);
     }
     for (ItemBox* box : Boxes) box->SetActive(false);
 }

@@ -88,7 +88,10 @@ void QuestBox::ResetBtn_Func() {
 }
 
 void QuestBox::ShowTime() {
-    TimeText->SetText(PlayerQuestData::NextQuestTimeText(quests_.QuestTime, QuestClock::Now()));
+    // Before the first finished run there is nothing to count down to: the quests begin with it.
+    TimeText->SetText(quests_.EverDrawn()
+                          ? PlayerQuestData::NextQuestTimeText(quests_.QuestTime, QuestClock::Now())
+                          : std::string(kBeforeFirstRunText));
 }
 
 void QuestBox::PressDescription(const engine::PointerEvent& press) {

@@ -1,13 +1,15 @@
 #pragma once
 // One box of the daily-quest popup: a held quest (its name, reward, description, progress and,
 // while it may still be exchanged today, the exchange button), or, for an empty place, the
-// countdown to the next day's quests, written afresh every frame.
+// countdown to the next day's quests, written afresh every frame (before the first finished run,
+// which brings the first quests, it says so instead).
 //
 // A press on an item picture in the description opens that item's information panel; the
 // release closes it again unless it was held for the panel's second (then it stays).
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,7 @@ class ShowItemInfo;
 class QuestBox : public engine::Image {
 public:
     static constexpr engine::Vec2 kSize{900.0f, 300.0f};
+    static constexpr std::string_view kBeforeFirstRunText = "첫 게임을 마치면\n일일 퀘스트가 시작돼요";
 
     // `quests` is the profile's list the box shows and exchanges from; `input` tells it when the
     // pointer goes up. Both outlive the box.

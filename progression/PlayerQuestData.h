@@ -56,6 +56,9 @@ public:
     // Local date and time of the last draw; the earliest date until the first one.
     engine::LocalDateTime QuestTime;
 
+    // False until the first draw (QuestTime is still the earliest date): the profile has not
+    // finished a run yet, so no countdown leads to its first quests.
+    bool EverDrawn() const { return QuestTime != engine::LocalDateTime{}; }
     // True while no new quests are due: always before the first finished run; afterwards until the
     // calendar date changes (either way: a clock moved back a day makes quests due too).
     bool CheckQuestFresh(int32_t PlayCount, const engine::LocalDateTime& now) const;

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayouter.h"
 
+#include "engine/text/ShrinkToFit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -370,52 +372,17 @@ private:
 
 }  // namespace
 
-namespace {
-
-bool Fits(const TextLayout& layout, const TextLayoutParams& params) {
-    constexpr float kSlack = 0.01f;  // rounding of the line heights
-    if (params.height > 0.0f && layout.textHeight > params.height + kSlack) return false;
-    if (!params.wrap && params.width > 0.0f && layout.width > params.width + kSlack) return false;
-    return true;
-}
-
-}  // namespace
-
 TextLayout TextLayouter::Layout(const RichText& text, const TextLayoutParams& params) const {
-    TextLayout full = LayoutAt(text, params);
-    const bool canShrink = params.minFontSize > 0.0f && params.minFontSize < params.fontSize;
-    if (!canShrink || Fits(full, params)) return full;
-
-    // The sizes to try, largest first: the whole pixel sizes below the asked one (glyphs are
-    // rendered at whole pixels), then the minimum. A smaller size never takes more lines, so a
-    // binary search finds the largest that fits in a few layouts; the result is cached by the
-    // label, so this runs only when the text or the box changes.
-    std::vector<float> sizes;
-    for (float size = std::ceil(params.fontSize) - 1.0f; size > params.minFontSize; size -= 1.0f)
-        sizes.push_back(size);
-    sizes.push_back(params.minFontSize);
-
     TextLayoutParams trial = params;
-    const auto layoutAt = [&](size_t index) {
-        trial.fontSize = sizes[index];
-        return LayoutAt(text, trial);
-    };
-    // Invariant: every size before `low` was too big; `best` is the fitting layout at `high`.
-    size_t low = 0;
-    size_t high = sizes.size() - 1;
-    TextLayout best = layoutAt(high);
-    if (!Fits(best, params)) return best;  // even the minimum is too big: it is as small as allowed
-    while (low < high) {
-        const size_t mid = low + (high - low) / 2;
-        TextLayout candidate = layoutAt(mid);
-        if (Fits(candidate, params)) {
-            best = std::move(candidate);
-            high = mid;
-        } else {
-            low = mid + 1;
-        }
-    }
-    return best;
+    return ShrinkToFit(
+        params.fontSize, params.minFontSize,
+        [&](float size) {
+            trial.fontSize = size;
+            return LayoutAt(text, trial);
+        },
+        [&](const TextLayout& layout) {
+            return FitsBox(layout.width, layout.textHeight, params.width, params.height, params.wrap);
+        });
 }
 
 TextLayout TextLayouter::LayoutAt(const RichText& text, const TextLayoutParams& params) const {

@@ -1,6 +1,7 @@
 #include "engine/ui/PlainTextPainter.h"
 
 #include "engine/media/Utf8.h"
+#include "engine/text/ShrinkToFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,26 @@ void BreakParagraph(FontLibrary& fonts, Font& font, std::string_view paragraph, 
 
 }  // namespace
 
+PlainTextPainter::Lines PlainTextPainter::LayOut(FontLibrary& fonts, std::string_view text,
+                                                 const TextStyle& style, Vec2i boxPixels, float layoutScale) {
+    const auto layoutAt = [&](float pixels) {
+        Lines laid;
+        laid.pixelSize = std::max(1, int(std::lround(pixels)));
+        Font& font = fonts.Get(style.weight, laid.pixelSize);
+        laid.lines = BreakLines(fonts, text, style.weight, laid.pixelSize, style.wrap ? boxPixels.x : 0);
+        for (const std::string& line : laid.lines)
+            laid.widest = std::max(laid.widest, RunWidth(fonts, font, line, laid.pixelSize));
+        laid.lineHeight = int(std::lround(font.LineSkip() * style.lineSpacing));
+        laid.height = laid.lineHeight * int(laid.lines.size() - 1) + font.Height();
+        return laid;
+    };
+    return ShrinkToFit(float(PixelSize(style.fontSize, layoutScale)), style.minFontSize * layoutScale,
+                       layoutAt, [&](const Lines& laid) {
+                           return FitsBox(float(laid.widest), float(laid.height), float(boxPixels.x),
+                                          float(boxPixels.y), style.wrap);
+                       });
+}
+
 std::vector<std::string> PlainTextPainter::BreakLines(FontLibrary& fonts, std::string_view text,
                                                       FontWeight weight, int pixelSize, int maxWidth) {
     Font& font = fonts.Get(weight, pixelSize);
@@ -85,27 +106,21 @@ std::vector<std::string> PlainTextPainter::BreakLines(FontLibrary& fonts, std::s
 
 Vec2 PlainTextPainter::Measure(FontLibrary& fonts, std::string_view text, const TextStyle& style, float width,
                                float layoutScale) {
-    const int pixelSize = PixelSize(style.fontSize, layoutScale);
-    Font& font = fonts.Get(style.weight, pixelSize);
-    const int maxWidth = style.wrap ? int(std::floor(width * layoutScale)) : 0;
-    const auto lines = BreakLines(fonts, text, style.weight, pixelSize, maxWidth);
-    int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, RunWidth(fonts, font, line, pixelSize));
-    const float lineHeight = std::round(font.LineSkip() * style.lineSpacing);
-    const float height = lineHeight * float(lines.size() - 1) + font.Height();
-    return {widest / layoutScale, height / layoutScale};
+    const Lines laid = LayOut(fonts, text, style, {int(std::floor(width * layoutScale)), 0}, layoutScale);
+    return {laid.widest / layoutScale, laid.height / layoutScale};
 }
 
-void PlainTextPainter::Build(DrawContext& dc, const Key& key) {
+void PlainTextPainter::Build(DrawContext& dc, const Key& key, const TextStyle& style) {
     runs_.clear();
-    const int pixelSize = PixelSize(key.fontSize, key.layoutScale);
+    const Lines laid = LayOut(dc.fonts, key.text, style, key.boxPixels, key.layoutScale);
+    const int pixelSize = laid.pixelSize;
     Font& font = dc.fonts.Get(key.weight, pixelSize);
     Font* outlineFont =
         key.outlinePixels > 0 ? &dc.fonts.Get(key.weight, pixelSize, key.outlinePixels) : nullptr;
     const EmojiMetrics emoji = dc.fonts.EmojiAt(pixelSize);
-    const auto lines = BreakLines(dc.fonts, key.text, key.weight, pixelSize, key.wrap ? key.boxPixels.x : 0);
-    const int lineHeight = int(std::lround(font.LineSkip() * key.lineSpacing));
-    const int blockHeight = lineHeight * int(lines.size() - 1) + font.Height();
+    const std::vector<std::string>& lines = laid.lines;
+    const int lineHeight = laid.lineHeight;
+    const int blockHeight = laid.height;
     int y = 0;
     if (key.verticalAlign == TextVerticalAlign::Middle) y = (key.boxPixels.y - blockHeight) / 2;
     if (key.verticalAlign == TextVerticalAlign::Bottom) y = key.boxPixels.y - blockHeight;
@@ -143,6 +158,7 @@ void PlainTextPainter::Draw(DrawContext& dc, std::string_view text, const TextSt
     const Key key{
         std::string(text),
         style.fontSize,
+        style.minFontSize,
         style.weight,
         style.align,
         style.verticalAlign,
@@ -153,7 +169,7 @@ void PlainTextPainter::Draw(DrawContext& dc, std::string_view text, const TextSt
         box.layoutScale};
     if (!built_ || !(key == key_)) {
         key_ = key;
-        Build(dc, key_);
+        Build(dc, key_, style);
         built_ = true;
     }
     const Color emojiTint = Color::White().WithAlpha(style.color.a / 255.0f);

@@ -1,7 +1,8 @@
 #pragma once
 // Plain text: one font, line breaks at spaces (or between letters when a word is wider than the
 // box) and at '\n', emoji drawn in colour from the emoji font. Runs are rendered once per change
-// and drawn 1:1 on whole pixels, so unscaled text is sharp.
+// and drawn 1:1 on whole pixels, so unscaled text is sharp. A text too big for its box shrinks by
+// TextStyle::minFontSize under the same rule as rich text (engine/text/ShrinkToFit.h).
 
 #include "engine/ui/TextPainter.h"
 
@@ -22,6 +23,18 @@ public:
                                                int pixelSize, int maxWidth);
 
 private:
+    // The text broken into lines at the size it is drawn at (after shrinking to fit).
+    struct Lines {
+        int pixelSize = 0;
+        std::vector<std::string> lines;
+        int widest = 0;      // pixels
+        int lineHeight = 0;  // from one baseline to the next
+        int height = 0;      // of the whole block
+    };
+    // `boxPixels` is the box in output pixels (a height of 0: no height to fit).
+    static Lines LayOut(FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2i boxPixels,
+                        float layoutScale);
+
     struct Run {
         std::shared_ptr<Texture> fill;
         std::shared_ptr<Texture> outline;
@@ -33,6 +46,7 @@ private:
     struct Key {
         std::string text;
         float fontSize = 0;
+        float minFontSize = 0;
         FontWeight weight = FontWeight::Regular;
         TextAlign align = TextAlign::Left;
         TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
@@ -44,7 +58,7 @@ private:
         bool operator==(const Key&) const = default;
     };
 
-    void Build(DrawContext& dc, const Key& key);
+    void Build(DrawContext& dc, const Key& key, const TextStyle& style);
     void DrawRuns(DrawContext& dc, const TextBox& box, Vec2 shift, Color fill, Color emoji, bool outlines);
 
     Key key_;

@@ -11,6 +11,7 @@
 #include "persistence/DataManager.h"
 #include "presentation/IntroManager.h"
 #include "presentation/IntroScene.h"
+#include "presentation/Intro_OptionPopup.h"
 #include "presentation/QuestClock.h"
 #include "presentation/QuestPopup.h"
 #include "presentation/ResultQuestPopup.h"
@@ -259,11 +260,65 @@ TEST_F(DailyQuestsScreenTest, ASignInOnANewDayAfterAFinishedRunOpensTheDaysQuest
     game->Scenes().Load(IntroScene::kName);
     game->Run(5);
     EXPECT_FALSE(Popup().IsOpen());
+    // (A popup holds back the title's own draw, so the day's quests come with the entry.)
+    Intro()->Options()->Open();
     clock.Set({2026, 3, 15, 0, 0, 1});
     game->Scenes().Load(IntroScene::kName);
     game->Run(5);
     EXPECT_TRUE(Popup().IsOpen());
     EXPECT_EQ(Profile().PlayerQuestData.QuestTime, clock.Now());
+}
+
+TEST_F(DailyQuestsScreenTest, BeforeTheFirstFinishedRunAnEmptyPlaceSaysWhatBringsTheQuests) {
+    Start();
+    OpenFromTitle();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Box(i).WaitNextQuestObj->IsActive());
+        EXPECT_EQ(Box(i).TimeText->Text(), QuestBox::kBeforeFirstRunText) << "no countdown to nothing";
+    }
+}
+
+// A day that begins while the title is shown brings its quests there, as entering the title
+// would: an empty place never sits at "0h 0m 0s". Under another popup they wait until it closes.
+TEST_F(DailyQuestsScreenTest, ANewDayBeginningOnTheTitleDrawsItsQuestsThereAndThen) {
+    struct Case {
+        const char* what;
+        bool questPopupOpen;  // else the options are open over the title
+    };
+    for (const Case c : {Case{"the quest popup open", true}, Case{"the options open", false}}) {
+        SCOPED_TRACE(c.what);
+        clock.Set(kEvening);
+        Start();
+        Profile().PlayCount = 1;
+        Profile().PlayerQuestData.QuestTime = kEvening;
+        Quests() = {Held(Quest::Spin, 3, false)};
+        if (c.questPopupOpen) {
+            OpenFromTitle();
+            clock.Set({2026, 3, 14, 23, 59, 59});
+            game->RunFrame();
+            EXPECT_EQ(Box(1).TimeText->Text(), "다음 퀘스트 남은 시간\n0h 0m 1s");
+        } else {
+            Intro()->Options()->Open();
+        }
+        const engine::LocalDateTime midnight{2026, 3, 15, 0, 0, 0};
+        clock.Set(midnight);
+        game->Run(2);
+        if (!c.questPopupOpen) {
+            EXPECT_EQ(Quests().size(), 1u) << "nothing is drawn behind the options";
+            game->Inject({engine::InputEventType::Back, {}});
+            game->Run(2);
+        }
+        ASSERT_TRUE(Popup().IsOpen());
+        ASSERT_EQ(Quests().size(), 3u);
+        EXPECT_TRUE(Quests()[0].RefreshFlag) << "the held quest may be exchanged again today";
+        for (size_t i = 0; i < 3; ++i) ExpectShows(Box(i), Quests()[i]);
+        EXPECT_EQ(Profile().PlayerQuestData.QuestTime, midnight);
+        Profile() = PlayerData();
+        ASSERT_TRUE(DataManager::LoadLocalPlayerData());
+        EXPECT_EQ(Quests().size(), 3u) << "and saved";
+        game.reset();
+        Forget();
+    }
 }
 
 }  // namespace

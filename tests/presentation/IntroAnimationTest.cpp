@@ -10,6 +10,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/ui/Canvas.h"
+#include "presentation/SlotLook.h"
 #include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
@@ -333,4 +334,68 @@ TEST(IntroAnimationManager, HeldItBeginsNoStepUntilLetGoButFinishesTheOneUnderWa
     for (int frame = 0; frame < 250; ++frame) f.loop.Tick();
     EXPECT_EQ(f.demo.StepsTaken(), 2);
     EXPECT_TRUE(atHome());
+}
+
+// With frames, a slot dresses for what it shows: a treasure sits on a smaller tile over a tray,
+// at the treasure row's picture size, and a step that turns it into an item takes both back to
+// the machine's plain cell. The shake then moves the tile, the picture riding on it.
+TEST(IntroAnimationManager, ATreasureIsDressedAsATreasureAndTheShakeMovesItsTile) {
+    DemoFixture f;
+    std::vector<engine::Image*> places, tiles;
+    for (size_t slot = 0; slot < f.demo.IntroImages.size(); ++slot) {
+        engine::Image& picture = *f.demo.IntroImages[slot];
+        auto& place = f.canvas->AddChild<engine::Image>("Place" + std::to_string(slot));
+        auto& tile = f.canvas->AddChild<engine::Image>("Tile" + std::to_string(slot));
+        tile.SetRect(picture.Rect());
+        picture.Rect().anchoredPosition = {0, 0};
+        picture.SetParent(tile);
+        f.demo.IntroFrames[slot] = {&place, &tile};
+        places.push_back(&place);
+        tiles.push_back(&tile);
+    }
+    IntroAnimationScript script;
+    script.First_ShowItms.fill(Item::Coin);
+    script.First_ShowItms[2] = Item::Null;
+    script.First_ShowTreasures[2] = Treasure::Lucky_Coin;
+    IntroAnimationData step;  // the treasure becomes a pig
+    step.SelftIndex = 2;
+    step.SelfChangeItem = Item::Pig;
+    step.TargetIndex = 3;
+    script.AnimationDatas = {step};
+    f.demo.Setting(script);
+    f.demo.Play();
+    f.loop.Tick();
+
+    struct Look {
+        bool place;
+        float tile;
+        engine::Vec2 picture;
+    };
+    const Look item{false,
+                    IntroAnimationManager::kCellSize,
+                    {IntroAnimationManager::kItemPictureSize, IntroAnimationManager::kItemPictureSize}};
+    const Look treasure{true, IntroAnimationManager::kTreasureTileSize, SlotLook::kSmallPictureSize};
+    const auto expectLook = [&](size_t slot, const Look& look) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        EXPECT_EQ(places[slot]->IsActive(), look.place);
+        EXPECT_EQ(tiles[slot]->Rect().sizeDelta.x, look.tile);
+        EXPECT_EQ(f.demo.IntroImages[slot]->Rect().sizeDelta.x, look.picture.x);
+        EXPECT_EQ(f.demo.IntroImages[slot]->Rect().sizeDelta.y, look.picture.y);
+    };
+    expectLook(2, treasure);
+    expectLook(3, item);
+
+    const engine::Vec2 tileHome = tiles[2]->Rect().anchoredPosition;
+    bool tileMoved = false, pictureMoved = false;
+    while (f.demo.StepsTaken() < 1) {
+        f.loop.Tick();
+        const engine::Vec2 at = tiles[2]->Rect().anchoredPosition;
+        const engine::Vec2 picture = f.demo.IntroImages[2]->Rect().anchoredPosition;
+        tileMoved |= at.x != tileHome.x || at.y != tileHome.y;
+        pictureMoved |= picture.x != 0 || picture.y != 0;
+    }
+    EXPECT_TRUE(tileMoved);
+    EXPECT_FALSE(pictureMoved) << "the picture rides on its tile";
+    EXPECT_EQ(f.demo.IntroImages[2]->SpriteName(), "picture/Pig");
+    expectLook(2, item);
 }

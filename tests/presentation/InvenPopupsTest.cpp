@@ -16,14 +16,17 @@
 #include "headless/HeadlessSlotViews.h"
 #include "presentation/InlineSprites.h"
 #include "presentation/InvenPopup.h"
+#include "presentation/ItemBox.h"
 #include "presentation/RemovePopup.h"
 #include "presentation/ShowItemInfo.h"
 #include "presentation/UIManager.h"
+#include "presentation/UiTheme.h"
 #include "run/DescriptionBuilder.h"
 #include "run/StageItemData.h"
 #include "run/StageTreasureData.h"
 #include "tests/presentation/PopupBackdrop.h"
 #include "tests/presentation/ShippedContent.h"
+#include "tests/support/SurfacePixels.h"
 
 namespace {
 
@@ -116,6 +119,41 @@ TEST_F(InvenPopupsTest, SameItemsShareACellAndEverySectionFillsItsTen) {
     inven->OpenResult({std::make_shared<StageItemData>(Item::Coin)}, {});
     EXPECT_EQ(Names(*inven).size(), 20u);
     EXPECT_EQ(Names(*inven)[1], Name(Item::Coin));
+}
+
+// The same item reads the same in the inventory's cell and in the box that rises over the
+// machine when a spin makes it: the rising card is the cell's card on the inventory's cream, drawn
+// pixel for pixel alike (a long name on two lines included).
+TEST_F(InvenPopupsTest, AnItemRisingOverTheMachineIsDrawnAsItsInventoryCell) {
+    auto& inventory = app.GetCanvas().AddChild<engine::Node>("Inventory");
+    inventory.SetRect(engine::RectTransform::Pinned({0.5f, 0.5f}, {-250, 0}, {300, 300}));
+    UiTheme::AddPanel(inventory, {RecordCard::kSize.x + 40, RecordCard::kSize.y + 40});
+    auto& cell = inventory.AddChild<InvenBox>();
+    auto& rising = app.GetCanvas().AddChild<ItemBox>();
+    rising.Rect().anchoredPosition = {250, 0};
+    for (const Item item : {Item::Slime, Item::Seducation_Adventurer}) {
+        SCOPED_TRACE(Name(item));
+        cell.SettingItem(std::make_shared<StageItemData>(item), 1);
+        rising.Setting(item);
+        app.RunFrame();
+        const engine::SurfacePtr frame = app.GetMedia().GetRenderer().ReadPixels();
+        ASSERT_TRUE(frame);
+        // 540 x 960 pixels, half a unit each: the cards at x 98..192 and 348..442, y 423..537;
+        // their insides, without the rising card's edge and its rounded corners.
+        const auto corner = [](int x, int y) {
+            return (x < 98 + 16 || x >= 192 - 16) && (y < 423 + 16 || y >= 537 - 16);
+        };
+        int differ = 0, total = 0;
+        for (int y = 423 + 4; y < 537 - 4; ++y)
+            for (int x = 98 + 4; x < 192 - 4; ++x) {
+                if (corner(x, y)) continue;
+                const engine::Color a = ColorAt(*frame, x, y);
+                const engine::Color b = ColorAt(*frame, x + 250, y);
+                ++total;
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12) ++differ;
+            }
+        EXPECT_EQ(differ, 0) << "of " << total << " pixels";
+    }
 }
 
 TEST_F(InvenPopupsTest, TwoTokensMarkTwoOfThreeCopiesAndTheThirdPressClearsThem) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PlainTextPainter.h"
 #include "tests/support/SurfacePixels.h"
 
 #include <gtest/gtest.h>
@@ -156,4 +157,42 @@ TEST_F(DrawTest, GradientsRunFromTopToBottom) {
     const Color middle = Pixel(10, 480);
     EXPECT_NEAR(middle.r, 127, 3);
     EXPECT_NEAR(middle.b, 127, 3);
+}
+
+// A text too big for its label shrinks into the label's box by the label's minimum size, by one
+// rule whichever painter draws it: the rich-text one the game installs and the plain one a label
+// gets where no text engine is installed. Without a minimum both overflow, which shows the box is
+// too small for the text at its own size.
+TEST_F(DrawTest, TextsShrinkIntoTheirBoxByOneRuleForBothPainters) {
+    struct Case {
+        const char* what;
+        bool wrap;
+    };
+    const Case cases[] = {{"wrapped, too tall", true}, {"one line, too wide", false}};
+    // 400 x 100 units at (0, 0): pixels x 170..370, y 455..505.
+    const Vec2 box{400, 100};
+    for (const bool plain : {false, true}) {
+        for (const Case& c : cases) {
+            for (const float minimum : {0.0f, 12.0f}) {
+                auto& label = Root().AddChild<Label>("Text", "슬롯을 돌려 골드를 모으고, 빚을 갚으세요");
+                if (plain) label.SetPainter(std::make_unique<PlainTextPainter>());
+                label.SetRect(RectTransform::Pinned({0.5f, 0.5f}, {0, 0}, box));
+                label.Style().fontSize = 60;
+                label.Style().minFontSize = minimum;
+                label.Style().wrap = c.wrap;
+                label.Style().color = Color::White();
+                Draw();
+                const int inside = Count(170, 455, 370, 505).lit;
+                const int outside = Count(0, 0, 540, 960).lit - Count(168, 453, 372, 507).lit;
+                const std::string where = std::string(plain ? "plain, " : "rich, ") + c.what + ", minimum " +
+                                          std::to_string(int(minimum));
+                EXPECT_GT(inside, 100) << where;
+                if (minimum > 0)
+                    EXPECT_EQ(outside, 0) << where;
+                else
+                    EXPECT_GT(outside, 100) << where;
+                label.SetActive(false);
+            }
+        }
+    }
 }
