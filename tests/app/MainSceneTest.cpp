@@ -20,6 +20,7 @@
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SlotView.h"
 #include "presentation/UIManager.h"
+#include "presentation/UiTheme.h"
 #include "run/StageGameData.h"
 #include "run/StageItemData.h"
 #include "slot/Slot.h"
@@ -279,6 +280,18 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     ASSERT_TRUE(ending->IsOpen());
     EXPECT_FALSE(ending->ClearFlag);
     MaybeSave(*game, "end-story.png");
+    // Each press turns a page, and until the last one the line under them says so; the last one
+    // shows the way to the results instead. The confirm of giving up is red: it cannot be undone.
+    EXPECT_EQ(options->QuitPopup->btn->GetColor(), UiTheme::kDanger);
+    const int pages = static_cast<int>(
+        StageGameManager::JobDatas().at(StageGameManager::AccessGameData().NowJob).End_Fail_Stroys.size());
+    ASSERT_GE(pages, 2);
+    for (int page = 0; page < pages; ++page) {
+        const bool last = page + 1 == pages;
+        EXPECT_EQ(ending->ButtonObj->IsActive(), last) << "page " << page;
+        EXPECT_EQ(ending->PageHint->IsActive(), !last) << "page " << page;
+        if (!last) Click(*game, *ending->Find("Page"));
+    }
     const Job job = StageGameManager::AccessGameData().NowJob;
     const int32_t before = StageGameManager::AccessPlayerData().GetJobExperience(job);
     Click(*game, *ending->Find("SkipButton"));
