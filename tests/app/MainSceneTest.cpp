@@ -17,6 +17,7 @@
 #include "presentation/MainUI.h"
 #include "presentation/OptionPopup.h"
 #include "presentation/ResultPopup.h"
+#include "presentation/ResultQuestPopup.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SlotView.h"
 #include "presentation/UIManager.h"
@@ -309,6 +310,39 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     Click(*game, *results->MainMenuBtn);
     game->RunFrame();
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+}
+
+// The quest progress that opens the results says "화면을 눌러 계속": a press anywhere on it, its
+// panel and boxes included, lets the results go on (and pay the run's experience).
+TEST_F(MainSceneTest, TheResultsQuestProgressGoesOnAtAPressOnItsPanel) {
+    Player_Quest spins;
+    spins.quest = Quest::Spin;
+    StageGameManager::AccessPlayerData().PlayerQuestData.Quests = {spins};
+    StageGameManager::AccessGameData().LogData.SpinCount = 3;  // as after three spins
+    Click(*game, *scene->Root().Find("TopBar/OptionButton"));
+    auto* options = dynamic_cast<OptionPopup*>(scene->Root().Find("Popups/OptionPopup"));
+    ASSERT_NE(options, nullptr);
+    Click(*game, options->GameQuitButton());
+    Click(*game, *options->QuitPopup->btn);
+    game->RunFrame();
+    auto* ending = dynamic_cast<EndStoryPopup*>(scene->Root().Find("Popups/EndStoryPopup"));
+    ASSERT_NE(ending, nullptr);
+    Click(*game, *ending->Find("SkipButton"));
+    auto* results = dynamic_cast<ResultPopup*>(scene->Root().Find("Popups/ResultPopup"));
+    ASSERT_NE(results, nullptr);
+    ResultQuestPopup& progress = *results->ResultQuestPopup;
+    // Until the count-up has shown the run's three spins.
+    const engine::Label& counted = *progress.Boxes[0]->ProgressText;
+    for (int frame = 0; frame < 600 && counted.Text().rfind("3/", 0) != 0; ++frame) game->RunFrame();
+    ASSERT_TRUE(progress.IsOpen());
+    ASSERT_EQ(counted.Text().substr(0, 2), "3/");
+    game->Run(5);
+    MaybeSave(*game, "results-quests.png");
+    Click(*game, *progress.Boxes[0]);
+    game->Run(3);
+    EXPECT_FALSE(progress.IsOpen()) << "a press on the panel goes on";
+    for (int frame = 0; frame < 3000 && !results->GoFlag; ++frame) game->RunFrame();
+    EXPECT_TRUE(results->GoFlag);
 }
 
 TEST_F(MainSceneTest, ASkippedCountUpCreditsTheSameGoldAndTheOfferOpensAtOnce) {
