@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "server/FormFields.h"
@@ -13,11 +12,6 @@ bool BoundedText(const nlohmann::json& value, size_t maxBytes, bool mayBeEmpty) 
     if (!value.is_string()) return false;
     const std::string& text = value.get_ref<const std::string&>();
     return text.size() <= maxBytes && (mayBeEmpty || !text.empty());
-}
-
-void Answer(httplib::Response& response, int status, const std::string& text) {
-    response.status = status;
-    response.set_content(text, "text/plain; charset=utf-8");
 }
 
 }  // namespace
@@ -72,19 +66,14 @@ bool EventArchive::Check(std::string_view accountId, std::string_view batch, std
     return true;
 }
 
-void EventArchive::Receive(const std::string& accountId, const FormFields& form,
-                           httplib::Response& response) {
+ServerResponse EventArchive::Receive(const std::string& accountId, const FormFields& form) {
     const std::string* batch = form.Find("Events");
-    if (!batch) {
-        Answer(response, 400, "missing field \"Events\"");
-        return;
-    }
+    if (!batch) return ServerResponse::Text(400, "missing field \"Events\"");
     std::vector<std::string> lines;
     std::string error;
     if (!Check(accountId, *batch, EventLog::TimeText(std::chrono::system_clock::now()), lines, error)) {
-        Answer(response, 400, error);
-        return;
+        return ServerResponse::Text(400, error);
     }
     for (std::string& line : lines) log_.AppendLine(std::move(line));
-    Answer(response, 200, "OK");
+    return ServerResponse::Text(200, "OK");
 }

@@ -19,10 +19,9 @@
 
 #include "online/EventLog.h"
 
+#include "server/HttpMessage.h"
+
 class FormFields;
-namespace httplib {
-struct Response;
-}
 
 class EventArchive {
 public:
@@ -37,8 +36,8 @@ public:
     static bool Check(std::string_view accountId, std::string_view batch, std::string_view receivedTime,
                       std::vector<std::string>& lines, std::string& error);
 
-    // Answers the request of `accountId` with the batch in its form: 200 "OK", or 400.
-    void Receive(const std::string& accountId, const FormFields& form, httplib::Response& response);
+    // The answer to the request of `accountId` with the batch in its form: 200 "OK", or 400.
+    ServerResponse Receive(const std::string& accountId, const FormFields& form);
 
     // Waits until every accepted event is written (tests).
     void Flush() { log_.Flush(); }

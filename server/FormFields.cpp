@@ -67,3 +67,8 @@ const std::string* FormFields::Find(std::string_view name) const {
     const auto found = fields_.find(name);
     return found != fields_.end() ? &found->second : nullptr;
 }
+
+std::string FormFields::Take(std::string_view name) {
+    const auto found = fields_.find(name);
+    return found != fields_.end() ? std::move(found->second) : std::string();
+}

@@ -15,6 +15,8 @@ public:
     static std::optional<FormFields> Parse(std::string_view body);
 
     const std::string* Find(std::string_view name) const;
+    // The field's value moved out of the form (empty when there is none).
+    std::string Take(std::string_view name);
 
 private:
     std::map<std::string, std::string, std::less<>> fields_;

@@ -1,44 +1,33 @@
 #pragma once
-// The record server's HTTP face: the account endpoints, the four record endpoints of the game and
-// the health check. Every record endpoint needs "Authorization: Bearer <token>" of the account
-// named by its "ID" field; without it the request is answered 401 and nothing is read or changed.
-//
-//   POST /Account/Guest           -> {"id": ..., "token": ...}   a new anonymous account
-//   POST /Account/IdToken         IdToken                   -> the same, for the token's subject
-//   POST /SavePlayerData.php      ID, PlayerData, StageData -> "OK"   latest profile and run
-//   POST /SaveClearData.php       ID, StageData, GameVersion -> "OK"  appended to the history
-//   POST /SaveFailData.php        ID, StageData, GameVersion -> "OK"  appended to the history
-//   POST /LoadPlayerData.php      ID -> "OK\n<profile JSON or null>\n<run JSON or null>"
-//   POST /Events                  ID, Events -> "OK"   analytics events (EventArchive.h), when
-//                                 an events folder is configured
-//   GET  /healthz                 -> "ok" while the database answers
-//
-// Record texts are checked (record_check) and then stored and answered byte for byte.
+// The record server: its endpoints (RecordRoutes.h) behind an HTTP front. Plain HTTP is served
+// by the server's own event loop (EventLoopServer.h); HTTPS by the TLS library's server, one
+// thread per connection, over the same endpoints.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <shared_mutex>
 #include <string>
-#include <unordered_map>
 
-#include "server/EventArchive.h"
 #include "server/IdTokenVerifier.h"
 #include "server/RecordStore.h"
 #include "server/RequestLog.h"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+class EventLoopServer;
+class RecordRoutes;
+class TlsFront;
 
 struct RecordServerOptions {
     size_t maxBodyBytes = 1 << 20;  // larger bodies are answered 413
-    // Request threads. A kept-alive connection holds its thread while it is open, so this is
-    // also the number of clients served at the same moment.
+    // Event-loop threads serving plain HTTP; 0 picks a number that suits the machine.
+    int loopThreads = 0;
+    // Threads for requests that may block (a PostgreSQL store, sign-in); with TLS, the threads
+    // serving connections, one each while it is open.
     int threads = 64;
+    // A request must arrive whole within this; an idle kept-alive connection is closed after it;
+    // an answer the client does not take within it is dropped with its connection.
+    std::chrono::milliseconds timeout{10000};
     std::string tlsCertificate;  // both set: serve HTTPS
     std::string tlsPrivateKey;
     std::optional<IdTokenSettings> idToken;  // unset: /Account/IdToken is not offered
@@ -62,37 +51,7 @@ public:
     bool IsRunning() const;
 
 private:
-    void Route();
-    // Each endpoint gets the request, its body (already read, within the size limit) and the answer.
-    void SignInGuest(const httplib::Request& request, const std::string& body, httplib::Response& response);
-    void SignInIdToken(const httplib::Request& request, const std::string& body, httplib::Response& response);
-    void SavePlayerData(const httplib::Request& request, const std::string& body,
-                        httplib::Response& response);
-    void SaveClearData(const httplib::Request& request, const std::string& body, httplib::Response& response);
-    void SaveFailData(const httplib::Request& request, const std::string& body, httplib::Response& response);
-    void SaveFinishedRun(const httplib::Request& request, const std::string& body,
-                         httplib::Response& response, RunOutcome outcome);
-    void LoadPlayerData(const httplib::Request& request, const std::string& body,
-                        httplib::Response& response);
-    void ReceiveEvents(const httplib::Request& request, const std::string& body, httplib::Response& response);
-
-    // The account proven by the request's bearer token, when it is the one its "ID" names;
-    // otherwise the response is set (401 or 400) and none is returned.
-    struct Authorized;
-    std::optional<Authorized> Authorize(const httplib::Request& request, const std::string& body,
-                                        httplib::Response& response);
-    std::optional<std::string> AccountForToken(const std::string& token);
-    void IssueAccount(httplib::Response& response, const std::string& accountId, const std::string& token);
-
-    RecordStore& store_;
-    RequestLog& log_;
-    RecordServerOptions options_;
-    std::unique_ptr<IdTokenVerifier> verifier_;
-    std::unique_ptr<EventArchive> events_;
-    std::unique_ptr<httplib::Server> http_;
-    std::atomic<bool> stopRequested_ = false;
-
-    // Tokens never change owner and are never reused, so a hash once found may be remembered.
-    std::shared_mutex tokenCacheMutex_;
-    std::unordered_map<std::string, std::string> tokenCache_;  // token hash -> account id
+    std::unique_ptr<RecordRoutes> routes_;
+    std::unique_ptr<EventLoopServer> loop_;
+    std::unique_ptr<TlsFront> tls_;
 };

@@ -7,8 +7,14 @@
 // Every operation is safe to call from many request threads at once. A write returns only once
 // it is durable as the backend defines it (committed), so an answer the client sees is never
 // ahead of what survives a restart. Failures of the database itself throw StoreError.
+//
+// The record writes also come in a form that returns at once and reports the commit later
+// (SaveLatestThen, AppendRunThen): an event loop hands the write over and goes on serving other
+// connections instead of sleeping until the commit.
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,7 +37,16 @@ struct LatestRecords {
 
 class RecordStore {
 public:
+    // Called exactly once, on whichever thread finished the write: no failure once it is
+    // committed, otherwise what the write threw (a StoreError when the database failed).
+    using WriteDone = std::function<void(std::exception_ptr failure)>;
+
     virtual ~RecordStore() = default;
+
+    // Whether every call returns within microseconds (reads of local files, writes handed to a
+    // writer thread by the *Then forms), so that a server may call it on its event loop. A store
+    // that waits on a network database says no, and is called from threads that may block.
+    virtual bool CallsAreQuick() const { return false; }
 
     // A new account with no subject (a guest), reachable by the token whose hash is given.
     virtual void CreateGuestAccount(std::string_view accountId, std::string_view tokenHash) = 0;
@@ -48,6 +63,12 @@ public:
     // Appends a finished run to the account's history, stamped with the time (ms since 1970).
     virtual void AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
                            std::string_view gameVersion, int64_t unixMillis) = 0;
+    // SaveLatest and AppendRun handing the write over: `done` follows its commit or failure. The
+    // store owns the texts until then. These run the blocking forms unless a backend has better.
+    virtual void SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
+                                WriteDone done);
+    virtual void AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
+                               std::string gameVersion, int64_t unixMillis, WriteDone done);
     virtual std::optional<LatestRecords> LoadLatest(std::string_view accountId) = 0;
     // How many finished runs with that outcome the account's history holds (operators, tests).
     virtual int64_t CountRuns(std::string_view accountId, RunOutcome outcome) = 0;

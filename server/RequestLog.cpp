@@ -104,6 +104,18 @@ void RequestLog::Add(const RequestLogEntry& entry) {
     if (out_) Append(FormatLine(entry, UtcNow()));
 }
 
+void RequestLog::AddLines(std::string& lines) {
+    if (out_ && !lines.empty()) {
+        const std::lock_guard lock(mutex_);
+        pending_ += lines;
+    }
+    lines.clear();
+}
+
+std::string RequestLog::TimeNow() {
+    return UtcNow();
+}
+
 void RequestLog::Event(std::string_view name, std::string_view extraMembers) {
     if (!out_) return;
     std::string line = R"({"time":")" + UtcNow() + R"(","event":")" + std::string(name) + '"';
@@ -120,14 +132,17 @@ void RequestLog::Append(std::string line) {
 }
 
 void RequestLog::Flush() {
-    std::string lines;
+    // Two buffers traded back and forth keep their capacity: a busy server's lines of a fifth of
+    // a second are megabytes, which would otherwise be allocated and given back every time.
+    const std::lock_guard writing(writeMutex_);
     {
         const std::lock_guard lock(mutex_);
-        lines.swap(pending_);
+        writing_.swap(pending_);
     }
-    if (lines.empty()) return;
-    std::fwrite(lines.data(), 1, lines.size(), out_);
+    if (writing_.empty()) return;
+    std::fwrite(writing_.data(), 1, writing_.size(), out_);
     std::fflush(out_);
+    writing_.clear();
 }
 
 void RequestLog::FlushLoop() {

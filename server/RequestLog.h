@@ -31,11 +31,16 @@ public:
     RequestLog& operator=(const RequestLog&) = delete;
 
     void Add(const RequestLogEntry& entry);
+    // Lines already formatted (each ending in a line feed), taken in one go; `lines` is left
+    // empty, its capacity kept for the next batch.
+    void AddLines(std::string& lines);
     // Any other event of the server ("listening", "stopping"), with extra JSON members.
     void Event(std::string_view name, std::string_view extraMembers = {});
     void Flush();
 
     static std::string FormatLine(const RequestLogEntry& entry, std::string_view time);
+    // The time as lines show it: "2026-12-24T23:59:59.123Z".
+    static std::string TimeNow();
 
 private:
     void Append(std::string line);
@@ -45,6 +50,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::string pending_;
+    std::mutex writeMutex_;  // one writer at a time; taken before mutex_
+    std::string writing_;
     bool stopping_ = false;
     std::thread flusher_;
 };

@@ -78,8 +78,12 @@ constexpr Option kOptions[] = {
     {"--db", "REELDEBT_SERVER_DB", "URL",
      "sqlite:PATH (default sqlite:reeldebt-records.db) or postgresql://user:password@host:port/database",
      ApplyDb},
+    {"--loop-threads", "REELDEBT_SERVER_LOOP_THREADS", "N",
+     "event-loop threads serving HTTP (default 0: half the cores, at most 8)",
+     ApplyCount<&ServerConfig::loopThreads, 0, 256>},
     {"--threads", "REELDEBT_SERVER_THREADS", "N",
-     "request threads = clients served at once over kept-alive connections (default 256)",
+     "most threads for requests that wait (PostgreSQL, sign-in); with TLS, clients served at once "
+     "(default 256)",
      ApplyCount<&ServerConfig::threads, 1, 10000>},
     {"--db-pool", "REELDEBT_SERVER_DB_POOL", "N", "PostgreSQL connections of this process (default 16)",
      ApplyCount<&ServerConfig::dbPool, 1, 1000>},

@@ -12,6 +12,7 @@ struct ServerConfig {
     std::string host = "127.0.0.1";
     int port = 8080;
     std::string db = "sqlite:reeldebt-records.db";  // "sqlite:PATH" or "postgresql://..."
+    int loopThreads = 0;                            // 0: chosen for the machine
     int threads = 256;
     int dbPool = 16;  // PostgreSQL connections per server process
     bool sqliteSyncEveryCommit = true;

@@ -28,6 +28,7 @@ sigset_t StopSignals() {
 RecordServerOptions ServerOptions(const ServerConfig& config) {
     RecordServerOptions options;
     options.threads = config.threads;
+    options.loopThreads = config.loopThreads;
     options.tlsCertificate = config.tlsCertificate;
     options.tlsPrivateKey = config.tlsPrivateKey;
     options.eventsFolder = config.eventsDir;

@@ -164,32 +164,51 @@ private:
     std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
-// A write waiting for its batch, on the stack of the request that waits for it.
-struct SqliteRecordStore::PendingWrite {
-    explicit PendingWrite(WriteJob writeJob) : job(writeJob) {}
+// A write whose caller sleeps until it is committed; it lives on the caller's stack.
+class SqliteRecordStore::WaitedWrite final : public PendingWrite {
+public:
+    explicit WaitedWrite(WriteJob job) : job_(job) {}
 
-    WriteJob job;
-    std::exception_ptr failure;
-    // A mutex and condition rather than a semaphore: the library's semaphore spins and yields
-    // before it sleeps, which with hundreds of waiting requests cost more than the waking.
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool done = false;
-
-    void Release() {
+    void Run(SqliteConnection& db) override { job_(db); }
+    void Finish(std::exception_ptr failure) override {
         {
-            const std::lock_guard lock(mutex);
-            done = true;
+            const std::lock_guard lock(mutex_);
+            failure_ = failure;
+            done_ = true;
         }
-        wake.notify_one();
+        wake_.notify_one();
     }
-    void Await() {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return done; });
+    // What the write threw, once it is committed or has failed.
+    std::exception_ptr Await() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return done_; });
+        return failure_;
     }
-    // Set before it is released: the committed batch, and where this write is in it.
-    std::shared_ptr<const std::vector<PendingWrite*>> batch;
-    size_t index = 0;
+
+private:
+    WriteJob job_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::exception_ptr failure_;
+};
+
+// A write handed over by a caller that does not wait: it owns its job (and the texts in it) and
+// tells `done` how it ended, on the writer thread.
+template <typename Job>
+class SqliteRecordStore::HandedOverWrite final : public PendingWrite {
+public:
+    HandedOverWrite(Job job, WriteDone done) : job_(std::move(job)), done_(std::move(done)) {}
+
+    void Run(SqliteConnection& db) override { job_(db); }
+    void Finish(std::exception_ptr failure) override {
+        const std::unique_ptr<HandedOverWrite> self(this);
+        done_(failure);
+    }
+
+private:
+    Job job_;
+    WriteDone done_;
 };
 
 class SqliteRecordStore::ReadLease {
@@ -301,34 +320,43 @@ int SqliteRecordStore::SchemaVersion() {
     return static_cast<int>(std::size(kMigrations));
 }
 
-void SqliteRecordStore::Write(WriteJob job) {
-    PendingWrite pending(job);
+void SqliteRecordStore::Enqueue(PendingWrite* write) {
     {
         const std::lock_guard lock(queueMutex_);
         if (stopping_) throw StoreError("the store is closing");
-        queue_.push_back(&pending);
+        queue_.push_back(write);
     }
     queueReady_.notify_one();
-    pending.Await();
-    // Waking a thread costs the waker several microseconds; were the writer to wake every
-    // request of a batch itself, that would be most of its time. It wakes the first, and every
-    // woken request wakes two more: the batch is answered in a few rounds, by the request threads.
-    const std::vector<PendingWrite*>& batch = *pending.batch;
-    for (size_t next = 2 * pending.index + 1; next <= 2 * pending.index + 2 && next < batch.size(); ++next) {
-        batch[next]->Release();
+}
+
+void SqliteRecordStore::Write(WriteJob job) {
+    WaitedWrite pending(job);
+    Enqueue(&pending);
+    if (const std::exception_ptr failure = pending.Await()) std::rethrow_exception(failure);
+}
+
+template <typename Job>
+void SqliteRecordStore::WriteThen(Job job, WriteDone done) {
+    auto* pending = new HandedOverWrite<Job>(std::move(job), std::move(done));
+    try {
+        Enqueue(pending);  // the writer's now; it ends with Finish
+    } catch (...) {
+        // The caller hears of it like of any failed write, and only once.
+        pending->Finish(std::current_exception());
     }
-    if (pending.failure) std::rethrow_exception(pending.failure);
 }
 
 void SqliteRecordStore::WriterLoop() {
+    std::vector<PendingWrite*> batch;
+    std::vector<std::exception_ptr> failures;
     for (;;) {
-        auto batch = std::make_shared<std::vector<PendingWrite*>>();
+        batch.clear();
         {
             std::unique_lock lock(queueMutex_);
             queueReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) return;  // stopping, and everything queued has been written
-            while (!queue_.empty() && static_cast<int>(batch->size()) < options_.maxBatch) {
-                batch->push_back(queue_.front());
+            while (!queue_.empty() && static_cast<int>(batch.size()) < options_.maxBatch) {
+                batch.push_back(queue_.front());
                 queue_.pop_front();
             }
         }
@@ -337,28 +365,28 @@ void SqliteRecordStore::WriterLoop() {
             sqlite3_wal_checkpoint_v2(writer_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                                       nullptr);
         }
-        CommitBatch(*batch);
-        // Only now, with the batch committed, does any request learn that its write succeeded.
-        for (size_t i = 0; i < batch->size(); ++i) {
-            (*batch)[i]->batch = batch;
-            (*batch)[i]->index = i;
-        }
-        (*batch)[0]->Release();
+        CommitBatch(batch, failures);
+        // Only now, with the batch committed, does any caller learn that its write succeeded. A
+        // caller that handed its write over is told without being woken (an event loop gets one
+        // wake-up for all of its answers in the batch); only blocking callers are woken here.
+        for (size_t i = 0; i < batch.size(); ++i) batch[i]->Finish(failures[i]);
     }
 }
 
-void SqliteRecordStore::CommitBatch(const std::vector<PendingWrite*>& batch) {
+void SqliteRecordStore::CommitBatch(const std::vector<PendingWrite*>& batch,
+                                    std::vector<std::exception_ptr>& failures) {
+    failures.assign(batch.size(), nullptr);
     try {
         // Prepared once like every other statement: these run several times per write.
         const auto run = [this](const char* sql) { SqliteConnection::Use(*writer_, sql).Run(); };
         run("BEGIN IMMEDIATE");
-        for (PendingWrite* pending : batch) {
+        for (size_t i = 0; i < batch.size(); ++i) {
             run("SAVEPOINT one_write");
             try {
-                pending->job(*writer_);
+                batch[i]->Run(*writer_);
                 run("RELEASE one_write");
             } catch (...) {
-                pending->failure = std::current_exception();
+                failures[i] = std::current_exception();
                 run("ROLLBACK TO one_write");
                 run("RELEASE one_write");
             }
@@ -372,7 +400,7 @@ void SqliteRecordStore::CommitBatch(const std::vector<PendingWrite*>& batch) {
         } catch (const StoreError&) {
             // Already rolled back by SQLite.
         }
-        for (PendingWrite* pending : batch) pending->failure = failure;
+        failures.assign(batch.size(), failure);
     }
 }
 
@@ -436,6 +464,30 @@ void SqliteRecordStore::AppendRun(std::string_view accountId, RunOutcome outcome
             .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
             .Run();
     });
+}
+
+void SqliteRecordStore::SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
+                                       WriteDone done) {
+    WriteThen(
+        [accountId = std::move(accountId), playerData = std::move(playerData),
+         stageData = std::move(stageData)](SqliteConnection& db) {
+            SqliteConnection::Use(db, record_sql::kSaveLatest)
+                .Bind(accountId, playerData, stageData, NowMillis())
+                .Run();
+        },
+        std::move(done));
+}
+
+void SqliteRecordStore::AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
+                                      std::string gameVersion, int64_t unixMillis, WriteDone done) {
+    WriteThen(
+        [accountId = std::move(accountId), outcome, stageData = std::move(stageData),
+         gameVersion = std::move(gameVersion), unixMillis](SqliteConnection& db) {
+            SqliteConnection::Use(db, record_sql::kAppendRun)
+                .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
+                .Run();
+        },
+        std::move(done));
 }
 
 std::optional<LatestRecords> SqliteRecordStore::LoadLatest(std::string_view accountId) {

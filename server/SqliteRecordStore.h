@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -48,9 +49,14 @@ public:
                     std::string_view stageData) override;
     void AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
                    std::string_view gameVersion, int64_t unixMillis) override;
+    void SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
+                        WriteDone done) override;
+    void AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
+                       std::string gameVersion, int64_t unixMillis, WriteDone done) override;
     std::optional<LatestRecords> LoadLatest(std::string_view accountId) override;
     int64_t CountRuns(std::string_view accountId, RunOutcome outcome) override;
     bool Healthy() override;
+    bool CallsAreQuick() const override { return true; }
 
     // The schema version this build migrates to.
     static int SchemaVersion();
@@ -73,13 +79,29 @@ private:
         void* object_;
         void (*call_)(void*, SqliteConnection&);
     };
-    struct PendingWrite;
+    // A write waiting for its batch: what to run on the writer's connection, and whom to tell
+    // once the transaction holding it has committed or failed. Finish ends its use by the store.
+    class PendingWrite {
+    public:
+        virtual ~PendingWrite() = default;
+        virtual void Run(SqliteConnection& db) = 0;
+        virtual void Finish(std::exception_ptr failure) = 0;
+    };
+    class WaitedWrite;
+    template <typename Job>
+    class HandedOverWrite;
 
     // Queues the job for the writer and waits until its transaction has committed; rethrows
     // what the job (or the commit) threw.
     void Write(WriteJob job);
+    // Queues the job (which owns what it writes) and returns; `done` follows the commit.
+    template <typename Job>
+    void WriteThen(Job job, WriteDone done);
+    // Throws StoreError when the store is closing.
+    void Enqueue(PendingWrite* write);
     void WriterLoop();
-    void CommitBatch(const std::vector<PendingWrite*>& batch);
+    // Each write of the batch keeps its own failure, if it has one.
+    void CommitBatch(const std::vector<PendingWrite*>& batch, std::vector<std::exception_ptr>& failures);
     // Called by SQLite after each commit with the WAL's size in pages.
     void WalGrew(int frames);
     void CheckpointLoop();

@@ -11,6 +11,7 @@
 #include "ServerFixture.h"
 #include "online/EventLog.h"
 #include "online/EventUpload.h"
+#include "server/EventArchive.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
