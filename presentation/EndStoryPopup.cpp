@@ -2,6 +2,7 @@
 
 #include "catalogue/JobData.h"
 #include "controller/StageGameManager.h"
+#include "presentation/StoryPopup.h"
 #include "presentation/UiTheme.h"
 
 using engine::RectTransform;
@@ -23,6 +24,7 @@ EndStoryPopup::EndStoryPopup(std::string name) : PopupBase(std::move(name)) {
         &UiTheme::AddText(*this, RectTransform::Pinned({0.5f, 0.5f}, {0.0f, -260.0f}, {900.0f, 420.0f}), "",
                           52.0f, engine::Color::White());
     Story_Text->SetRaycastTarget(false);
+    PageHint = &StoryPopup::AddPageHint(*this);
     engine::Button& skip =
         UiTheme::AddButton(*this, RectTransform::Pinned({1.0f, 1.0f}, {-150.0f, -110.0f}, {240.0f, 110.0f}),
                            "건너뛰기", UiTheme::ButtonKind::Secondary, "SkipButton");
@@ -32,13 +34,18 @@ EndStoryPopup::EndStoryPopup(std::string name) : PopupBase(std::move(name)) {
                            "결과 보기", UiTheme::ButtonKind::Primary, "PrimaryButton");
     next.onClick.AddListener([this] { SkipBtn(); });
     ButtonObj = &next;
-    ButtonObj->SetActive(false);
+    ShowButton(false);
+}
+
+void EndStoryPopup::ShowButton(bool shown) {
+    ButtonObj->SetActive(shown);
+    PageHint->SetActive(!shown);
 }
 
 void EndStoryPopup::Open(bool _ClearFlag) {
     index = 0;
     ClearFlag = _ClearFlag;
-    ButtonObj->SetActive(false);
+    ShowButton(false);
     ShowPage();
     PopupBase::Open();
 }
@@ -52,7 +59,7 @@ void EndStoryPopup::ShowPage() {
     const auto& jobs = StageGameManager::JobDatas();
     const auto found = jobs.find(StageGameManager::AccessGameData().NowJob);
     if (found == jobs.end()) {
-        ButtonObj->SetActive(true);
+        ShowButton(true);
         return;
     }
     const JobData& job = found->second;
@@ -60,7 +67,7 @@ void EndStoryPopup::ShowPage() {
     const std::vector<ImageRef>& pictures = ClearFlag ? job.End_Clear_StroyImages : job.End_Fail_StroyImages;
     const auto i = static_cast<size_t>(index);
     if (i >= texts.size()) {
-        ButtonObj->SetActive(true);
+        ShowButton(true);
         return;
     }
     // A page without its picture shows its text alone.
@@ -68,7 +75,7 @@ void EndStoryPopup::ShowPage() {
     Stroy_Image->SetActive(picture);
     if (picture) Stroy_Image->SetSprite(pictures[i].text);
     Story_Text->SetText(texts[i]);
-    if (i + 1 >= texts.size()) ButtonObj->SetActive(true);
+    if (i + 1 >= texts.size()) ShowButton(true);
 }
 
 void EndStoryPopup::SkipBtn() {

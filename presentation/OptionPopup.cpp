@@ -29,7 +29,7 @@ OptionPopup::OptionPopup(std::string name, PlayerData& profile)
 
     QuitPopup = &AddChild<YesNoPopup>("GiveUpPopup", "게임 포기",
                                       "정말 이번 게임을 포기할까요?\n지금까지의 기록으로 결과를 정산합니다.",
-                                      "포기", "계속하기");
+                                      "포기", "계속하기", UiTheme::ButtonKind::Danger);
 }
 
 void OptionPopup::Open() {

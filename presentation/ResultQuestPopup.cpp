@@ -44,9 +44,6 @@ engine::Task ResultQuestBox::SettingAsync(int32_t before, int32_t after) {
 ResultQuestPopup::ResultQuestPopup(std::string name) : PopupBase(std::move(name)) {
     SetRect(RectTransform::Stretched());
     UiTheme::AddDim(*this);
-    auto& press = AddChild<engine::PressTrigger>("Press");
-    press.SetRect(RectTransform::Stretched());
-    press.onDown = [this](const engine::PointerEvent&) { pressed_ = true; };
     engine::Image& panel = UiTheme::AddPanel(*this, {1000.0f, 1160.0f});
     UiTheme::AddTitle(panel, "퀘스트 진행");
     for (int i = 0; i < PlayerQuestData::LimitQuest; ++i) {
@@ -59,6 +56,11 @@ ResultQuestPopup::ResultQuestPopup(std::string name) : PopupBase(std::move(name)
     UiTheme::AddText(panel, RectTransform::Pinned({0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 50.0f}),
                      "화면을 눌러 계속", UiTheme::kSmallSize, UiTheme::kSubtleText)
         .SetRaycastTarget(false);
+    // Last, over the panel: "press the screen" means anywhere, the panel included (under it, a
+    // press on the panel would never reach the trigger and the results would wait for ever).
+    auto& press = AddChild<engine::PressTrigger>("Press");
+    press.SetRect(RectTransform::Stretched());
+    press.onDown = [this](const engine::PointerEvent&) { pressed_ = true; };
 }
 
 engine::Task ResultQuestPopup::Open(const Player_Log_Data& log) {

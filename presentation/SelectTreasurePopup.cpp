@@ -15,7 +15,7 @@ SelectTreasurePopup::SelectTreasurePopup(StageGameManager& game, std::string nam
     panel_ = &UiTheme::AddPanel(
         *this, {OfferPopupBox::kPanelWidth, OfferPopupBox::PanelHeight(TreasureOffer::kSize)});
     engine::Image& panel = *panel_;
-    UiTheme::AddTitle(panel, "보물 선택");
+    UiTheme::AddTitle(panel, "유물 선택");
     SelectTreasurePopupBox** boxes[] = {&Box_0, &Box_1, &Box_2};
     for (int i = 0; i < TreasureOffer::kSize; ++i) {
         auto& box =
@@ -25,7 +25,7 @@ SelectTreasurePopup::SelectTreasurePopup(StageGameManager& game, std::string nam
     }
     skip_ = &UiTheme::AddRowButton(panel, -1, "건너뛰기", UiTheme::ButtonKind::Secondary);
     skip_->onClick.AddListener([this] { SkipBtn(); });
-    confirm_ = &AddChild<YesNoPopup>("SkipConfirm", "건너뛰기", "보물을 고르지 않고\n건너뛸까요?", "건너뛰기",
+    confirm_ = &AddChild<YesNoPopup>("SkipConfirm", "건너뛰기", "유물을 고르지 않고\n건너뛸까요?", "건너뛰기",
                                      "돌아가기");
 }
 

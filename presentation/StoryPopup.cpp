@@ -39,10 +39,7 @@ StoryPopup::StoryPopup(engine::Scheduler& scheduler, std::string name)
         &UiTheme::AddText(*StoryObj, RectTransform::Pinned({0.5f, 0.5f}, {0.0f, -260.0f}, {900.0f, 420.0f}),
                           "", 52.0f, engine::Color::White());
     Story_Text->SetRaycastTarget(false);
-    UiTheme::AddText(*StoryObj, RectTransform::Pinned({0.5f, 0.0f}, {0.0f, 150.0f}, {900.0f, 60.0f}),
-                     "화면을 누르면 다음 장으로 넘어갑니다", UiTheme::kSmallSize,
-                     engine::Color::Hex(0xCFC4E0))
-        .SetRaycastTarget(false);
+    AddPageHint(*StoryObj);
     engine::Button& skip =
         UiTheme::AddButton(*this, RectTransform::Pinned({1.0f, 1.0f}, {-150.0f, -110.0f}, {240.0f, 110.0f}),
                            "건너뛰기", UiTheme::ButtonKind::Secondary, "SkipButton");
@@ -53,6 +50,14 @@ StoryPopup::StoryPopup(engine::Scheduler& scheduler, std::string name)
     End_Text = &UiTheme::AddText(*EndObj, RectTransform::Pinned({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 500.0f}),
                                  "", 60.0f, engine::Color::White(), true);
     EndObj->SetActive(false);
+}
+
+engine::Label& StoryPopup::AddPageHint(engine::Node& parent) {
+    engine::Label& hint = UiTheme::AddText(
+        parent, RectTransform::Pinned({0.5f, 0.0f}, {0.0f, 150.0f}, {900.0f, 60.0f}),
+        "화면을 누르면 다음 장으로 넘어갑니다", UiTheme::kSmallSize, engine::Color::Hex(0xCFC4E0));
+    hint.SetRaycastTarget(false);
+    return hint;
 }
 
 void StoryPopup::Open() {

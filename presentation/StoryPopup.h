@@ -19,6 +19,10 @@ public:
 
     explicit StoryPopup(engine::Scheduler& scheduler, std::string name = "StoryPopup");
 
+    // The line under a story's pages that tells the player a press turns the page; both story
+    // screens (this and the ending, EndStoryPopup) show it.
+    static engine::Label& AddPageHint(engine::Node& parent);
+
     engine::Node* StoryObj = nullptr;
     engine::Node* EndObj = nullptr;
     engine::Image* Stroy_Image = nullptr;

@@ -1,15 +1,13 @@
 #include "presentation/YesNoPopup.h"
 
-#include "presentation/UiTheme.h"
-
 YesNoPopup::YesNoPopup(std::string name, std::string title, std::string message, std::string yesText,
-                       std::string noText)
+                       std::string noText, UiTheme::ButtonKind yesKind)
     : PopupBase(std::move(name)) {
     SetRect(engine::RectTransform::Stretched());
     engine::Image& panel = UiTheme::AddMessagePanel(*this, std::move(title), std::move(message));
     cancel_ = &UiTheme::AddRowButton(panel, 0, std::move(noText), UiTheme::ButtonKind::Secondary);
     cancel_->onClick.AddListener([this] { Close(); });
-    btn = &UiTheme::AddRowButton(panel, 1, std::move(yesText), UiTheme::ButtonKind::Primary);
+    btn = &UiTheme::AddRowButton(panel, 1, std::move(yesText), yesKind);
 }
 
 void YesNoPopup::Open(std::function<void()> _act) {

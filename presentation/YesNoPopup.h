@@ -5,14 +5,16 @@
 
 #include "engine/ui/Button.h"
 #include "presentation/PopupBase.h"
+#include "presentation/UiTheme.h"
 
 #include <functional>
 #include <string>
 
 class YesNoPopup : public PopupBase {
 public:
+    // `yesKind`: the confirm button's look; Danger for a "yes" that cannot be undone.
     YesNoPopup(std::string name, std::string title, std::string message, std::string yesText = "예",
-               std::string noText = "아니오");
+               std::string noText = "아니오", UiTheme::ButtonKind yesKind = UiTheme::ButtonKind::Primary);
 
     engine::Button* btn = nullptr;  // the confirm button
 

@@ -17,9 +17,11 @@
 #include "presentation/MainUI.h"
 #include "presentation/OptionPopup.h"
 #include "presentation/ResultPopup.h"
+#include "presentation/ResultQuestPopup.h"
 #include "presentation/SelectItemPopup.h"
 #include "presentation/SlotView.h"
 #include "presentation/UIManager.h"
+#include "presentation/UiTheme.h"
 #include "run/StageGameData.h"
 #include "run/StageItemData.h"
 #include "slot/Slot.h"
@@ -279,6 +281,18 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     ASSERT_TRUE(ending->IsOpen());
     EXPECT_FALSE(ending->ClearFlag);
     MaybeSave(*game, "end-story.png");
+    // Each press turns a page, and until the last one the line under them says so; the last one
+    // shows the way to the results instead. The confirm of giving up is red: it cannot be undone.
+    EXPECT_EQ(options->QuitPopup->btn->GetColor(), UiTheme::kDanger);
+    const int pages = static_cast<int>(
+        StageGameManager::JobDatas().at(StageGameManager::AccessGameData().NowJob).End_Fail_Stroys.size());
+    ASSERT_GE(pages, 2);
+    for (int page = 0; page < pages; ++page) {
+        const bool last = page + 1 == pages;
+        EXPECT_EQ(ending->ButtonObj->IsActive(), last) << "page " << page;
+        EXPECT_EQ(ending->PageHint->IsActive(), !last) << "page " << page;
+        if (!last) Click(*game, *ending->Find("Page"));
+    }
     const Job job = StageGameManager::AccessGameData().NowJob;
     const int32_t before = StageGameManager::AccessPlayerData().GetJobExperience(job);
     Click(*game, *ending->Find("SkipButton"));
@@ -296,6 +310,39 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     Click(*game, *results->MainMenuBtn);
     game->RunFrame();
     EXPECT_EQ(game->Scenes().CurrentName(), "IntroScene");
+}
+
+// The quest progress that opens the results says "화면을 눌러 계속": a press anywhere on it, its
+// panel and boxes included, lets the results go on (and pay the run's experience).
+TEST_F(MainSceneTest, TheResultsQuestProgressGoesOnAtAPressOnItsPanel) {
+    Player_Quest spins;
+    spins.quest = Quest::Spin;
+    StageGameManager::AccessPlayerData().PlayerQuestData.Quests = {spins};
+    StageGameManager::AccessGameData().LogData.SpinCount = 3;  // as after three spins
+    Click(*game, *scene->Root().Find("TopBar/OptionButton"));
+    auto* options = dynamic_cast<OptionPopup*>(scene->Root().Find("Popups/OptionPopup"));
+    ASSERT_NE(options, nullptr);
+    Click(*game, options->GameQuitButton());
+    Click(*game, *options->QuitPopup->btn);
+    game->RunFrame();
+    auto* ending = dynamic_cast<EndStoryPopup*>(scene->Root().Find("Popups/EndStoryPopup"));
+    ASSERT_NE(ending, nullptr);
+    Click(*game, *ending->Find("SkipButton"));
+    auto* results = dynamic_cast<ResultPopup*>(scene->Root().Find("Popups/ResultPopup"));
+    ASSERT_NE(results, nullptr);
+    ResultQuestPopup& progress = *results->ResultQuestPopup;
+    // Until the count-up has shown the run's three spins.
+    const engine::Label& counted = *progress.Boxes[0]->ProgressText;
+    for (int frame = 0; frame < 600 && counted.Text().rfind("3/", 0) != 0; ++frame) game->RunFrame();
+    ASSERT_TRUE(progress.IsOpen());
+    ASSERT_EQ(counted.Text().substr(0, 2), "3/");
+    game->Run(5);
+    MaybeSave(*game, "results-quests.png");
+    Click(*game, *progress.Boxes[0]);
+    game->Run(3);
+    EXPECT_FALSE(progress.IsOpen()) << "a press on the panel goes on";
+    for (int frame = 0; frame < 3000 && !results->GoFlag; ++frame) game->RunFrame();
+    EXPECT_TRUE(results->GoFlag);
 }
 
 TEST_F(MainSceneTest, ASkippedCountUpCreditsTheSameGoldAndTheOfferOpensAtOnce) {
