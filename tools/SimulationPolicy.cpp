@@ -132,12 +132,12 @@ public:
 
     ItemAnswer ChooseItem(const std::vector<Item>& offer) override {
         const StageGameData& run = StageGameManager::AccessGameData();
-        const std::map<Item, int32_t> owned = CountOwned(run);
-        const auto total = static_cast<int32_t>(run.HaveItems.size());
+        const RunView view = RunView::Of(run, values_.Balance());
+        const int32_t total = view.ownedCount;
         double best = 0;
         std::optional<size_t> bestIndex;
         for (size_t i = 0; i < offer.size(); ++i) {
-            const double value = values_.ItemValue(offer[i], owned, total);
+            const double value = values_.ItemValue(offer[i], view);
             if (value > best) {
                 best = value;
                 bestIndex = i;
@@ -314,6 +314,14 @@ OfferValues::OfferValues(const GameContent& content) {
         if (record.SpinEvent)
             parts.push_back(ModelTreasure(record.SpinEvent->ClassName(), *record.SpinEvent));
         if (record.DestroyEvent) parts.push_back(ModelLastWords(*record.DestroyEvent));
+        if (record.SpinEvent) {
+            const std::string_view kind = record.SpinEvent->ClassName();
+            const FieldNumbers f = ReadNumbers(*record.SpinEvent);
+            if (kind == "Treasure_SpinEvent_Item_Add_SpinGold")
+                bonuses_[treasure] = {f.List("Items"), f.Number("PlusGold"), 1};
+            else if (kind == "Treasure_SpinEvent_Item_Add_SpinGold_Multiple")
+                bonuses_[treasure] = {f.List("Items"), 0, f.Number("Multiple", 1)};
+        }
         treasures_[treasure] = [parts = std::move(parts)](const OfferValues& values, const RunView& run) {
             double sum = 0;
             for (const TreasureModel& part : parts) sum += part(values, run);
@@ -322,10 +330,12 @@ OfferValues::OfferValues(const GameContent& content) {
     }
 }
 
-double OfferValues::ItemValue(Item item, const std::map<Item, int32_t>& owned, int32_t ownedCount) const {
+double OfferValues::ItemValue(Item item, const RunView& run) const {
     const auto found = items_.find(item);
     if (found == items_.end()) return 0;
     const ItemModel& model = found->second;
+    const std::map<Item, int32_t>& owned = run.owned;
+    const int32_t ownedCount = run.ownedCount;
     const auto count = [&](Item of) {
         const auto entry = owned.find(of);
         return entry == owned.end() ? 0 : entry->second;
@@ -333,6 +343,14 @@ double OfferValues::ItemValue(Item item, const std::map<Item, int32_t>& owned, i
     double value = model.gold + model.alone;
     for (const Item partner : model.partners) {
         value += model.perPartner * count(partner) * (model.adjacent ? kNeighbourChance : 1.0);
+    }
+    // The owned treasures that name it: so much more per spin, and a multiple of what it earns.
+    for (const Treasure treasure : run.treasures) {
+        const auto bonus = bonuses_.find(treasure);
+        if (bonus == bonuses_.end()) continue;
+        const TreasureBonus& b = bonus->second;
+        if (std::find(b.items.begin(), b.items.end(), item) == b.items.end()) continue;
+        value = value * b.multiple + b.plus;
     }
     // The owned items that name this one gain by it.
     for (const auto& [other, copies] : owned) {
@@ -404,6 +422,7 @@ RunView RunView::Of(const StageGameData& run, const BalanceData& balance) {
     // The offer after a payment: the period the spin count now lies in is the next one due.
     view.instalmentsLeft =
         std::max(0, instalments - balance.GetTaxPeriod(run.NowStageDifficulty, run.SpinCount));
+    for (const auto& owned : run.HaveTreasures) view.treasures.push_back(owned->treasure);
     view.added = run.LogData.Game_AddItems;
     view.removed = run.LogData.Game_RemoveItems;
     return view;
@@ -437,11 +456,16 @@ OfferValues::TreasureModel OfferValues::ModelTreasure(std::string_view kind,
                                                       const EffectObject& effect) const {
     const FieldNumbers f = ReadNumbers(effect);
     const std::vector<Item> items = f.List("Items");
-    // Each owned copy of the listed items on the grid gains `each(item)` per spin.
+    // Each copy of the listed items on the grid gains `each(item)` per spin: the copies owned, and
+    // over the rest of the run on average half of those the run goes on adding at its rate so far.
     const auto perListed = [items](auto each) {
         return [items, each](const OfferValues& values, const RunView& run) {
             double sum = 0;
-            for (const Item item : items) sum += CountOf(run.owned, item) * each(values, run, item);
+            for (const Item item : items) {
+                const double copies =
+                    CountOf(run.owned, item) + LogRate(run.added, {item}, run) * run.spinsLeft / 2;
+                sum += copies * each(values, run, item);
+            }
             return sum * Shown(run);
         };
     };
@@ -484,7 +508,7 @@ OfferValues::TreasureModel OfferValues::ModelTreasure(std::string_view kind,
         const std::vector<Item> added = f.List("AddItems");
         return [added](const OfferValues& values, const RunView& run) {
             double sum = 0;
-            for (const Item item : added) sum += values.ItemValue(item, run.owned, run.ownedCount);
+            for (const Item item : added) sum += values.ItemValue(item, run);
             return sum;
         };
     }
@@ -641,7 +665,7 @@ OfferValues::TreasureModel OfferValues::ModelLastWords(const EffectObject& effec
         const std::vector<Item> added = f.List("AddItems");
         return [added](const OfferValues& values, const RunView& run) {
             double sum = 0;
-            for (const Item item : added) sum += values.ItemValue(item, run.owned, run.ownedCount);
+            for (const Item item : added) sum += values.ItemValue(item, run);
             return sum / 2;  // they come when the treasure goes, about halfway through the rest
         };
     }

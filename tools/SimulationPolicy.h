@@ -37,9 +37,10 @@ struct BalanceData;
 struct RunView {
     std::map<Item, int32_t> owned;  // copies per item
     int32_t ownedCount = 0;
-    int32_t spins = 0;            // played so far
-    int32_t spinsLeft = 0;        // to the last instalment
-    int32_t instalmentsLeft = 0;  // not yet paid
+    int32_t spins = 0;                // played so far
+    int32_t spinsLeft = 0;            // to the last instalment
+    int32_t instalmentsLeft = 0;      // not yet paid
+    std::vector<Treasure> treasures;  // owned
     // The run's log: instances added and removed per item; removed also counts one SpinItem per
     // redraw and one RemoveItem per removal token.
     std::map<Item, int32_t> added;
@@ -53,8 +54,9 @@ class OfferValues {
 public:
     explicit OfferValues(const GameContent& content);
 
-    // The estimated gold per spin that `item` adds to the collection `owned` (count per item).
-    double ItemValue(Item item, const std::map<Item, int32_t>& owned, int32_t ownedCount) const;
+    // The estimated gold per spin that `item` adds to the run's collection as it stands (with the
+    // owned treasures that name it).
+    double ItemValue(Item item, const RunView& run) const;
     // The estimated gold per spin that `treasure` adds to the run as it stands, for the rest of
     // the run; below 0 when it costs more than it brings.
     double TreasureValue(Treasure treasure, const RunView& run) const;
@@ -74,6 +76,12 @@ private:
         double lastGold = 0;    // gold its last words leave when it is destroyed
         std::vector<Item> partners;
     };
+    // What an owned treasure does for every listed item: so much more gold, a multiple of it.
+    struct TreasureBonus {
+        std::vector<Item> items;
+        double plus = 0;
+        double multiple = 1;
+    };
     // A treasure's estimate: its parameters are read once and bound into the function.
     using TreasureModel = std::function<double(const OfferValues&, const RunView&)>;
 
@@ -87,6 +95,7 @@ private:
 
     std::map<Item, ItemModel> items_;
     std::map<Treasure, TreasureModel> treasures_;
+    std::map<Treasure, TreasureBonus> bonuses_;
     std::shared_ptr<const BalanceData> balance_;
 };
 

@@ -159,7 +159,7 @@ std::vector<Item> Carriers(const std::vector<std::pair<Item, int64_t>>& goldByIt
 
 // What every run of the job owns without choosing it: the start items, a Hard run's SpaceItem,
 // and whatever the start items and treasures bring into the run, and that in turn (a Priest's
-// start treasure makes a Believer every few spins, which makes Prayers, which become Bless).
+// start treasure hands out a Prayer every few spins, which becomes Bless).
 std::vector<Item> StartContent(const JobData& job, const GameContent& content) {
     std::set<Item> start(job.StartItems.begin(), job.StartItems.end());
     start.insert(Item::SpaceItem);

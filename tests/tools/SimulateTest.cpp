@@ -97,8 +97,9 @@ TEST(Simulate, EveryRunPlaysItsWholeScheduleOrEndsAtAnUnpaidInstalment) {
 }
 
 // What a run owns without choosing it is nobody's choice: a Priest starts with Prayer and Apple
-// and a treasure that hands out a Believer every few spins; Believers make Prayers, which become
-// Bless. None of them may show in the winning lists, and the carriers are picks that earned gold.
+// and a treasure that hands out a Prayer every few spins; Prayers become Bless. None of them may
+// show in the winning lists, and the carriers are picks that earned gold. (A Believer is the
+// Priest's to collect: it may.)
 TEST(Simulate, TheStartContentAndWhatItMakesAreLeftOutOfTheWinningLists) {
     SimulationPlan plan;
     plan.runs = 40;
@@ -114,7 +115,7 @@ TEST(Simulate, TheStartContentAndWhatItMakesAreLeftOutOfTheWinningLists) {
         ASSERT_FALSE(entry[list].empty()) << list;
         for (const Json& row : entry[list]) {
             const std::string name = row["name"];
-            for (const char* start : {"Priest", "Coin", "Prayer", "Apple", "Believer", "Bless", "SpaceItem"})
+            for (const char* start : {"Priest", "Coin", "Prayer", "Apple", "Bless", "SpaceItem"})
                 EXPECT_NE(name, start) << list;
             EXPECT_GE(row["winning_share"].get<double>(), 0.0) << list << " " << name;
             EXPECT_LE(row["winning_share"].get<double>(), 1.0) << list << " " << name;

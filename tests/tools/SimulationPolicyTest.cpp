@@ -40,6 +40,8 @@ TEST(OfferValues, ATreasureIsWorthWhatItAddsToThisRun) {
     RunView redrawing = Owning({}, 12);
     redrawing.removed = {{Item::SpinItem, 12}};
     RunView cursed = Owning({{Item::Xenaris_Curse, 3}, {Item::Apple, 6}, {Item::Herb, 6}}, 5);
+    RunView knighting = Owning({{Item::Knight, 2}}, 14);
+    knighting.added = {{Item::Knight, 8}};
 
     const struct {
         const char* why;
@@ -60,6 +62,8 @@ TEST(OfferValues, ATreasureIsWorthWhatItAddsToThisRun) {
          Treasure::Trahs_Collection_Box, quiet},
         {"a redraw reward is worth something to a run that redraws", Treasure::Trader, redrawing,
          Treasure::Trader, Owning({}, 12)},
+        {"a run that keeps adding listed items will own more of them", Treasure::Castle, knighting,
+         Treasure::Castle, Owning({{Item::Knight, 2}}, 14)},
         {"silencing curses that eat the run's food beats silencing nothing", Treasure::Lucky_Charm, cursed,
          Treasure::Lucky_Charm, Owning({{Item::Apple, 6}, {Item::Herb, 6}}, 8)},
     };
@@ -82,4 +86,19 @@ TEST(OfferValues, ATreasureThatOnlyCostsIsValuedBelowNothing) {
     EXPECT_LT(values.TreasureValue(Treasure::Question_Box, Owning({{Item::Dragon, 4}}, 12)),
               values.TreasureValue(Treasure::Question_Box, Owning({}, 1)))
         << "two boxes instead of three cost a richer collection more";
+}
+
+// What an owned treasure does for an item is part of the item's worth: once the run owns a
+// treasure that pays its knights, a knight is the better pick.
+TEST(OfferValues, AnOwnedTreasureThatNamesAnItemMakesItWorthMore) {
+    const OfferValues& values = ShippedValues();
+    const RunView plain = Owning({{Item::Knight, 2}}, 10);
+    for (const Treasure treasure : {Treasure::Castle, Treasure::Maid_Chief}) {
+        RunView owning = plain;
+        owning.treasures = {treasure};
+        const Item named = treasure == Treasure::Castle ? Item::Knight : Item::Maid;
+        EXPECT_GT(values.ItemValue(named, owning), values.ItemValue(named, plain)) << EnumName(treasure);
+        EXPECT_EQ(values.ItemValue(Item::Coin, owning), values.ItemValue(Item::Coin, plain))
+            << EnumName(treasure) << " names no coin";
+    }
 }
