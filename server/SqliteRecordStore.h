@@ -107,8 +107,12 @@ private:
     void WalGrew(int frames);
     void CheckpointLoop();
 
-    // A checkpoint is started once the WAL holds this many pages (16 MiB of 4 KiB pages).
-    static constexpr int kCheckpointFrames = 4096;
+    // A checkpoint is started once the WAL holds this many pages (128 MiB of 4 KiB pages). Each
+    // cycle of the WAL ends with the writer's catch-up, which syncs what was appended during the
+    // last pass: a pause of every write. A save writes about five pages, so under a full load a
+    // 16 MiB WAL went round dozens of times a second, and those pauses were most of the slowest
+    // answers; a larger WAL makes them rarer. The file keeps its largest size (about twice this).
+    static constexpr int kCheckpointFrames = 32768;
     // The most pages the writer copies back itself, pausing the writes meanwhile.
     static constexpr int kCatchUpFrames = 256;
 
