@@ -79,6 +79,7 @@ private:
         void* object_;
         void (*call_)(void*, SqliteConnection&);
     };
+    class WaitedWrite;
     // A write waiting for its batch: what to run on the writer's connection, and whom to tell
     // once the transaction holding it has committed or failed. Finish ends its use by the store.
     class PendingWrite {
@@ -86,8 +87,9 @@ private:
         virtual ~PendingWrite() = default;
         virtual void Run(SqliteConnection& db) = 0;
         virtual void Finish(std::exception_ptr failure) = 0;
+        // The write whose caller sleeps for it, if this is one.
+        virtual WaitedWrite* Waited() { return nullptr; }
     };
-    class WaitedWrite;
     template <typename Job>
     class HandedOverWrite;
 
