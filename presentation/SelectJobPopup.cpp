@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "catalogue/BalanceManager.h"
 #include "catalogue/JobData.h"
 #include "controller/StageGameManager.h"
 #include "persistence/DataManager.h"
@@ -165,14 +166,9 @@ SelectJobPopup::SelectJobPopup(std::string name) : PopupBase(std::move(name)) {
     engine::Button& back = UiTheme::AddRowButton(panel, -1, "돌아가기", UiTheme::ButtonKind::Secondary);
     back.onClick.AddListener([this] { PopupBase::Close(); });
 
-    NormalTuto = &AddChild<YesNoPopup>(
-        "NormalTuto", "노말 난이도",
-        "노말 난이도가 열렸습니다!\n빚은 더 크고 지급 횟수는 8번으로 늘지만,\n얻는 경험치가 1.25배입니다.",
-        "확인", "닫기");
-    HardTuto = &AddChild<YesNoPopup>(
-        "HardTuto", "하드 난이도",
-        "하드 난이도가 열렸습니다!\n빈 공간이 하나 섞이고 빚도 가장 크지만,\n얻는 경험치가 1.5배입니다.",
-        "확인", "닫기");
+    // Worded when shown, from the installed balance (the number of instalments is the authors').
+    NormalTuto = &AddChild<YesNoPopup>("NormalTuto", "노말 난이도", "", "확인", "닫기");
+    HardTuto = &AddChild<YesNoPopup>("HardTuto", "하드 난이도", "", "확인", "닫기");
 }
 
 void SelectJobPopup::Open() {
@@ -208,14 +204,30 @@ void SelectJobPopup::SelectJob(Job _job) {
         LockNormalObj->SetActive(false);
         if (!profile.NormalTutoFlag) {
             // Its confirm button dismisses it for good; closed any other way it comes back.
+            NormalTuto->MessageText->SetText(GuideText(StageDifficulty::Normal));
             NormalTuto->Open(guideSeen(profile.NormalTutoFlag));
             return;
         }
     }
     if (profile.Get_StageClearFlag(_job, StageDifficulty::Normal)) {
         LockHardObj->SetActive(false);
-        if (!profile.HardTutoFlag) HardTuto->Open(guideSeen(profile.HardTutoFlag));
+        if (!profile.HardTutoFlag) {
+            HardTuto->MessageText->SetText(GuideText(StageDifficulty::Hard));
+            HardTuto->Open(guideSeen(profile.HardTutoFlag));
+        }
     }
+}
+
+std::string SelectJobPopup::GuideText(StageDifficulty difficulty) {
+    const std::string instalments =
+        std::to_string(BalanceManager::Instance().BalanceData.GetStageCount(difficulty));
+    // Short lines, each within the message's width, so none breaks into an orphaned word.
+    if (difficulty == StageDifficulty::Hard) {
+        return "하드 난이도가 열렸습니다!\n빈 칸이 하나 섞이고\n빚은 가장 크며 지급은 " + instalments +
+               "번이지만\n경험치를 1.5배 얻습니다.";
+    }
+    return "노말 난이도가 열렸습니다!\n빚은 더 크고 지급은 " + instalments +
+           "번이지만\n경험치를 1.25배 얻습니다.";
 }
 
 void SelectJobPopup::StartRun(StageDifficulty difficulty) {

@@ -64,6 +64,10 @@ public:
     void NormalBtn() { StartRun(StageDifficulty::Normal); }
     void HardBtn() { StartRun(StageDifficulty::Hard); }
 
+    // What the guide of a newly opened difficulty (Normal, Hard) says, with its number of
+    // instalments from the installed balance.
+    static std::string GuideText(StageDifficulty difficulty);
+
 private:
     void StartRun(StageDifficulty difficulty);
 };

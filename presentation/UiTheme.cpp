@@ -114,11 +114,13 @@ engine::Button& UiTheme::AddButton(engine::Node& parent, const RectTransform& re
     return button;
 }
 
-engine::Image& UiTheme::AddMessagePanel(engine::Node& popup, std::string title, std::string message) {
+engine::Image& UiTheme::AddMessagePanel(engine::Node& popup, std::string title, std::string message,
+                                        engine::Label** messageLabel) {
     AddDim(popup);
     engine::Image& panel = AddPanel(popup, {880.0f, 620.0f});
     AddTitle(panel, std::move(title));
-    AddText(panel, RectTransform::Stretched(60, 220, 60, 100), std::move(message));
+    engine::Label& text = AddText(panel, RectTransform::Stretched(60, 220, 60, 100), std::move(message));
+    if (messageLabel) *messageLabel = &text;
     return panel;
 }
 

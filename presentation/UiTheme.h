@@ -64,7 +64,9 @@ public:
                                      std::string text, ButtonKind kind, std::string name = {});
 
     // The usual small popup: dim, panel, title and a message above a row of buttons.
-    static engine::Image& AddMessagePanel(engine::Node& popup, std::string title, std::string message);
+    // `messageLabel`, when given, receives the message's label (for a popup that words it later).
+    static engine::Image& AddMessagePanel(engine::Node& popup, std::string title, std::string message,
+                                          engine::Label** messageLabel = nullptr);
     // A button in the bottom row of a message panel: `slot` 0 is the left of two, 1 the right of two,
     // -1 a single centred one. The node is named as AddButton names it.
     static engine::Button& AddRowButton(engine::Image& panel, int slot, std::string text, ButtonKind kind,

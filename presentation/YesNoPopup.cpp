@@ -4,7 +4,8 @@ YesNoPopup::YesNoPopup(std::string name, std::string title, std::string message,
                        std::string noText, UiTheme::ButtonKind yesKind)
     : PopupBase(std::move(name)) {
     SetRect(engine::RectTransform::Stretched());
-    engine::Image& panel = UiTheme::AddMessagePanel(*this, std::move(title), std::move(message));
+    engine::Image& panel =
+        UiTheme::AddMessagePanel(*this, std::move(title), std::move(message), &MessageText);
     cancel_ = &UiTheme::AddRowButton(panel, 0, std::move(noText), UiTheme::ButtonKind::Secondary);
     cancel_->onClick.AddListener([this] { Close(); });
     btn = &UiTheme::AddRowButton(panel, 1, std::move(yesText), yesKind);

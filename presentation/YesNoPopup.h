@@ -17,6 +17,7 @@ public:
                std::string noText = "아니오", UiTheme::ButtonKind yesKind = UiTheme::ButtonKind::Primary);
 
     engine::Button* btn = nullptr;  // the confirm button
+    engine::Label* MessageText = nullptr;
 
     // `_act` runs on "yes" (when given), before the popup closes.
     void Open(std::function<void()> _act);

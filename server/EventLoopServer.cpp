@@ -153,6 +153,7 @@ struct EventLoopServer::Connection {
 
     ServerRequest request;
     std::string chunkedBody;
+    RouteScratch scratch;
     size_t requestBytes = 0;  // of the request with the routes
     Clock::time_point handlingSince;
 
@@ -497,10 +498,10 @@ private:
         RecordRoutes& routes = server_.routes_;
         if (routes.MayBlock(connection.request)) {
             server_.blocking_->Post([&routes, target, reply = std::move(reply)]() mutable {
-                routes.Handle(target->request, std::move(reply));
+                routes.Handle(target->request, target->scratch, std::move(reply));
             });
         } else {
-            routes.Handle(connection.request, std::move(reply));
+            routes.Handle(connection.request, connection.scratch, std::move(reply));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "server/FormFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -21,10 +22,11 @@ int HexValue(char digit) {
     return kHexValues[static_cast<unsigned char>(digit)];
 }
 
-std::optional<std::string> Decode(std::string_view text) {
+// Decodes into `decoded`, whose capacity is reused. False when an escape is malformed.
+bool Decode(std::string_view text, std::string& decoded) {
     // Written through a pointer into a string of the right size: a record of ten kilobytes is
     // mostly escapes, and a push_back per byte was a noticeable part of every save.
-    std::string decoded(text.size(), '\0');
+    decoded.resize(text.size());
     char* out = decoded.data();
     const char* in = text.data();
     const char* const end = in + text.size();
@@ -33,7 +35,7 @@ std::optional<std::string> Decode(std::string_view text) {
         if (c == '%') {
             const int high = in < end ? HexValue(in[0]) : -1;
             const int low = in + 1 < end ? HexValue(in[1]) : -1;
-            if (high < 0 || low < 0) return std::nullopt;
+            if (high < 0 || low < 0) return false;
             *out++ = static_cast<char>(high * 16 + low);
             in += 2;
         } else {
@@ -41,34 +43,62 @@ std::optional<std::string> Decode(std::string_view text) {
         }
     }
     decoded.resize(static_cast<size_t>(out - decoded.data()));
-    return decoded;
+    return true;
 }
 
 }  // namespace
 
 std::optional<FormFields> FormFields::Parse(std::string_view body) {
     FormFields form;
+    if (!form.Read(body)) return std::nullopt;
+    return form;
+}
+
+bool FormFields::Read(std::string_view body) {
+    count_ = 0;
     while (!body.empty()) {
         const size_t end = body.find('&');
         const std::string_view pair = body.substr(0, end);
         body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
         if (pair.empty()) continue;
+        if (count_ == fields_.size()) fields_.emplace_back();
+        auto& [name, value] = fields_[count_];
         const size_t equals = pair.find('=');
-        std::optional<std::string> name = Decode(pair.substr(0, equals));
-        std::optional<std::string> value =
-            Decode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
-        if (!name || !value) return std::nullopt;
-        if (!form.fields_.emplace(std::move(*name), std::move(*value)).second) return std::nullopt;
+        if (!Decode(pair.substr(0, equals), name) ||
+            !Decode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1), value)) {
+            count_ = 0;
+            return false;
+        }
+        ++count_;
     }
-    return form;
+    if (NamesAFieldTwice()) {
+        count_ = 0;
+        return false;
+    }
+    return true;
+}
+
+bool FormFields::NamesAFieldTwice() const {
+    // The game's forms have two to four fields; a body of many thousands must not cost their
+    // square.
+    if (count_ <= 16) {
+        for (size_t i = 0; i < count_; ++i) {
+            for (size_t k = i + 1; k < count_; ++k) {
+                if (fields_[i].first == fields_[k].first) return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string_view> names;
+    names.reserve(count_);
+    for (size_t i = 0; i < count_; ++i) names.push_back(fields_[i].first);
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
 }
 
 const std::string* FormFields::Find(std::string_view name) const {
-    const auto found = fields_.find(name);
-    return found != fields_.end() ? &found->second : nullptr;
-}
-
-std::string FormFields::Take(std::string_view name) {
-    const auto found = fields_.find(name);
-    return found != fields_.end() ? std::move(found->second) : std::string();
+    for (size_t i = 0; i < count_; ++i) {
+        if (fields_[i].first == name) return &fields_[i].second;
+    }
+    return nullptr;
 }

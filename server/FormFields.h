@@ -3,21 +3,27 @@
 // Parsed by hand rather than through the HTTP library, which would merge the URL's query into
 // the same fields: a record must come from the body and nowhere else.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class FormFields {
 public:
     // None when the body is not a well-formed form or names a field twice (which copy would be
     // meant is anybody's guess).
     static std::optional<FormFields> Parse(std::string_view body);
+    // The same into this form, reusing the storage of the fields it held before (a server
+    // connection keeps one form for all of its requests). False, and empty, as Parse gives none.
+    bool Read(std::string_view body);
 
     const std::string* Find(std::string_view name) const;
-    // The field's value moved out of the form (empty when there is none).
-    std::string Take(std::string_view name);
 
 private:
-    std::map<std::string, std::string, std::less<>> fields_;
+    bool NamesAFieldTwice() const;
+
+    // [0, count_) are the fields; the rest are kept for their capacity.
+    std::vector<std::pair<std::string, std::string>> fields_;
+    size_t count_ = 0;
 };

@@ -58,14 +58,14 @@ RecordStore::WriteDone AnswerWhenCommitted(HttpReply& reply, const char* path) {
 }
 
 // Form bodies only: anything else cannot carry the game's fields.
-std::optional<FormFields> ReadForm(const ServerRequest& request, HttpReply& reply) {
+bool ReadForm(const ServerRequest& request, FormFields& form, HttpReply& reply) {
     if (!request.Header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
         Answer(reply, 415, "expected an application/x-www-form-urlencoded body");
-        return std::nullopt;
+        return false;
     }
-    std::optional<FormFields> form = FormFields::Parse(request.body);
-    if (!form) Answer(reply, 400, "the form body is malformed or names a field twice");
-    return form;
+    if (form.Read(request.body)) return true;
+    Answer(reply, 400, "the form body is malformed or names a field twice");
+    return false;
 }
 
 // The named fields, all present; otherwise a 400 naming the first one missing.
@@ -153,11 +153,6 @@ const std::array<RecordRoutes::Endpoint, 8> RecordRoutes::kEndpoints = {
     Endpoint{"/healthz", "GET", &RecordRoutes::Health, false},
 };
 
-struct RecordRoutes::Authorized {
-    std::string accountId;
-    FormFields form;
-};
-
 RecordRoutes::RecordRoutes(RecordStore& store, const std::optional<IdTokenSettings>& idToken,
                            const std::string& eventsFolder)
     : store_(store) {
@@ -187,7 +182,7 @@ bool RecordRoutes::MayBlock(const ServerRequest& request) const {
     return endpoint && endpoint->mayBlock;
 }
 
-void RecordRoutes::Handle(const ServerRequest& request, HttpReply reply) {
+void RecordRoutes::Handle(const ServerRequest& request, RouteScratch& scratch, HttpReply reply) {
     const Endpoint* endpoint = Find(request.path);
     if (!endpoint) {
         Answer(reply, 404, "no such endpoint");
@@ -204,13 +199,13 @@ void RecordRoutes::Handle(const ServerRequest& request, HttpReply reply) {
     // A handler answers last, so a throw means it has not answered yet (a write handed to the
     // store answers from there, and the store never throws after taking it).
     try {
-        (this->*endpoint->handle)(request, reply);
+        (this->*endpoint->handle)(request, scratch, reply);
     } catch (...) {
         reply(FailureAnswer(std::current_exception(), endpoint->path));
     }
 }
 
-void RecordRoutes::Health(const ServerRequest&, HttpReply& reply) {
+void RecordRoutes::Health(const ServerRequest&, RouteScratch&, HttpReply& reply) {
     if (store_.Healthy()) {
         Answer(reply, 200, "ok");
     } else {
@@ -218,21 +213,20 @@ void RecordRoutes::Health(const ServerRequest&, HttpReply& reply) {
     }
 }
 
-void RecordRoutes::SignInGuest(const ServerRequest&, HttpReply& reply) {
+void RecordRoutes::SignInGuest(const ServerRequest&, RouteScratch&, HttpReply& reply) {
     const std::string accountId = account_secrets::NewAccountId();
     const std::string token = account_secrets::NewToken();
     store_.CreateGuestAccount(accountId, account_secrets::HashToken(token));
     reply(IssuedAccount(accountId, token));
 }
 
-void RecordRoutes::SignInIdToken(const ServerRequest& request, HttpReply& reply) {
+void RecordRoutes::SignInIdToken(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply) {
     if (!verifier_) {
         Answer(reply, 404, "sign-in with an ID token is not configured on this server");
         return;
     }
-    const std::optional<FormFields> form = ReadForm(request, reply);
-    if (!form) return;
-    const auto fields = RequireFields(*form, std::array{"IdToken"}, reply);
+    if (!ReadForm(request, scratch.form, reply)) return;
+    const auto fields = RequireFields(scratch.form, std::array{"IdToken"}, reply);
     if (!fields) return;
     std::string error;
     const int64_t now = NowMillis() / 1000;
@@ -248,73 +242,71 @@ void RecordRoutes::SignInIdToken(const ServerRequest& request, HttpReply& reply)
     reply(IssuedAccount(accountId, token));
 }
 
-std::optional<std::string> RecordRoutes::AccountForToken(std::string_view token) {
+bool RecordRoutes::AccountForToken(std::string_view token, std::string& account) {
     const std::string hash = account_secrets::HashToken(token);
     TokenShard& shard = tokenCache_[std::hash<std::string>{}(hash) % kTokenShards];
     {
         const std::shared_lock lock(shard.mutex);
         const auto found = shard.accounts.find(hash);
-        if (found != shard.accounts.end()) return found->second;
+        if (found != shard.accounts.end()) {
+            account = found->second;
+            return true;
+        }
     }
-    std::optional<std::string> account = store_.AccountForToken(hash);
-    if (account) {
-        const std::unique_lock lock(shard.mutex);
-        if (shard.accounts.size() >= kTokenCacheShardLimit) shard.accounts.clear();
-        shard.accounts.emplace(hash, *account);
-    }
-    return account;
+    const std::optional<std::string> stored = store_.AccountForToken(hash);
+    if (!stored) return false;
+    account = *stored;
+    const std::unique_lock lock(shard.mutex);
+    if (shard.accounts.size() >= kTokenCacheShardLimit) shard.accounts.clear();
+    shard.accounts.emplace(hash, *stored);
+    return true;
 }
 
-std::optional<RecordRoutes::Authorized> RecordRoutes::Authorize(const ServerRequest& request,
-                                                                HttpReply& reply) {
+bool RecordRoutes::Authorize(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply) {
     const std::optional<std::string_view> token = BearerToken(request);
     if (!token) {
         Unauthorized(reply, "this request needs \"Authorization: Bearer <token>\"");
-        return std::nullopt;
+        return false;
     }
-    std::optional<std::string> account = AccountForToken(*token);
-    if (!account) {
+    if (!AccountForToken(*token, scratch.accountId)) {
         Unauthorized(reply, "the token belongs to no account");
-        return std::nullopt;
+        return false;
     }
-    std::optional<FormFields> form = ReadForm(request, reply);
-    if (!form) return std::nullopt;
-    const std::string* id = form->Find("ID");
+    if (!ReadForm(request, scratch.form, reply)) return false;
+    const std::string* id = scratch.form.Find("ID");
     if (!id) {
         Answer(reply, 400, "missing field \"ID\"");
-        return std::nullopt;
+        return false;
     }
-    if (*id != *account) {
+    if (*id != scratch.accountId) {
         Unauthorized(reply, "the token belongs to another account");
-        return std::nullopt;
+        return false;
     }
-    return Authorized{std::move(*account), std::move(*form)};
+    return true;
 }
 
-void RecordRoutes::SavePlayerData(const ServerRequest& request, HttpReply& reply) {
-    std::optional<Authorized> caller = Authorize(request, reply);
-    if (!caller) return;
-    const auto fields = RequireFields(caller->form, std::array{"PlayerData", "StageData"}, reply);
+void RecordRoutes::SavePlayerData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply) {
+    if (!Authorize(request, scratch, reply)) return;
+    const auto fields = RequireFields(scratch.form, std::array{"PlayerData", "StageData"}, reply);
     if (!fields) return;
     const auto& [playerData, stageData] = *fields;
     if (!CheckPlayerData(*playerData, reply) || !CheckStageData(*stageData, reply)) return;
-    store_.SaveLatestThen(std::move(caller->accountId), caller->form.Take("PlayerData"),
-                          caller->form.Take("StageData"), AnswerWhenCommitted(reply, "/SavePlayerData.php"));
+    store_.SaveLatestThen(scratch.accountId, *playerData, *stageData,
+                          AnswerWhenCommitted(reply, "/SavePlayerData.php"));
 }
 
-void RecordRoutes::SaveClearData(const ServerRequest& request, HttpReply& reply) {
-    SaveFinishedRun(request, reply, RunOutcome::Clear, "/SaveClearData.php");
+void RecordRoutes::SaveClearData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply) {
+    SaveFinishedRun(request, scratch, reply, RunOutcome::Clear, "/SaveClearData.php");
 }
 
-void RecordRoutes::SaveFailData(const ServerRequest& request, HttpReply& reply) {
-    SaveFinishedRun(request, reply, RunOutcome::Fail, "/SaveFailData.php");
+void RecordRoutes::SaveFailData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply) {
+    SaveFinishedRun(request, scratch, reply, RunOutcome::Fail, "/SaveFailData.php");
 }
 
-void RecordRoutes::SaveFinishedRun(const ServerRequest& request, HttpReply& reply, RunOutcome outcome,
-                                   const char* path) {
-    std::optional<Authorized> caller = Authorize(request, reply);
-    if (!caller) return;
-    const auto fields = RequireFields(caller->form, std::array{"StageData", "GameVersion"}, reply);
+void RecordRoutes::SaveFinishedRun(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply,
+                                   RunOutcome outcome, const char* path) {
+    if (!Authorize(request, scratch, reply)) return;
+    const auto fields = RequireFields(scratch.form, std::array{"StageData", "GameVersion"}, reply);
     if (!fields) return;
     const auto& [stageData, gameVersion] = *fields;
     if (!IsGameVersion(*gameVersion)) {
@@ -322,20 +314,17 @@ void RecordRoutes::SaveFinishedRun(const ServerRequest& request, HttpReply& repl
         return;
     }
     if (!CheckStageData(*stageData, reply)) return;
-    store_.AppendRunThen(std::move(caller->accountId), outcome, caller->form.Take("StageData"),
-                         caller->form.Take("GameVersion"), NowMillis(), AnswerWhenCommitted(reply, path));
+    store_.AppendRunThen(scratch.accountId, outcome, *stageData, *gameVersion, NowMillis(),
+                         AnswerWhenCommitted(reply, path));
 }
 
-void RecordRoutes::ReceiveEvents(const ServerRequest& request, HttpReply& reply) {
-    if (const std::optional<Authorized> caller = Authorize(request, reply)) {
-        reply(events_->Receive(caller->accountId, caller->form));
-    }
+void RecordRoutes::ReceiveEvents(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply) {
+    if (Authorize(request, scratch, reply)) reply(events_->Receive(scratch.accountId, scratch.form));
 }
 
-void RecordRoutes::LoadPlayerData(const ServerRequest& request, HttpReply& reply) {
-    const std::optional<Authorized> caller = Authorize(request, reply);
-    if (!caller) return;
-    const std::optional<LatestRecords> records = store_.LoadLatest(caller->accountId);
+void RecordRoutes::LoadPlayerData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply) {
+    if (!Authorize(request, scratch, reply)) return;
+    const std::optional<LatestRecords> records = store_.LoadLatest(scratch.accountId);
     // The game reads the second and third lines; the first is ours to choose.
     ServerResponse response;
     if (records) {

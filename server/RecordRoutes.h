@@ -25,11 +25,18 @@
 #include <unordered_map>
 
 #include "server/EventArchive.h"
+#include "server/FormFields.h"
 #include "server/HttpMessage.h"
 #include "server/IdTokenVerifier.h"
 #include "server/RecordStore.h"
 
-class FormFields;
+// What the routes keep of a request until it is answered: its form and its account, which a
+// write hands to the store as views. Owned by whoever carries the request and reused for its
+// next one (a connection answers one request at a time), so the strings keep their capacity.
+struct RouteScratch {
+    FormFields form;
+    std::string accountId;
+};
 
 class RecordRoutes {
 public:
@@ -45,14 +52,15 @@ public:
     // that may block, never on an event loop.
     bool MayBlock(const ServerRequest& request) const;
     // Answers through `reply`, exactly once: at once, or once the request's write is committed.
-    // The request must stay valid until then. Never throws.
-    void Handle(const ServerRequest& request, HttpReply reply);
+    // The request and the scratch must stay valid (and the scratch unused) until then. Never
+    // throws.
+    void Handle(const ServerRequest& request, RouteScratch& scratch, HttpReply reply);
 
     // The method a known path takes, or null for a path that is not served.
     const char* MethodOf(std::string_view path) const;
 
 private:
-    using Handler = void (RecordRoutes::*)(const ServerRequest&, HttpReply&);
+    using Handler = void (RecordRoutes::*)(const ServerRequest&, RouteScratch&, HttpReply&);
     struct Endpoint {
         const char* path;
         const char* method;
@@ -62,22 +70,23 @@ private:
     static const std::array<Endpoint, 8> kEndpoints;
     const Endpoint* Find(std::string_view path) const;
 
-    void Health(const ServerRequest& request, HttpReply& reply);
-    void SignInGuest(const ServerRequest& request, HttpReply& reply);
-    void SignInIdToken(const ServerRequest& request, HttpReply& reply);
-    void SavePlayerData(const ServerRequest& request, HttpReply& reply);
-    void SaveClearData(const ServerRequest& request, HttpReply& reply);
-    void SaveFailData(const ServerRequest& request, HttpReply& reply);
-    void SaveFinishedRun(const ServerRequest& request, HttpReply& reply, RunOutcome outcome,
-                         const char* path);
-    void LoadPlayerData(const ServerRequest& request, HttpReply& reply);
-    void ReceiveEvents(const ServerRequest& request, HttpReply& reply);
+    void Health(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    void SignInGuest(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    void SignInIdToken(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    void SavePlayerData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    void SaveClearData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    void SaveFailData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    void SaveFinishedRun(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply,
+                         RunOutcome outcome, const char* path);
+    void LoadPlayerData(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    void ReceiveEvents(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
 
-    // The account proven by the request's bearer token, when it is the one its "ID" names, and
-    // the request's form; otherwise the request is answered (401, 400 or 415) and none is given.
-    struct Authorized;
-    std::optional<Authorized> Authorize(const ServerRequest& request, HttpReply& reply);
-    std::optional<std::string> AccountForToken(std::string_view token);
+    // Whether the request's bearer token proves the account its "ID" names: then the scratch
+    // holds the account and the request's form; otherwise the request is answered (401, 400 or
+    // 415).
+    bool Authorize(const ServerRequest& request, RouteScratch& scratch, HttpReply& reply);
+    // The account a token belongs to, into `account`.
+    bool AccountForToken(std::string_view token, std::string& account);
 
     RecordStore& store_;
     std::unique_ptr<IdTokenVerifier> verifier_;

@@ -18,7 +18,8 @@ ServerResponse AnswerNow(RecordRoutes& routes, const ServerRequest& request) {
     std::mutex mutex;
     std::condition_variable answered;
     std::optional<ServerResponse> answer;
-    routes.Handle(request, [&](ServerResponse&& response) {
+    RouteScratch scratch;
+    routes.Handle(request, scratch, [&](ServerResponse&& response) {
         // Notified under the lock: the waiter's locals must outlive the notification.
         const std::lock_guard lock(mutex);
         answer = std::move(response);

@@ -4,8 +4,8 @@ std::string_view RunOutcomeName(RunOutcome outcome) {
     return outcome == RunOutcome::Clear ? "clear" : "fail";
 }
 
-void RecordStore::SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
-                                 WriteDone done) {
+void RecordStore::SaveLatestThen(std::string_view accountId, std::string_view playerData,
+                                 std::string_view stageData, WriteDone done) {
     std::exception_ptr failure;
     try {
         SaveLatest(accountId, playerData, stageData);
@@ -15,8 +15,8 @@ void RecordStore::SaveLatestThen(std::string accountId, std::string playerData, 
     done(failure);
 }
 
-void RecordStore::AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
-                                std::string gameVersion, int64_t unixMillis, WriteDone done) {
+void RecordStore::AppendRunThen(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
+                                std::string_view gameVersion, int64_t unixMillis, WriteDone done) {
     std::exception_ptr failure;
     try {
         AppendRun(accountId, outcome, stageData, gameVersion, unixMillis);

@@ -64,11 +64,12 @@ public:
     virtual void AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
                            std::string_view gameVersion, int64_t unixMillis) = 0;
     // SaveLatest and AppendRun handing the write over: `done` follows its commit or failure. The
-    // store owns the texts until then. These run the blocking forms unless a backend has better.
-    virtual void SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
-                                WriteDone done);
-    virtual void AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
-                               std::string gameVersion, int64_t unixMillis, WriteDone done);
+    // texts must stay valid until then (the caller keeps them; a server connection does anyway,
+    // and the store copies nothing). These run the blocking forms unless a backend has better.
+    virtual void SaveLatestThen(std::string_view accountId, std::string_view playerData,
+                                std::string_view stageData, WriteDone done);
+    virtual void AppendRunThen(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
+                               std::string_view gameVersion, int64_t unixMillis, WriteDone done);
     virtual std::optional<LatestRecords> LoadLatest(std::string_view accountId) = 0;
     // How many finished runs with that outcome the account's history holds (operators, tests).
     virtual int64_t CountRuns(std::string_view accountId, RunOutcome outcome) = 0;

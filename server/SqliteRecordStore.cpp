@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -52,6 +53,15 @@ const char* const kMigrations[] = {
     )sql",
 };
 
+// SQLite counts every allocation of every connection under one process-wide mutex, which the
+// writer and all the readers then queue for (it was most of the server's lock waiting). Nothing
+// here reads those counts. Only possible before SQLite is first used in the process; later, the
+// call is refused and changes nothing.
+void TurnOffMemoryStatistics() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
 
 // One open database with its prepared statements, used by one thread at a time.
@@ -74,11 +84,11 @@ public:
             // Every account's latest records are rewritten all the time: keep them in memory
             // rather than reading each page back from the file before changing it.
             Execute("PRAGMA cache_size = -65536");
-        } else {
-            // Readers are many (one per busy request thread); they share the operating system's
-            // copy of the file instead of each keeping a cache of its own.
-            Execute("PRAGMA mmap_size = 268435456");
         }
+        // No memory-mapped reads: a reader drops its whole mapping (munmap, and a TLB shoot-down
+        // on every core running one of the server's threads) at the start of every read after a
+        // commit, which under steady writes is every read, then faults the pages in again. Reading
+        // the few pages of a lookup with pread from the operating system's cache costs less.
     }
     ~SqliteConnection() {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
@@ -193,8 +203,8 @@ private:
     std::exception_ptr failure_;
 };
 
-// A write handed over by a caller that does not wait: it owns its job (and the texts in it) and
-// tells `done` how it ended, on the writer thread.
+// A write handed over by a caller that does not wait: it owns its job (the texts it refers to are
+// the caller's) and tells `done` how it ended, on the writer thread.
 template <typename Job>
 class SqliteRecordStore::HandedOverWrite final : public PendingWrite {
 public:
@@ -229,6 +239,7 @@ private:
 };
 
 SqliteRecordStore::SqliteRecordStore(Options options) : options_(std::move(options)) {
+    TurnOffMemoryStatistics();
     writer_ = std::make_unique<SqliteConnection>(options_.path, options_.syncEveryCommit,
                                                  SqliteConnection::Role::Writer);
     // Migrate under the write lock, so two servers started on one file at once take turns.
@@ -466,11 +477,10 @@ void SqliteRecordStore::AppendRun(std::string_view accountId, RunOutcome outcome
     });
 }
 
-void SqliteRecordStore::SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
-                                       WriteDone done) {
+void SqliteRecordStore::SaveLatestThen(std::string_view accountId, std::string_view playerData,
+                                       std::string_view stageData, WriteDone done) {
     WriteThen(
-        [accountId = std::move(accountId), playerData = std::move(playerData),
-         stageData = std::move(stageData)](SqliteConnection& db) {
+        [accountId, playerData, stageData](SqliteConnection& db) {
             SqliteConnection::Use(db, record_sql::kSaveLatest)
                 .Bind(accountId, playerData, stageData, NowMillis())
                 .Run();
@@ -478,11 +488,11 @@ void SqliteRecordStore::SaveLatestThen(std::string accountId, std::string player
         std::move(done));
 }
 
-void SqliteRecordStore::AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
-                                      std::string gameVersion, int64_t unixMillis, WriteDone done) {
+void SqliteRecordStore::AppendRunThen(std::string_view accountId, RunOutcome outcome,
+                                      std::string_view stageData, std::string_view gameVersion,
+                                      int64_t unixMillis, WriteDone done) {
     WriteThen(
-        [accountId = std::move(accountId), outcome, stageData = std::move(stageData),
-         gameVersion = std::move(gameVersion), unixMillis](SqliteConnection& db) {
+        [accountId, outcome, stageData, gameVersion, unixMillis](SqliteConnection& db) {
             SqliteConnection::Use(db, record_sql::kAppendRun)
                 .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
                 .Run();

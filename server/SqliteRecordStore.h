@@ -49,10 +49,10 @@ public:
                     std::string_view stageData) override;
     void AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
                    std::string_view gameVersion, int64_t unixMillis) override;
-    void SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
+    void SaveLatestThen(std::string_view accountId, std::string_view playerData, std::string_view stageData,
                         WriteDone done) override;
-    void AppendRunThen(std::string accountId, RunOutcome outcome, std::string stageData,
-                       std::string gameVersion, int64_t unixMillis, WriteDone done) override;
+    void AppendRunThen(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
+                       std::string_view gameVersion, int64_t unixMillis, WriteDone done) override;
     std::optional<LatestRecords> LoadLatest(std::string_view accountId) override;
     int64_t CountRuns(std::string_view accountId, RunOutcome outcome) override;
     bool Healthy() override;
@@ -94,7 +94,8 @@ private:
     // Queues the job for the writer and waits until its transaction has committed; rethrows
     // what the job (or the commit) threw.
     void Write(WriteJob job);
-    // Queues the job (which owns what it writes) and returns; `done` follows the commit.
+    // Queues the job and returns; `done` follows the commit. What the job refers to must stay
+    // valid until then.
     template <typename Job>
     void WriteThen(Job job, WriteDone done);
     // Throws StoreError when the store is closing.

@@ -103,6 +103,7 @@ protected:
 }  // namespace
 
 TEST_F(MainSceneTest, TheReelsAreDrawnWhereTheRulesMoveThemFrameByFrame) {
+    game->Run(60);  // the greeting's fade-out ends: the picture shows the run screen itself
     MaybeSave(*game, "main-before-spin.png");
     const std::vector<std::shared_ptr<StageItemData>> owned = StageGameManager::AccessGameData().HaveItems;
     ASSERT_FALSE(owned.empty());
@@ -280,6 +281,7 @@ TEST_F(MainSceneTest, GivingUpInTheOptionsEndsTheRunAndReturnsToTheTitle) {
     ASSERT_NE(ending, nullptr);
     ASSERT_TRUE(ending->IsOpen());
     EXPECT_FALSE(ending->ClearFlag);
+    game->Run(60);  // the options' fade-out ends: the picture shows the story alone
     MaybeSave(*game, "end-story.png");
     // Each press turns a page, and until the last one the line under them says so; the last one
     // shows the way to the results instead. The confirm of giving up is red: it cannot be undone.

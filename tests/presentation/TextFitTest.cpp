@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -22,9 +23,11 @@
 #include "presentation/QuestBox.h"
 #include "presentation/ResultQuestPopup.h"
 #include "presentation/SelectItemPopupBox.h"
+#include "presentation/SelectJobPopup.h"
 #include "presentation/SelectTreasurePopupBox.h"
 #include "presentation/ShowItemInfo.h"
 #include "presentation/StoryPopup.h"
+#include "presentation/YesNoPopup.h"
 #include "progression/PlayerQuestData.h"
 #include "progression/QuestManager.h"
 #include "run/DescriptionBuilder.h"
@@ -185,6 +188,23 @@ TEST_F(TextFitTest, EveryJobsStoryPagesFitTheStoryScreens) {
         pages += data.StartStroys.size() + data.End_Clear_Stroys.size() + data.End_Fail_Stroys.size();
     }
     EXPECT_GT(pages, 0u);
+    EXPECT_TRUE(spills.empty()) << Joined(spills);
+}
+
+// The guides of a newly opened difficulty are written in short lines: each keeps to one line of
+// the message (none wraps, leaving a word alone on the next) and the whole fits the panel.
+TEST_F(TextFitTest, TheDifficultyGuidesKeepEachOfTheirLinesWhole) {
+    SelectJobPopup& popup = app.GetCanvas().AddChild<SelectJobPopup>();
+    std::vector<std::string> spills;
+    for (const auto& [difficulty, guide] : {std::pair{StageDifficulty::Normal, popup.NormalTuto},
+                                            std::pair{StageDifficulty::Hard, popup.HardTuto}}) {
+        const std::string text = SelectJobPopup::GuideText(difficulty);
+        CheckAlone(*guide->MessageText, text, std::string(EnumName(difficulty)), spills);
+        const auto& painter = dynamic_cast<const engine::RichTextPainter&>(guide->MessageText->Painter());
+        ASSERT_NE(painter.DrawnLayout(), nullptr);
+        const size_t written = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        EXPECT_EQ(painter.DrawnLayout()->lines.size(), written) << text;
+    }
     EXPECT_TRUE(spills.empty()) << Joined(spills);
 }
 

@@ -264,7 +264,7 @@ public:
         : store_(SqliteRecordStore::Options{path, false, 1024}) {}
 
     bool CallsAreQuick() const override { return true; }
-    void SaveLatestThen(std::string accountId, std::string playerData, std::string stageData,
+    void SaveLatestThen(std::string_view accountId, std::string_view playerData, std::string_view stageData,
                         WriteDone done) override {
         const std::lock_guard lock(mutex_);
         held_.emplace_back([this, accountId, playerData, stageData, done = std::move(done)]() mutable {
