@@ -27,6 +27,8 @@ QuestFace QuestFace::Build(engine::Node& box, engine::Node& descriptionParent, f
     face.DescriptionText->Style().verticalAlign = engine::TextVerticalAlign::Top;
     // The catalogue's tag colours are made to read on the box.
     face.DescriptionText->Style().readableOn = UiTheme::kRow;
+    // Its item pictures are pressed to read what the item is: larger than the words around them.
+    face.DescriptionText->Style().spriteScale = kDescriptionPictureScale;
 
     engine::Image& track = box.AddChild<engine::Image>("ProgressTrack");
     track.SetRect(RectTransform::Pinned({0.0f, 0.0f}, {30.0f, 35.0f}, {fillWidth, kBarHeight}));

@@ -12,6 +12,7 @@ struct QuestData;
 
 struct QuestFace {
     static constexpr float kBarHeight = 30.0f;
+    static constexpr float kDescriptionPictureScale = 1.4f;  // the item pictures, times the text
 
     engine::Label* NameText = nullptr;
     engine::Label* DescriptionText = nullptr;

@@ -111,6 +111,8 @@ SelectJobBox::SelectJobBox(std::string name) : Image(std::move(name)) {
     DescriptionText->Style().align = engine::TextAlign::Left;
     DescriptionText->Style().verticalAlign = engine::TextVerticalAlign::Top;
     DescriptionText->Style().lineSpacing = 1.2f;
+    // The start items are what the player presses to read: pictures well above the text's size.
+    DescriptionText->Style().spriteScale = kStartPictureScale;
 }
 
 std::string SelectJobBox::StartContentText(const JobData& job) {

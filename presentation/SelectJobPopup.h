@@ -21,6 +21,7 @@ class YesNoPopup;
 class SelectJobBox : public engine::Image {
 public:
     static constexpr engine::Vec2 kSize{300.0f, 640.0f};
+    static constexpr float kStartPictureScale = 1.6f;  // the start content's pictures, times its text
 
     explicit SelectJobBox(std::string name);
 

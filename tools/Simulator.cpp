@@ -11,6 +11,7 @@
 #include "catalogue/EffectReferences.h"
 #include "catalogue/GameContent.h"
 #include "controller/StageGameManager.h"
+#include "engine/core/Log.h"
 #include "headless/HeadlessRun.h"
 #include "online/AnalysticManager.h"
 #include "rulecore/DestroyEventBase.h"
@@ -269,12 +270,33 @@ RunRecord Simulator::PlayRun(Job job, StageDifficulty difficulty, const Simulati
 
 // ---- Many runs -----------------------------------------------------------------------------
 
+namespace {
+
+// Raises the log's level to warnings for as long as it lives, then puts back what was set.
+class QuietDebugLog {
+public:
+    QuietDebugLog() : previous_(engine::Log::MinLevel()) {
+        engine::Log::SetMinLevel(std::max(previous_, engine::LogLevel::Warning));
+    }
+    ~QuietDebugLog() { engine::Log::SetMinLevel(previous_); }
+    QuietDebugLog(const QuietDebugLog&) = delete;
+    QuietDebugLog& operator=(const QuietDebugLog&) = delete;
+
+private:
+    engine::LogLevel previous_;
+};
+
+}  // namespace
+
 SimulationReport Simulator::Run(const SimulationPlan& plan, std::shared_ptr<const GameContent> content,
                                 const SimulationPolicy& policy, const Progress& progress) {
     const std::shared_ptr<const GameContent> previous = GameContent::Installed();
     GameContent::Install(std::move(content));
     // The events of a simulated run are nobody's business; the debug log would be flooded.
     const AnalysticManager::ScopedService quiet([](std::string_view, std::string_view, std::string_view) {});
+    // So are the runs' own debug lines: every finished run answers its offline record request
+    // with a line, tens of thousands a minute through the log's lock. Warnings and errors pass.
+    const QuietDebugLog quietLog;
 
     SimulationReport report;
     report.policy = std::string(policy.Name());

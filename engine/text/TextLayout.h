@@ -32,6 +32,9 @@ struct TextLayoutParams {
     // `width`) is laid out again at smaller sizes, down to this one, so authored texts of any
     // length stay inside their box. Pixel sizes ("<size=N>") keep their size.
     float minFontSize = 0.0f;
+    // Inline pictures are this many times as tall (and wide) as their run's font size: above 1
+    // where pictures are what the player reads and presses (a list of items in a sentence).
+    float spriteScale = 1.0f;
 
     bool operator==(const TextLayoutParams&) const = default;
 };

@@ -15,6 +15,7 @@ constexpr float kFitTolerance = 0.01f;
 
 struct ResolvedStyle {
     float size = 0.0f;
+    float spriteSize = 0.0f;  // an inline picture's height: the size times the label's sprite scale
     FontLineMetrics metrics;
     Color color;
     float indentX = 0.0f;
@@ -59,6 +60,7 @@ std::vector<ResolvedStyle> ResolveStyles(const RichText& text, const TextLayoutP
     for (const RichStyle& style : text.styles) {
         ResolvedStyle r;
         r.size = std::max(0.0f, style.size.Resolve(params.fontSize, params.pixelScale));
+        r.spriteSize = r.size * params.spriteScale;
         r.metrics = glyphs.LineMetrics(r.size);
         r.color = style.color.value_or(params.color);
         if (params.width > 0.0f)
@@ -95,7 +97,7 @@ std::vector<Atom> MakeAtoms(const RichText& text, const std::vector<ResolvedStyl
                 atoms.push_back(Atom{.kind = AtomKind::Sprite,
                                      .style = element.style,
                                      .element = e,
-                                     .advance = style.size * *aspect});
+                                     .advance = style.spriteSize * *aspect});
                 break;
             }
             case RichElementKind::LineBreak:
@@ -234,9 +236,10 @@ private:
     float pendingAdvance_ = 0.0f;
 };
 
-// Vertical extent of a sprite: as tall as its font size, centred on the font's line box.
+// Vertical extent of a sprite: as tall as its font size (times the sprite scale), centred on the
+// font's line box.
 float SpriteTopFromBaseline(const ResolvedStyle& style) {
-    return -(style.metrics.ascent - style.metrics.descent) / 2.0f - style.size / 2.0f;
+    return -(style.metrics.ascent - style.metrics.descent) / 2.0f - style.spriteSize / 2.0f;
 }
 
 struct LineExtent {
@@ -261,7 +264,7 @@ LineExtent MeasureLine(const LineDraft& line, const std::vector<Atom>& atoms,
         if (atom.kind == AtomKind::Sprite) {
             const float top = SpriteTopFromBaseline(style);
             ascent = std::max(ascent, -top);
-            descent = std::max(descent, top + style.size);
+            descent = std::max(descent, top + style.spriteSize);
         }
         extent.ascent = std::max(extent.ascent, ascent);
         extent.descent = std::max(extent.descent, descent);
@@ -329,7 +332,7 @@ public:
             if (atom.kind == AtomKind::Sprite) {
                 const float top = laid.baseline + SpriteTopFromBaseline(style);
                 out.sprites.push_back(LaidSprite{.name = text_.elements[atom.element].spriteName,
-                                                 .box = RectF{x, top, atom.advance, style.size},
+                                                 .box = RectF{x, top, atom.advance, style.spriteSize},
                                                  .link = style.link});
                 continue;
             }

@@ -43,6 +43,7 @@ TextLayoutParams ParamsFor(const TextStyle& style, float width, float height, fl
     params.minFontSize = style.minFontSize * layoutScale;
     params.pixelScale = layoutScale;
     params.lineSpacing = style.lineSpacing;
+    params.spriteScale = style.spriteScale;
     params.wrap = style.wrap;
     params.color = Color{style.color.r, style.color.g, style.color.b, 255};
     params.horizontal = ToLayout(style.align);

@@ -23,6 +23,7 @@ struct TextStyle {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;           // break lines at the label's width
     float lineSpacing = 1.0f;   // times the font's line height
+    float spriteScale = 1.0f;   // inline pictures (rich text) at this many times the font size
     float outlineWidth = 0.0f;  // drawn around the glyphs, under them
     Color outlineColor = Color::Black();
     Vec2 shadowOffset{0.0f, 0.0f};  // canvas units, y up; a zero offset draws no shadow

@@ -9,6 +9,7 @@
 #include "catalogue/ContentLoader.h"
 #include "catalogue/JsonValue.h"
 #include "effects/GameEffects.h"
+#include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
 #include "tools/Lab.h"
 #include "tools/SimulationPolicy.h"
@@ -94,6 +95,23 @@ TEST(Simulate, EveryRunPlaysItsWholeScheduleOrEndsAtAnUnpaidInstalment) {
             }
         }
     }
+}
+
+// A finished run answers its offline record request with a debug line; thousands of runs would
+// bury the progress lines and the table under them. Warnings still pass, and the level the
+// caller set is back afterwards.
+TEST(Simulate, TheRunsDebugLinesStayOutOfTheLog) {
+    std::vector<engine::LogLevel> levels;
+    const int sink = engine::Log::AddSink(
+        [&levels](engine::LogLevel level, std::string_view) { levels.push_back(level); });
+    SimulationPlan plan;
+    plan.runs = 3;
+    plan.threads = 1;
+    const SimulationReport report = Simulate(plan, "greedy");
+    engine::Log::RemoveSink(sink);
+    ASSERT_FALSE(report.entries.empty());
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), engine::LogLevel::Debug), 0);
+    EXPECT_EQ(engine::Log::MinLevel(), engine::LogLevel::Debug);
 }
 
 // What a run owns without choosing it is nobody's choice: a Priest starts with Prayer and Apple

@@ -253,5 +253,30 @@ TEST_F(TextLayouterTest, ShrinkingScalesRelativeSizesAndSpritesWithTheLabel) {
     EXPECT_FLOAT_EQ(layout.sprites[0].box.h, layout.fontSize);
 }
 
+// A sprite scale makes inline pictures that many times their run's size, in both directions,
+// still centred on the text's line box; the lines make room for them and the text keeps its size.
+TEST_F(TextLayouterTest, ASpriteScaleSizesInlinePicturesAndTheirLines) {
+    struct Case {
+        float scale;
+        float pictureHeight;  // at font size 20
+    };
+    for (const Case c : {Case{1.0f, 20.0f}, Case{1.5f, 30.0f}, Case{2.0f, 40.0f}}) {
+        SCOPED_TRACE(c.scale);
+        TextLayoutParams params;
+        params.spriteScale = c.scale;
+        const TextLayout layout = Lay("a<sprite name=\"Wide\">b", 0, params);
+        ASSERT_EQ(layout.sprites.size(), 1u);
+        const RectF box = layout.sprites[0].box;
+        EXPECT_FLOAT_EQ(box.h, c.pictureHeight);
+        EXPECT_FLOAT_EQ(box.w, 2.0f * c.pictureHeight) << "the picture keeps its aspect";
+        EXPECT_FLOAT_EQ(box.x, 10.0f);
+        EXPECT_FLOAT_EQ(layout.glyphs[1].x, 10.0f + box.w) << "the next glyph comes after it";
+        EXPECT_FLOAT_EQ(layout.runs.front().pixelSize, 20.0f);
+        EXPECT_GE(layout.height, box.h) << "the line holds the whole picture";
+        // The fake font's box runs from 20 above the baseline to 5 below it.
+        EXPECT_FLOAT_EQ(box.y + box.h / 2.0f, layout.lines[0].baseline - 7.5f) << "centred on the text";
+    }
+}
+
 }  // namespace
 }  // namespace engine
