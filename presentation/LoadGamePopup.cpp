@@ -49,7 +49,7 @@ std::string LoadGamePopup::Summary(const StageGameData& run) {
     std::string text = job != jobs.end() ? job->second.Name : std::string(EnumName(run.NowJob));
     text += " · ";
     text += DifficultyName(run.NowStageDifficulty);
-    text += " · " + std::to_string(run.SpinCount) + "번 돌림";
+    text += " · " + std::to_string(run.SpinCount) + "턴 진행";
     return text;
 }
 

@@ -28,7 +28,7 @@ public:
     void GoNewGame();
     void GoLoadGame();
 
-    // "모험가 · 이지 · 3번 돌림": the waiting run as the popup describes it.
+    // "모험가 · 이지 · 3턴 진행": the waiting run as the popup describes it.
     static std::string Summary(const StageGameData& run);
 
     engine::Button& ContinueButton() { return *continue_; }

@@ -461,12 +461,15 @@ void MainScene::Update(engine::Application& app, float dt) {
 
     const StageGameData& run = StageGameManager::AccessGameData();
     const int32_t due = TaxDesk::NextAmount(*game_);
-    std::string next = "다음 지급 " + std::string(GoldUIManager::SpriteCoinStr) + std::to_string(due);
+    const bool paidOff = MainUI::DebtPaidOff(run);
+    std::string next = paidOff
+                           ? std::string(kAllPaidText)
+                           : "다음 지급 " + std::string(GoldUIManager::SpriteCoinStr) + std::to_string(due);
     if (nextTaxText_ && nextTaxText_->Text() != next) nextTaxText_->SetText(std::move(next));
     if (debtText_) {
-        std::string debt = DebtLine(due, run.GameMoney);
+        std::string debt = paidOff ? std::string(kDebtPaidOff) : DebtLine(due, run.GameMoney);
         if (debtText_->Text() != debt) {
-            debtText_->SetColor(due > run.GameMoney ? palette::kCream : kCoveredText);
+            debtText_->SetColor(!paidOff && due > run.GameMoney ? palette::kCream : kCoveredText);
             debtText_->SetText(std::move(debt));
         }
     }

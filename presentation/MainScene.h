@@ -68,6 +68,8 @@ public:
     // that the player's `gold` covers it.
     static constexpr std::string_view kDebtMissing = "모자란 골드 ";
     static constexpr std::string_view kDebtCovered = "다음 지급 준비 완료";
+    static constexpr std::string_view kAllPaidText = "모든 지급 완료";
+    static constexpr std::string_view kDebtPaidOff = "빚을 모두 갚았어요";
     static std::string DebtLine(int32_t due, int64_t gold);
 
     StageGameManager* Game() { return game_.get(); }

@@ -2,6 +2,7 @@
 
 #include "controller/StageGameManager.h"
 #include "presentation/PopupBase.h"
+#include "run/StageGameData.h"
 
 #include <string>
 
@@ -9,9 +10,17 @@ MainUI::MainUI(const StageGameManager& game, std::string name) : engine::Node(st
     SetRect(engine::RectTransform::Stretched());
 }
 
+bool MainUI::DebtPaidOff(const StageGameData& run) {
+    const auto cleared = run.ExperienceCount.find(ExperienceAct::Clear);
+    return cleared != run.ExperienceCount.end() && cleared->second > 0;
+}
+
 void MainUI::Refresh() {
     if (LastText) {
-        std::string text = "지급 까지 " + std::to_string(game_.GetLastTaxTurn()) + "턴";
+        // Once the last instalment is paid the count would point at one that does not exist.
+        std::string text = DebtPaidOff(StageGameManager::AccessGameData())
+                               ? std::string(kPaidOffText)
+                               : "지급 까지 " + std::to_string(game_.GetLastTaxTurn()) + "턴";
         if (LastText->Text() != text) LastText->SetText(std::move(text));
     }
     if (!RemoveObj) return;

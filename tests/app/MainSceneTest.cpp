@@ -486,6 +486,21 @@ TEST_F(MainSceneTest, UnderTheMarqueeStandsTheGoldStillMissingForTheNextInstalme
         EXPECT_EQ(MainScene::DebtLine(c.due, c.gold), c.line) << c.due << " " << c.gold;
 }
 
+// With the last instalment paid (the run cleared, its treasure and item offers and its ending
+// still to come) the marquee no longer counts down to an instalment that does not exist.
+TEST_F(MainSceneTest, OnceTheDebtIsPaidOffTheMarqueeSaysSo) {
+    const auto text = [&](const char* path) {
+        const auto* label = dynamic_cast<const engine::Label*>(scene->Root().Find(path));
+        return label ? label->Text() : std::string("(no label)");
+    };
+    ASSERT_EQ(text("Marquee/LastText").rfind("지급 까지 ", 0), 0u) << text("Marquee/LastText");
+    StageGameManager::AccessGameData().AddExperienceCount(ExperienceAct::Clear);
+    game->RunFrame();
+    EXPECT_EQ(text("Marquee/LastText"), MainUI::kPaidOffText);
+    EXPECT_EQ(text("Marquee/NextTax"), MainScene::kAllPaidText);
+    EXPECT_EQ(text("DebtLine/Text"), MainScene::kDebtPaidOff);
+}
+
 TEST_F(MainSceneTest, ATakenItemIsHighlightedBrieflyWhereItLands) {
     const auto highlighted = [&] {
         std::vector<const SlotView*> views;

@@ -95,7 +95,7 @@ TEST_F(TitleScreenTest, StartOffersTheWaitingRunOnlyWhenItHasSpins) {
             MaybeSave(*game, "load-game.png");
             EXPECT_EQ(Title().Ui()->OpenPopups.back(), &Waiting());
             EXPECT_EQ(LoadGamePopup::Summary(StageGameManager::AccessGameData()),
-                      "사제 · 노말 · " + std::to_string(c.spins) + "번 돌림");
+                      "사제 · 노말 · " + std::to_string(c.spins) + "턴 진행");
         }
         game.reset();
         Forget();
