@@ -13,7 +13,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 duration="${1:-15}"
 sync="${2:-normal}"
 accounts="${REELDEBT_BENCH_ACCOUNTS:-1000}"
-server="$root/build/release/server/reeldebt-server"
+# REELDEBT_BENCH_SERVER: another build of the server to measure (an older one, for a before/after).
+server="${REELDEBT_BENCH_SERVER:-$root/build/release/server/reeldebt-server}"
 command -v wrk >/dev/null || { echo "server-load: wrk is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 if [ ! -x "$server" ]; then
   REELDEBT_JOBS="${REELDEBT_JOBS:-4}" "$root/scripts/build.sh" release -DCMAKE_BUILD_TYPE=Release

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -188,12 +189,27 @@ public:
         }
         wake_.notify_one();
     }
-    // What the write threw, once it is committed or has failed.
+    WaitedWrite* Waited() override { return this; }
+    // What the write threw, once it is committed or has failed. Waking a sleeping thread costs
+    // the waker several microseconds, so the writer wakes only the first waiter of a batch and
+    // every woken one wakes two more: a batch of 200 is woken in about eight rounds, by the
+    // waiting threads themselves.
     std::exception_ptr Await() {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return done_; });
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return done_; });
+        }
+        for (size_t next = 2 * index + 1; next <= 2 * index + 2 && next < waiters->size(); ++next) {
+            (*waiters)[next]->Finish((*waiters)[next]->failure);
+        }
         return failure_;
     }
+
+    // Set by the writer before the first of the batch is woken: the batch's sleeping callers,
+    // this one's place among them, and how its write ended.
+    std::shared_ptr<const std::vector<WaitedWrite*>> waiters;
+    size_t index = 0;
+    std::exception_ptr failure;
 
 private:
     WriteJob job_;
@@ -379,8 +395,23 @@ void SqliteRecordStore::WriterLoop() {
         CommitBatch(batch, failures);
         // Only now, with the batch committed, does any caller learn that its write succeeded. A
         // caller that handed its write over is told without being woken (an event loop gets one
-        // wake-up for all of its answers in the batch); only blocking callers are woken here.
-        for (size_t i = 0; i < batch.size(); ++i) batch[i]->Finish(failures[i]);
+        // wake-up for all of its answers in the batch); sleeping callers wake each other.
+        std::shared_ptr<std::vector<WaitedWrite*>> waiters;
+        for (size_t i = 0; i < batch.size(); ++i) {
+            WaitedWrite* waited = batch[i]->Waited();
+            if (!waited) {
+                batch[i]->Finish(failures[i]);
+                continue;
+            }
+            if (!waiters) waiters = std::make_shared<std::vector<WaitedWrite*>>();
+            waited->failure = failures[i];
+            waited->index = waiters->size();
+            waiters->push_back(waited);
+        }
+        if (waiters) {
+            for (WaitedWrite* waited : *waiters) waited->waiters = waiters;
+            waiters->front()->Finish(waiters->front()->failure);
+        }
     }
 }
 

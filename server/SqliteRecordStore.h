@@ -79,6 +79,7 @@ private:
         void* object_;
         void (*call_)(void*, SqliteConnection&);
     };
+    class WaitedWrite;
     // A write waiting for its batch: what to run on the writer's connection, and whom to tell
     // once the transaction holding it has committed or failed. Finish ends its use by the store.
     class PendingWrite {
@@ -86,8 +87,9 @@ private:
         virtual ~PendingWrite() = default;
         virtual void Run(SqliteConnection& db) = 0;
         virtual void Finish(std::exception_ptr failure) = 0;
+        // The write whose caller sleeps for it, if this is one.
+        virtual WaitedWrite* Waited() { return nullptr; }
     };
-    class WaitedWrite;
     template <typename Job>
     class HandedOverWrite;
 
@@ -107,8 +109,12 @@ private:
     void WalGrew(int frames);
     void CheckpointLoop();
 
-    // A checkpoint is started once the WAL holds this many pages (16 MiB of 4 KiB pages).
-    static constexpr int kCheckpointFrames = 4096;
+    // A checkpoint is started once the WAL holds this many pages (128 MiB of 4 KiB pages). Each
+    // cycle of the WAL ends with the writer's catch-up, which syncs what was appended during the
+    // last pass: a pause of every write. A save writes about five pages, so under a full load a
+    // 16 MiB WAL went round dozens of times a second, and those pauses were most of the slowest
+    // answers; a larger WAL makes them rarer. The file keeps its largest size (about twice this).
+    static constexpr int kCheckpointFrames = 32768;
     // The most pages the writer copies back itself, pausing the writes meanwhile.
     static constexpr int kCatchUpFrames = 256;
 
