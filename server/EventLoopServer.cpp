@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -21,7 +22,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "server/RecordRoutes.h"
 #include "server/RequestLog.h"
 
@@ -307,8 +307,10 @@ private:
                 if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                     // The waiting connection stays ready: watching the listener now would wake
                     // the loop at once, over and over. Look again a little later.
-                    engine::LogError("reeldebt-server: cannot accept a connection: " +
-                                     std::string(std::strerror(errno)));
+                    // Straight to the standard error: with no descriptor left, nothing that might
+                    // need one (a log file, a sanitizer's probe) may run here.
+                    std::fprintf(stderr, "reeldebt-server: cannot accept a connection: %s\n",
+                                 std::strerror(errno));
                     WatchListener(false);
                     acceptPausedUntil_ = now_ + kAcceptPause;
                 }

@@ -16,14 +16,17 @@ EnvironmentLookup Environment(std::map<std::string, std::string> values) {
 
 TEST(ServerConfigTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
     std::string error;
-    const std::optional<ServerConfig> config = ParseServerConfig(
-        {"--listen", "0.0.0.0:9000", "--threads=32"},
-        Environment({{"REELDEBT_SERVER_LISTEN", "127.0.0.1:1"}, {"REELDEBT_SERVER_DB", "sqlite:/tmp/x.db"}}),
-        error);
+    const std::optional<ServerConfig> config =
+        ParseServerConfig({"--listen", "0.0.0.0:9000", "--threads=32"},
+                          Environment({{"REELDEBT_SERVER_LISTEN", "127.0.0.1:1"},
+                                       {"REELDEBT_SERVER_DB", "sqlite:/tmp/x.db"},
+                                       {"REELDEBT_SERVER_LOOP_THREADS", "3"}}),
+                          error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->host, "0.0.0.0");
     EXPECT_EQ(config->port, 9000);
     EXPECT_EQ(config->threads, 32);
+    EXPECT_EQ(config->loopThreads, 3);
     EXPECT_EQ(config->db, "sqlite:/tmp/x.db");
     EXPECT_TRUE(config->sqliteSyncEveryCommit);
     EXPECT_FALSE(config->help);
@@ -40,6 +43,7 @@ TEST(ServerConfigTest, MistakesAreNamed) {
         {{"--listen", "nowhere"}, {}, "--listen"},
         {{"--db", "mysql://x"}, {}, "--db"},
         {{"--threads", "0"}, {}, "--threads"},
+        {{"--loop-threads", "-1"}, {}, "--loop-threads"},
         {{"--db"}, {}, "--db"},
         {{}, {{"REELDEBT_SERVER_THREADS", "many"}}, "REELDEBT_SERVER_THREADS"},
         {{"--tls-cert", "cert.pem"}, {}, "--tls-key"},

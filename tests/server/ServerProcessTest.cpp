@@ -7,12 +7,15 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +68,7 @@ public:
         return text;
     }
     void Signal(int number) const { kill(pid_, number); }
+    pid_t Pid() const { return pid_; }
     // The exit status, -1 when it did not exit normally.
     int Wait() {
         int status = 0;
@@ -135,6 +139,62 @@ TEST(ServerProcessTest, SigtermAnswersTheRequestInFlightThenExits) {
     const std::string log = server.ReadAll();
     EXPECT_NE(log.find(R"("path":"/Account/Guest")"), std::string::npos) << log;
     EXPECT_NE(log.find(R"("event":"stopped")"), std::string::npos) << log;
+}
+
+// The user and system time the process has used, in clock ticks.
+long CpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14 || i == 15) ticks += std::stol(field);
+    }
+    return ticks;
+}
+
+TEST(ServerProcessTest, OutOfFileDescriptorsItWaitsInsteadOfSpinningAndServesAgainAfter) {
+    TempFolder folder;
+    // The server inherits a limit of 64 open files, most of them taken by its own files and
+    // threads' needs; a hundred clients are more than it can accept.
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    setrlimit(RLIMIT_NOFILE, &low);
+    ServerProcess server({"--listen", "127.0.0.1:0", "--loop-threads", "1", "--db",
+                          "sqlite:" + (folder.Path() / "records.db").string()});
+    setrlimit(RLIMIT_NOFILE, &saved);
+    const nlohmann::json listening = nlohmann::json::parse(server.ReadLine());
+    ASSERT_EQ(listening["event"], "listening");
+    const int port = listening["port"];
+
+    std::vector<int> clients;
+    for (int i = 0; i < 100; ++i) {
+        const int client = ConnectLoopback(port);
+        if (client >= 0) clients.push_back(client);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const long before = CpuTicks(server.Pid());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long spent = CpuTicks(server.Pid()) - before;
+    EXPECT_LT(spent, sysconf(_SC_CLK_TCK) / 4) << "busy while it cannot accept";
+
+    for (const int client : clients) close(client);
+    const int again = ConnectLoopback(port);
+    ASSERT_GE(again, 0);
+    Send(again, "GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n");
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; answer.find("\r\n\r\nok") == std::string::npos &&
+                      (got = recv(again, buffer, sizeof buffer, 0)) > 0;) {
+        answer.append(buffer, static_cast<size_t>(got));
+    }
+    close(again);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0);
 }
 
 }  // namespace
