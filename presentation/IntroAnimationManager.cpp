@@ -52,7 +52,7 @@ void IntroAnimationManager::DressFrame(int slot, bool treasure, ItemRare rare) {
     if (frame.tile) {
         const float size = treasure ? kTreasureTileSize : kCellSize;
         frame.tile->Rect().sizeDelta = {size, size};
-        frame.tile->SetColor(treasure ? palette::kCream : engine::Color::Hex(0xF6E6BF));
+        frame.tile->SetColor(treasure ? palette::kCream : kItemCellColor);
         frame.tile->SetOutline(SlotLook::RareEdge(rare), treasure ? 5.0f : 0.0f);
     }
     if (engine::Image* image = ImageAt(slot); image && (frame.tile || frame.place)) {

@@ -39,6 +39,7 @@ public:
     static constexpr float kCellSize = 132.0f;
     static constexpr float kItemPictureSize = 112.0f;
     static constexpr float kTreasureTileSize = 104.0f;
+    static constexpr engine::Color kItemCellColor = engine::Color::Hex(0xF6E6BF);
 
     // The steps run as tasks on `scheduler`; `canvasScale` is the shake's (the main canvas's scale).
     IntroAnimationManager(engine::Scheduler& scheduler, std::function<engine::Vec2()> canvasScale,

@@ -139,7 +139,7 @@ void AddMachine(engine::Node& root, IntroAnimationManager& demo) {
         auto& cell = window.AddChild<engine::Image>("Slot_" + std::to_string(slot));
         cell.SetRect(RectTransform::Pinned(kCentre, at, {kCell, kCell}));
         cell.SetRoundedFill(24);
-        cell.SetColor(engine::Color::Hex(0xF6E6BF));
+        cell.SetColor(IntroAnimationManager::kItemCellColor);
         cell.SetRaycastTarget(false);
         auto& picture = cell.AddChild<engine::Image>("Picture");
         const float size = IntroAnimationManager::kItemPictureSize;
