@@ -461,7 +461,7 @@ void MainScene::Update(engine::Application& app, float dt) {
 
     const StageGameData& run = StageGameManager::AccessGameData();
     const int32_t due = TaxDesk::NextAmount(*game_);
-    const bool paidOff = MainUI::DebtPaidOff(run);
+    const bool paidOff = run.IsCleared();
     std::string next = paidOff
                            ? std::string(kAllPaidText)
                            : "다음 지급 " + std::string(GoldUIManager::SpriteCoinStr) + std::to_string(due);

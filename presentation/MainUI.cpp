@@ -10,15 +10,10 @@ MainUI::MainUI(const StageGameManager& game, std::string name) : engine::Node(st
     SetRect(engine::RectTransform::Stretched());
 }
 
-bool MainUI::DebtPaidOff(const StageGameData& run) {
-    const auto cleared = run.ExperienceCount.find(ExperienceAct::Clear);
-    return cleared != run.ExperienceCount.end() && cleared->second > 0;
-}
-
 void MainUI::Refresh() {
     if (LastText) {
         // Once the last instalment is paid the count would point at one that does not exist.
-        std::string text = DebtPaidOff(StageGameManager::AccessGameData())
+        std::string text = StageGameManager::AccessGameData().IsCleared()
                                ? std::string(kPaidOffText)
                                : "지급 까지 " + std::to_string(game_.GetLastTaxTurn()) + "턴";
         if (LastText->Text() != text) LastText->SetText(std::move(text));

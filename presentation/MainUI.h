@@ -10,7 +10,6 @@
 #include <string_view>
 
 class PopupBase;
-class StageGameData;
 class StageGameManager;
 
 class MainUI : public engine::Node {
@@ -29,10 +28,6 @@ public:
     PopupBase* NoAdsPopup = nullptr;
 
     static constexpr std::string_view kPaidOffText = "빚 청산!";
-
-    // Whether the run has paid its last instalment (it is cleared; its ending is still to come):
-    // there is no next instalment to count down to.
-    static bool DebtPaidOff(const StageGameData& run);
 
     // Shows the run on the fields above (also every frame).
     void Refresh();

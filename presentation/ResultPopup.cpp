@@ -187,7 +187,7 @@ engine::Task ResultPopup::Sequence() {
     int32_t total = RunResults::ActionTotal(lines);
 
     // 5. A clear counts for the job and difficulty.
-    if (run.ExperienceCount.contains(ExperienceAct::Clear)) profile.StageClear(job, difficulty);
+    if (run.IsCleared()) profile.StageClear(job, difficulty);
 
     // 6. Quest rewards.
     const QuestPayment payment = profile.PlayerQuestData.PayQuests();

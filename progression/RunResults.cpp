@@ -125,7 +125,7 @@ RunResultsReport RunResults::PlayHeadless(StageGameData& run, PlayerData& profil
     RunResultsReport report;
     const Job job = run.NowJob;
     const StageDifficulty difficulty = run.NowStageDifficulty;
-    report.clear = run.ExperienceCount.contains(ExperienceAct::Clear);
+    report.clear = run.IsCleared();
     report.experienceBefore = profile.GetJobExperience(job);
     report.levelBefore = PlayerData::GetLevel(balance, report.experienceBefore);
 

@@ -76,6 +76,8 @@ public:
 
     void PlusRarePercent(ItemRare rare, float multiple);
     void AddExperienceCount(ExperienceAct act);
+    // The last instalment has been paid: the run is cleared, whatever happens after.
+    bool IsCleared() const { return ExperienceCount.contains(ExperienceAct::Clear); }
 
     // Queries hand out the owned instances themselves (shared), in acquisition order.
     std::shared_ptr<StageTreasureData> FindTreasure(Treasure treasure) const;
