@@ -175,9 +175,8 @@ std::vector<Item> StartContent(const JobData& job, const GameContent& content) {
         start.insert(item);
         const auto found = content.Items.ItemDatas.find(item);
         if (found == content.Items.ItemDatas.end()) continue;
-        EffectReferences next;
-        next.Add(found->second.SpinEvent.get());
-        next.Add(found->second.DestroyEvent.get());
+        const EffectReferences next =
+            EffectReferences::Of(found->second.SpinEvent.get(), found->second.DestroyEvent.get());
         for (const Item child : next.made) {
             if (!start.contains(child)) todo.push_back(child);
         }
