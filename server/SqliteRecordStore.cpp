@@ -175,6 +175,29 @@ private:
     std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
+namespace {
+
+// The two record writes, the same whether their caller sleeps until the commit or hands them
+// over. The texts are held as views: the caller keeps them until the write is done either way.
+auto SaveLatestJob(std::string_view accountId, std::string_view playerData, std::string_view stageData) {
+    return [accountId, playerData, stageData](SqliteConnection& db) {
+        SqliteConnection::Use(db, record_sql::kSaveLatest)
+            .Bind(accountId, playerData, stageData, NowMillis())
+            .Run();
+    };
+}
+
+auto AppendRunJob(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
+                  std::string_view gameVersion, int64_t unixMillis) {
+    return [accountId, outcome, stageData, gameVersion, unixMillis](SqliteConnection& db) {
+        SqliteConnection::Use(db, record_sql::kAppendRun)
+            .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
+            .Run();
+    };
+}
+
+}  // namespace
+
 // A write whose caller sleeps until it is committed; it lives on the caller's stack.
 class SqliteRecordStore::WaitedWrite final : public PendingWrite {
 public:
@@ -492,43 +515,23 @@ std::optional<std::string> SqliteRecordStore::AccountForToken(std::string_view t
 
 void SqliteRecordStore::SaveLatest(std::string_view accountId, std::string_view playerData,
                                    std::string_view stageData) {
-    Write([&](SqliteConnection& db) {
-        SqliteConnection::Use(db, record_sql::kSaveLatest)
-            .Bind(accountId, playerData, stageData, NowMillis())
-            .Run();
-    });
+    Write(SaveLatestJob(accountId, playerData, stageData));
 }
 
 void SqliteRecordStore::AppendRun(std::string_view accountId, RunOutcome outcome, std::string_view stageData,
                                   std::string_view gameVersion, int64_t unixMillis) {
-    Write([&](SqliteConnection& db) {
-        SqliteConnection::Use(db, record_sql::kAppendRun)
-            .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
-            .Run();
-    });
+    Write(AppendRunJob(accountId, outcome, stageData, gameVersion, unixMillis));
 }
 
 void SqliteRecordStore::SaveLatestThen(std::string_view accountId, std::string_view playerData,
                                        std::string_view stageData, WriteDone done) {
-    WriteThen(
-        [accountId, playerData, stageData](SqliteConnection& db) {
-            SqliteConnection::Use(db, record_sql::kSaveLatest)
-                .Bind(accountId, playerData, stageData, NowMillis())
-                .Run();
-        },
-        std::move(done));
+    WriteThen(SaveLatestJob(accountId, playerData, stageData), std::move(done));
 }
 
 void SqliteRecordStore::AppendRunThen(std::string_view accountId, RunOutcome outcome,
                                       std::string_view stageData, std::string_view gameVersion,
                                       int64_t unixMillis, WriteDone done) {
-    WriteThen(
-        [accountId, outcome, stageData, gameVersion, unixMillis](SqliteConnection& db) {
-            SqliteConnection::Use(db, record_sql::kAppendRun)
-                .Bind(accountId, RunOutcomeName(outcome), stageData, gameVersion, unixMillis)
-                .Run();
-        },
-        std::move(done));
+    WriteThen(AppendRunJob(accountId, outcome, stageData, gameVersion, unixMillis), std::move(done));
 }
 
 std::optional<LatestRecords> SqliteRecordStore::LoadLatest(std::string_view accountId) {
