@@ -8,23 +8,6 @@
 
 using engine::RectTransform;
 
-namespace {
-
-// The difficulty as the job selection's buttons name it.
-const char* DifficultyName(StageDifficulty difficulty) {
-    switch (difficulty) {
-        case StageDifficulty::Easy:
-            return "이지";
-        case StageDifficulty::Normal:
-            return "노말";
-        case StageDifficulty::Hard:
-            return "하드";
-    }
-    return "";
-}
-
-}  // namespace
-
 LoadGamePopup::LoadGamePopup(std::string name) : PopupBase(std::move(name)) {
     SetRect(RectTransform::Stretched());
     UiTheme::AddDim(*this);
@@ -48,7 +31,7 @@ std::string LoadGamePopup::Summary(const StageGameData& run) {
     const auto job = jobs.find(run.NowJob);
     std::string text = job != jobs.end() ? job->second.Name : std::string(EnumName(run.NowJob));
     text += " · ";
-    text += DifficultyName(run.NowStageDifficulty);
+    text += SelectJobPopup::DifficultyName(run.NowStageDifficulty);
     text += " · " + std::to_string(run.SpinCount) + "턴 진행";
     return text;
 }

@@ -150,15 +150,15 @@ SelectJobPopup::SelectJobPopup(std::string name) : PopupBase(std::move(name)) {
     const float buttonTop = -780.0f;
     engine::Button& easy =
         UiTheme::AddButton(panel, RectTransform::Pinned({0.5f, 1.0f}, {-325.0f, buttonTop}, {290.0f, 120.0f}),
-                           "이지", UiTheme::ButtonKind::Primary, "EasyButton");
+                           DifficultyName(StageDifficulty::Easy), UiTheme::ButtonKind::Primary, "EasyButton");
     easy.onClick.AddListener([this] { EasyBtn(); });
-    engine::Button& normal =
-        UiTheme::AddButton(panel, RectTransform::Pinned({0.5f, 1.0f}, {0.0f, buttonTop}, {290.0f, 120.0f}),
-                           "노말", UiTheme::ButtonKind::Primary, "NormalButton");
+    engine::Button& normal = UiTheme::AddButton(
+        panel, RectTransform::Pinned({0.5f, 1.0f}, {0.0f, buttonTop}, {290.0f, 120.0f}),
+        DifficultyName(StageDifficulty::Normal), UiTheme::ButtonKind::Primary, "NormalButton");
     normal.onClick.AddListener([this] { NormalBtn(); });
     engine::Button& hard =
         UiTheme::AddButton(panel, RectTransform::Pinned({0.5f, 1.0f}, {325.0f, buttonTop}, {290.0f, 120.0f}),
-                           "하드", UiTheme::ButtonKind::Danger, "HardButton");
+                           DifficultyName(StageDifficulty::Hard), UiTheme::ButtonKind::Danger, "HardButton");
     hard.onClick.AddListener([this] { HardBtn(); });
     LockNormalObj = &AddLock(panel, normal);
     LockHardObj = &AddLock(panel, hard);
@@ -218,6 +218,18 @@ void SelectJobPopup::SelectJob(Job _job) {
             HardTuto->Open(guideSeen(profile.HardTutoFlag));
         }
     }
+}
+
+const char* SelectJobPopup::DifficultyName(StageDifficulty difficulty) {
+    switch (difficulty) {
+        case StageDifficulty::Easy:
+            return "이지";
+        case StageDifficulty::Normal:
+            return "노말";
+        case StageDifficulty::Hard:
+            return "하드";
+    }
+    return "";
 }
 
 std::string SelectJobPopup::GuideText(StageDifficulty difficulty) {

@@ -65,6 +65,10 @@ public:
     void NormalBtn() { StartRun(StageDifficulty::Normal); }
     void HardBtn() { StartRun(StageDifficulty::Hard); }
 
+    // The difficulty as its button names it; the other screens that name a run's difficulty use
+    // the same word.
+    static const char* DifficultyName(StageDifficulty difficulty);
+
     // What the guide of a newly opened difficulty (Normal, Hard) says, with its number of
     // instalments from the installed balance.
     static std::string GuideText(StageDifficulty difficulty);

@@ -37,8 +37,15 @@ void AppendUtf8(std::string& out, uint32_t codePoint) {
     }
 }
 
-// The length of the well-formed UTF-8 sequence starting at `at` (shortest form, no surrogates,
-// at most U+10FFFF), or 0.
+// The bytes that stand for themselves in a string: printable ASCII but the quote and backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+}  // namespace
+
 size_t Utf8SequenceLength(const unsigned char* at, const unsigned char* end) {
     const unsigned char lead = at[0];
     const auto continuation = [&](size_t offset, unsigned char low, unsigned char high) {
@@ -64,15 +71,6 @@ size_t Utf8SequenceLength(const unsigned char* at, const unsigned char* end) {
     }
     return 0;
 }
-
-// The bytes that stand for themselves in a string: printable ASCII but the quote and backslash.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-    return plain;
-}();
-
-}  // namespace
 
 double JsonCursor::Number::AsDouble() const {
     switch (kind) {

@@ -8,9 +8,14 @@
 // A malformed text puts the cursor into its failed state for good; every later call then does
 // nothing and reports failure, so callers may simply check Failed() at the end.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// The length of the well-formed UTF-8 sequence starting at `at` (shortest form, no surrogates,
+// at most U+10FFFF; `at` < `end`), or 0. The one UTF-8 rule of the server's input checks.
+size_t Utf8SequenceLength(const unsigned char* at, const unsigned char* end);
 
 class JsonCursor {
 public:

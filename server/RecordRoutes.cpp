@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "server/AccountSecrets.h"
 #include "server/FormFields.h"
+#include "server/JsonCursor.h"
 #include "server/RecordCheck.h"
 
 namespace {
@@ -116,19 +117,13 @@ std::optional<std::string_view> BearerToken(const ServerRequest& request) {
 // PostgreSQL refuses text that is not UTF-8).
 bool IsGameVersion(std::string_view text) {
     if (text.empty() || text.size() > kMaxGameVersionBytes) return false;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x20 || lead == 0x7f) return false;
-        const size_t length = lead < 0x80           ? 1
-                              : (lead >> 5) == 0x6  ? 2
-                              : (lead >> 4) == 0xe  ? 3
-                              : (lead >> 3) == 0x1e ? 4
-                                                    : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
-        }
-        i += length;
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = at + text.size();
+    while (at < end) {
+        if (*at < 0x20 || *at == 0x7f) return false;
+        const size_t length = *at < 0x80 ? 1 : Utf8SequenceLength(at, end);
+        if (length == 0) return false;
+        at += length;
     }
     return true;
 }

@@ -43,7 +43,7 @@ Player_Quest Held(Quest quest, int32_t count, bool refresh) {
     return held;
 }
 
-class DailyQuestsScreenTest : public ::testing::Test {
+class DailyQuestsScreenTest : public FreshProcessTest {
 protected:
     void SetUp() override {
         FreshSaves::Empty();
@@ -56,11 +56,9 @@ protected:
         Forget();
     }
 
-    // What a new process holds before it reads its saves.
+    // What a new process holds before it reads its saves, its sign-in still to come.
     static void Forget() {
-        StageGameManager::AccessGameData() = StageGameData();
-        StageGameManager::AccessPlayerData() = PlayerData();
-        IntroManager::Initial = false;
+        FreshProcessTest::Forget();
         LoginManager::InitialFlag() = false;
     }
 
@@ -98,7 +96,6 @@ protected:
     }
 
     engine::FixedCalendar clock{kEvening};
-    std::unique_ptr<engine::Application> game;
 };
 
 TEST_F(DailyQuestsScreenTest, TheQuestButtonShowsTheHeldQuestsAndCountsDownEveryFrameForAnEmptyPlace) {

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "controller/StageGameManager.h"
 #include "engine/ui/Application.h"
+#include "persistence/DataSaveLoad.h"
 #include "presentation/IntroManager.h"
 #include "run/StageGameData.h"
 
@@ -78,5 +79,18 @@ protected:
         IntroManager::Initial = false;
     }
 
+    // What the saved files hold right now, read as a new process would.
+    static StageGameData OnDisk() { return ReadSaved<StageGameData>(); }
+    static PlayerData ProfileOnDisk() { return ReadSaved<PlayerData>(); }
+
     std::unique_ptr<engine::Application> game;
+
+private:
+    template <typename Saved>
+    static Saved ReadSaved() {
+        Saved saved;
+        std::string error;
+        EXPECT_EQ(DataSaveLoad::LoadFile(saved, error), ZUR_FileIO::Func::LoadResult::Loaded) << error;
+        return saved;
+    }
 };

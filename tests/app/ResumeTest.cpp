@@ -81,14 +81,6 @@ protected:
         ASSERT_EQ(game->Scenes().CurrentName(), MainScene::kName);
     }
 
-    // What the saved file holds right now, read as a new process would.
-    static StageGameData OnDisk() {
-        StageGameData saved;
-        std::string error;
-        EXPECT_EQ(DataSaveLoad::LoadFile(saved, error), ZUR_FileIO::Func::LoadResult::Loaded) << error;
-        return saved;
-    }
-
     template <typename Popup>
     static std::vector<std::string> BoxNames(const std::vector<Popup*>& boxes) {
         std::vector<std::string> names;

@@ -67,13 +67,6 @@ protected:
         game->Inject({key, {}});
         game->RunFrame();
     }
-
-    static StageGameData OnDisk() {
-        StageGameData saved;
-        std::string error;
-        EXPECT_EQ(DataSaveLoad::LoadFile(saved, error), ZUR_FileIO::Func::LoadResult::Loaded) << error;
-        return saved;
-    }
 };
 
 }  // namespace

@@ -49,19 +49,6 @@ protected:
         return *node;
     }
 
-    static PlayerData ProfileOnDisk() {
-        PlayerData saved;
-        std::string error;
-        EXPECT_EQ(DataSaveLoad::LoadFile(saved, error), ZUR_FileIO::Func::LoadResult::Loaded) << error;
-        return saved;
-    }
-    static StageGameData RunOnDisk() {
-        StageGameData saved;
-        std::string error;
-        EXPECT_EQ(DataSaveLoad::LoadFile(saved, error), ZUR_FileIO::Func::LoadResult::Loaded) << error;
-        return saved;
-    }
-
     // From the title's start button to the run screen, a Magician's run on Easy; `firstTime`: the
     // first run of the process, whose job has to be picked (the fresh profile's last job is another).
     void StartRun(bool firstTime) {
@@ -164,7 +151,7 @@ TEST_F(WholeLoopTest, TwoRunsFromTheTitleBackToTheTitle) {
         EXPECT_GT(profile.GetJobExperience(Job::Magician), experience);
         EXPECT_FALSE(profile.Get_StageClearFlag(Job::Magician, StageDifficulty::Easy));
         // The finished run is over on disk too: the title offers nothing to continue.
-        const StageGameData saved = RunOnDisk();
+        const StageGameData saved = OnDisk();
         EXPECT_EQ(saved.SpinCount, 0);
         EXPECT_EQ(saved.LastJob, Job::Magician);
     }

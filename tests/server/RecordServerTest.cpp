@@ -82,6 +82,11 @@ TEST_P(RecordServerTest, ClearAndFailReportsAppendToTheHistory) {
     // The history is not the latest record.
     EXPECT_EQ(Server().PostForm("/LoadPlayerData.php", {{"ID", account.id}}, account.token)->body,
               "OK\nnull\nnull");
+    // A version label may be any UTF-8 text on one line.
+    const httplib::Params korean = {
+        {"ID", account.id}, {"StageData", SampleStageData()}, {"GameVersion", "0.1.0 베타 🎰"}};
+    EXPECT_EQ(Server().PostForm("/SaveFailData.php", korean, account.token)->status, 200);
+    EXPECT_EQ(Server().Store().CountRuns(account.id, RunOutcome::Fail), 2);
 }
 
 TEST_P(RecordServerTest, ARequestWithoutTheAccountsTokenIsRefusedAndChangesNothing) {
@@ -180,6 +185,16 @@ TEST_P(RecordServerTest, BadInputIsRefusedWithAClearClientErrorAndStoresNothing)
         {"game version with a line feed",
          "/SaveClearData.php",
          {{"ID", account.id}, {"StageData", stage}, {"GameVersion", "1\n2"}},
+         400},
+        // Not UTF-8 though every byte looks like part of a sequence: an overlong NUL and a lone
+        // surrogate (PostgreSQL would refuse either as text, failing the request as the server's).
+        {"game version with an overlong sequence",
+         "/SaveClearData.php",
+         {{"ID", account.id}, {"StageData", stage}, {"GameVersion", "1\xC0\x80"}},
+         400},
+        {"game version with a surrogate",
+         "/SaveFailData.php",
+         {{"ID", account.id}, {"StageData", stage}, {"GameVersion", "1\xED\xA0\x80"}},
          400},
     };
     for (const Case& bad : cases) {
