@@ -279,13 +279,6 @@ private:
         }
     }
 
-    static EffectReferences NamedBy(const EffectObject* spin, const EffectObject* destroy) {
-        EffectReferences named;
-        named.Add(spin);
-        named.Add(destroy);
-        return named;
-    }
-
     // A record with an effect says what it does, and its description links only what its effects
     // name: a link to anything else tells the player of a partner that does nothing.
     void CheckDescriptions() {
@@ -302,7 +295,8 @@ private:
             if ((item.SpinEvent || item.DestroyEvent) && !described) {
                 Problem(kItems, record, "Description", "the item has an effect but no description");
             }
-            const EffectReferences named = NamedBy(item.SpinEvent.get(), item.DestroyEvent.get());
+            const EffectReferences named =
+                EffectReferences::Of(item.SpinEvent.get(), item.DestroyEvent.get());
             for (const auto& [field, text] : texts) CheckLinks(kItems, record, field, *text, named);
         }
         for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
@@ -311,7 +305,7 @@ private:
                 Problem(kTreasures, record, "Description", "the treasure has an effect but no description");
             }
             CheckLinks(kTreasures, record, "Description", treasure.Description,
-                       NamedBy(treasure.SpinEvent.get(), treasure.DestroyEvent.get()));
+                       EffectReferences::Of(treasure.SpinEvent.get(), treasure.DestroyEvent.get()));
         }
     }
 
@@ -366,11 +360,12 @@ private:
                 treasures.insert(named.treasures.begin(), named.treasures.end());
             };
             for (const auto& [id, item] : content.Items.ItemDatas) {
-                if (items.contains(id)) bring(NamedBy(item.SpinEvent.get(), item.DestroyEvent.get()));
+                if (items.contains(id))
+                    bring(EffectReferences::Of(item.SpinEvent.get(), item.DestroyEvent.get()));
             }
             for (const auto& [id, treasure] : content.Treasures.TreasureDatas) {
                 if (treasures.contains(id))
-                    bring(NamedBy(treasure.SpinEvent.get(), treasure.DestroyEvent.get()));
+                    bring(EffectReferences::Of(treasure.SpinEvent.get(), treasure.DestroyEvent.get()));
             }
         }
         const auto check = [&](const char* file, std::string_view record, const char* field,

@@ -17,4 +17,11 @@ struct EffectReferences {
 
     // Adds what `effect` names; nothing for none.
     void Add(const EffectObject* effect);
+    // What a record's two effects name together; either may be null.
+    static EffectReferences Of(const EffectObject* spin, const EffectObject* destroy) {
+        EffectReferences named;
+        named.Add(spin);
+        named.Add(destroy);
+        return named;
+    }
 };

@@ -33,6 +33,17 @@ double Every(double turns) {
     return 1.0 / std::max(1.0, turns);
 }
 
+int32_t CountOf(const std::map<Item, int32_t>& counts, Item item) {
+    const auto found = counts.find(item);
+    return found == counts.end() ? 0 : found->second;
+}
+
+int32_t CountOf(const std::map<Item, int32_t>& counts, const std::vector<Item>& items) {
+    int32_t sum = 0;
+    for (const Item item : items) sum += CountOf(counts, item);
+    return sum;
+}
+
 // The numbers and item lists of one effect, by field name.
 class FieldNumbers final : public FieldVisitor {
 public:
@@ -208,9 +219,6 @@ OfferValues::OfferValues(const GameContent& content) {
     };
     // Every item's own gold first: what a producer makes is worth the gold of what it makes.
     for (const auto& [item, record] : content.Items.ItemDatas) items_[item].gold = record.SpinGold;
-    const auto madeWorth = [&](const std::vector<Item>& made, bool oneOfThem) {
-        return MadeWorth(made, oneOfThem);
-    };
 
     for (const auto& [item, record] : content.Items.ItemDatas) {
         ItemModel model;
@@ -219,6 +227,8 @@ OfferValues::OfferValues(const GameContent& content) {
         if (record.SpinEvent) {
             const FieldNumbers f = ReadNumbers(*record.SpinEvent);
             const std::string_view name = record.SpinEvent->ClassName();
+            model.destroys = name.starts_with("SpinEvent_Remove_NearItem") ||
+                             name == "SpinEvent_Remove_NeraItem_Stack_PlusTreasure";
             const auto partners = [&](std::string_view field, double each) {
                 model.partners = f.List(field);
                 model.perPartner = each;
@@ -244,12 +254,12 @@ OfferValues::OfferValues(const GameContent& content) {
             } else if (name == "SpinEvent_Add_RarePercent") {
                 model.alone = (f.Number("MultipleValue", 1) - 1) * 0.5;
             } else if (name == "SpinEvent_AddItem") {
-                model.alone = madeWorth(f.List("AddItems"), random) * Every(f.Number("Turn"));
+                model.alone = MadeWorth(f.List("AddItems"), random) * Every(f.Number("Turn"));
             } else if (name == "SpinEvent_AddItem_Turn_RemoveSelf") {
-                model.alone = madeWorth(f.List("AddItems"), false) -
+                model.alone = MadeWorth(f.List("AddItems"), false) -
                               model.gold / std::max(1.0, f.Number("Remove_Turn"));
             } else if (name == "SpinEvent_Add_Percent_Item") {
-                model.alone = madeWorth(f.List("AddItems"), random) * f.Number("Percent") / 100;
+                model.alone = MadeWorth(f.List("AddItems"), random) * f.Number("Percent") / 100;
             } else if (name == "SpinEvent_Turn_ChangeItem") {
                 model.changeRate = Every(f.Number("Turn"));
                 model.alone = std::max(0.0, goldOf(f.List("ChangeItem").empty() ? Item::Coin
@@ -273,7 +283,7 @@ OfferValues::OfferValues(const GameContent& content) {
                 partners("RemoveItems", 0.5);
             } else if (name == "SpinEvent_Remove_NearItem_Turn_PlusItem") {
                 partners("RemoveItems", 0.5);
-                model.alone = madeWorth(f.List("AddItems"), false) * Every(f.Number("Turn"));
+                model.alone = MadeWorth(f.List("AddItems"), false) * Every(f.Number("Turn"));
             } else if (name == "SpinEvent_Remove_NearItem_And_PlusGold") {
                 partners("RemoveItems", f.Number("Gold") - 1);
             } else if (name == "SpinEvent_Remove_NearItem_Add_Eternal_Gold") {
@@ -283,15 +293,15 @@ OfferValues::OfferValues(const GameContent& content) {
             } else if (name == "SpinEvent_Remove_NearItem_And_Plus_Gold_Multiple_Column") {
                 partners("RemoveItems", (f.Number("GoldMultiple", 1) - 1) * 4.5 - 1);
             } else if (name == "SpinEvent_Remove_NearItem_And_PlusItem") {
-                partners("RemoveItems", madeWorth(f.List("PlusItems"), false) - 1);
+                partners("RemoveItems", MadeWorth(f.List("PlusItems"), false) - 1);
             } else if (name == "SpinEvent_Remove_NearItem_And_Plus_Specific_Item") {
-                partners("RemoveAndPlusItems", madeWorth(f.List("RemoveAndPlusItems.values"), true) - 1);
+                partners("RemoveAndPlusItems", MadeWorth(f.List("RemoveAndPlusItems.values"), true) - 1);
             } else if (name == "SpinEvent_Remove_NearItem_And_Random_Item") {
                 partners("RemoveItems",
-                         madeWorth(f.List("Add_ItemPercent"), true) * f.Number("AddCount", 1) - 1);
+                         MadeWorth(f.List("Add_ItemPercent"), true) * f.Number("AddCount", 1) - 1);
             } else if (name == "SpinEvent_Remove_NearItem_Stack_PlusItem") {
                 partners("NearItems",
-                         madeWorth(f.List("PlusItems"), f.Number("Plus_Randomg_Item_Flag") != 0) *
+                         MadeWorth(f.List("PlusItems"), f.Number("Plus_Randomg_Item_Flag") != 0) *
                                  Every(f.Number("Stack")) -
                              1);
             } else if (name == "SpinEvent_Remove_NearItem_Stack_PlusGold") {
@@ -302,26 +312,20 @@ OfferValues::OfferValues(const GameContent& content) {
                 partners("NearRemoveItems", f.Number("Stack_Per_PlusGold") * 2 - 1);
             }
         }
-        if (record.SpinEvent) {
-            const std::string_view name = record.SpinEvent->ClassName();
-            model.destroys = name.starts_with("SpinEvent_Remove_NearItem") ||
-                             name == "SpinEvent_Remove_NeraItem_Stack_PlusTreasure";
-        }
         items_[item] = std::move(model);
     }
     for (const auto& [treasure, record] : content.Treasures.TreasureDatas) {
         std::vector<TreasureModel> parts;
-        if (record.SpinEvent)
-            parts.push_back(ModelTreasure(record.SpinEvent->ClassName(), *record.SpinEvent));
-        if (record.DestroyEvent) parts.push_back(ModelLastWords(*record.DestroyEvent));
         if (record.SpinEvent) {
             const std::string_view kind = record.SpinEvent->ClassName();
+            parts.push_back(ModelTreasure(kind, *record.SpinEvent));
             const FieldNumbers f = ReadNumbers(*record.SpinEvent);
             if (kind == "Treasure_SpinEvent_Item_Add_SpinGold")
                 bonuses_[treasure] = {f.List("Items"), f.Number("PlusGold"), 1};
             else if (kind == "Treasure_SpinEvent_Item_Add_SpinGold_Multiple")
                 bonuses_[treasure] = {f.List("Items"), 0, f.Number("Multiple", 1)};
         }
+        if (record.DestroyEvent) parts.push_back(ModelLastWords(*record.DestroyEvent));
         treasures_[treasure] = [parts = std::move(parts)](const OfferValues& values, const RunView& run) {
             double sum = 0;
             for (const TreasureModel& part : parts) sum += part(values, run);
@@ -331,18 +335,13 @@ OfferValues::OfferValues(const GameContent& content) {
 }
 
 double OfferValues::ItemValue(Item item, const RunView& run) const {
-    const auto found = items_.find(item);
-    if (found == items_.end()) return 0;
-    const ItemModel& model = found->second;
+    const ItemModel* model = ModelOf(item);
+    if (!model) return 0;
     const std::map<Item, int32_t>& owned = run.owned;
     const int32_t ownedCount = run.ownedCount;
-    const auto count = [&](Item of) {
-        const auto entry = owned.find(of);
-        return entry == owned.end() ? 0 : entry->second;
-    };
-    double value = model.gold + model.alone;
-    for (const Item partner : model.partners) {
-        value += model.perPartner * count(partner) * (model.adjacent ? kNeighbourChance : 1.0);
+    double value = model->gold + model->alone;
+    for (const Item partner : model->partners) {
+        value += model->perPartner * CountOf(owned, partner) * (model->adjacent ? kNeighbourChance : 1.0);
     }
     // The owned treasures that name it: so much more per spin, and a multiple of what it earns.
     for (const Treasure treasure : run.treasures) {
@@ -354,12 +353,11 @@ double OfferValues::ItemValue(Item item, const RunView& run) const {
     }
     // The owned items that name this one gain by it.
     for (const auto& [other, copies] : owned) {
-        const auto entry = items_.find(other);
-        if (entry == items_.end()) continue;
-        const ItemModel& theirs = entry->second;
-        if (std::find(theirs.partners.begin(), theirs.partners.end(), item) == theirs.partners.end())
+        const ItemModel* theirs = ModelOf(other);
+        if (!theirs) continue;
+        if (std::find(theirs->partners.begin(), theirs->partners.end(), item) == theirs->partners.end())
             continue;
-        value += theirs.perPartner * copies * (theirs.adjacent ? kNeighbourChance : 1.0);
+        value += theirs->perPartner * copies * (theirs->adjacent ? kNeighbourChance : 1.0);
     }
     // Beyond the visible slots a new item shows only in its share of the spins, and pushes an
     // average owned item off the grid in the others.
@@ -367,8 +365,7 @@ double OfferValues::ItemValue(Item item, const RunView& run) const {
     if (after <= kVisibleSlots) return value;
     double mean = 0;
     for (const auto& [other, copies] : owned) {
-        const auto entry = items_.find(other);
-        if (entry != items_.end()) mean += (entry->second.gold + entry->second.alone) * copies;
+        if (const ItemModel* theirs = ModelOf(other)) mean += (theirs->gold + theirs->alone) * copies;
     }
     mean /= std::max(1, ownedCount);
     return kVisibleSlots * (value - mean) / after;
@@ -377,17 +374,6 @@ double OfferValues::ItemValue(Item item, const RunView& run) const {
 // ---- What a treasure adds to the run ---------------------------------------------------------
 
 namespace {
-
-int32_t CountOf(const std::map<Item, int32_t>& counts, Item item) {
-    const auto found = counts.find(item);
-    return found == counts.end() ? 0 : found->second;
-}
-
-int32_t CountOf(const std::map<Item, int32_t>& counts, const std::vector<Item>& items) {
-    int32_t sum = 0;
-    for (const Item item : items) sum += CountOf(counts, item);
-    return sum;
-}
 
 bool IsToken(Item item) {
     return item == Item::SpinItem || item == Item::RemoveItem;
@@ -431,19 +417,19 @@ RunView RunView::Of(const StageGameData& run, const BalanceData& balance) {
 double OfferValues::MadeWorth(const std::vector<Item>& made, bool oneOfThem) const {
     double sum = 0;
     for (const Item item : made) {
-        const auto found = items_.find(item);
-        sum += IsToken(item) ? 1.0 : found == items_.end() ? 0.0 : found->second.gold;
+        const ItemModel* model = ModelOf(item);
+        sum += IsToken(item) ? 1.0 : model ? model->gold : 0.0;
     }
     if (oneOfThem && !made.empty()) sum /= static_cast<double>(made.size());
     return sum * kMadeItemWorth;
 }
 
 double OfferValues::Worth(Item item, const RunView& run) const {
-    const auto found = items_.find(item);
-    if (found == items_.end()) return 0;
-    const ItemModel& model = found->second;
-    return model.gold + model.alone +
-           model.perPartner * CountOf(run.owned, model.partners) * (model.adjacent ? kNeighbourChance : 1.0);
+    const ItemModel* model = ModelOf(item);
+    if (!model) return 0;
+    return model->gold + model->alone +
+           model->perPartner * CountOf(run.owned, model->partners) *
+               (model->adjacent ? kNeighbourChance : 1.0);
 }
 
 double OfferValues::CollectionGold(const RunView& run) const {
@@ -537,8 +523,8 @@ OfferValues::TreasureModel OfferValues::ModelTreasure(std::string_view kind,
         return [items, more](const OfferValues& values, const RunView& run) {
             double sum = 0;
             for (const Item item : items) {
-                const auto found = values.items_.find(item);
-                const double left = found == values.items_.end() ? 0 : found->second.lastGold;
+                const ItemModel* model = values.ModelOf(item);
+                const double left = model ? model->lastGold : 0;
                 sum += LogRate(run.removed, {item}, run) * more * left;
             }
             return sum;
@@ -603,27 +589,26 @@ OfferValues::TreasureModel OfferValues::ModelTreasure(std::string_view kind,
     if (kind == "Treasure_SpinEvent_Item_Change_Add_Gold") {
         const double plus = f.Number("AddGold");
         return perListed([plus](const OfferValues& values, const RunView&, Item item) {
-            const auto found = values.items_.find(item);
-            return found == values.items_.end() ? 0.0 : found->second.changeRate * plus;
+            const ItemModel* model = values.ModelOf(item);
+            return model ? model->changeRate * plus : 0.0;
         });
     }
     if (kind == "Treasure_SpinEvent_Item_Change_Upgrade_Percent") {
         const double more = f.Number("UpgradeMultiple", 1) - 1;
         return perListed([more](const OfferValues& values, const RunView&, Item item) {
-            const auto found = values.items_.find(item);
-            return found == values.items_.end() ? 0.0 : more * found->second.byChance;
+            const ItemModel* model = values.ModelOf(item);
+            return model ? more * model->byChance : 0.0;
         });
     }
     if (kind == "Treasure_SpinEvent_Item_No_SpinEvent") {
         // A silenced item keeps its own gold: it loses what its effect earned, and spares what
         // it would have destroyed.
         return perListed([](const OfferValues& values, const RunView& run, Item item) {
-            const auto found = values.items_.find(item);
-            if (found == values.items_.end()) return 0.0;
-            const ItemModel& model = found->second;
-            if (!model.destroys) return model.gold - values.Worth(item, run);
+            const ItemModel* model = values.ModelOf(item);
+            if (!model) return 0.0;
+            if (!model->destroys) return model->gold - values.Worth(item, run);
             double spared = 0;
-            for (const Item partner : model.partners)
+            for (const Item partner : model->partners)
                 spared += CountOf(run.owned, partner) * kNeighbourChance * values.Worth(partner, run);
             return spared;
         });
@@ -631,9 +616,9 @@ OfferValues::TreasureModel OfferValues::ModelTreasure(std::string_view kind,
     if (kind == "Treasure_SpinEvent_Item_Percent_Destroy") {
         // Each roll that hits trades the rest of the item's life for its last words.
         return perListed([percent](const OfferValues& values, const RunView& run, Item item) {
-            const auto found = values.items_.find(item);
-            if (found == values.items_.end()) return 0.0;
-            return percent * (found->second.lastGold - values.Worth(item, run) * kMadeItemWorth);
+            const ItemModel* model = values.ModelOf(item);
+            if (!model) return 0.0;
+            return percent * (model->lastGold - values.Worth(item, run) * kMadeItemWorth);
         });
     }
     if (kind == "Treasure_SpinEvent_Spin_End_Specific_Gold") {

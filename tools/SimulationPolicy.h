@@ -85,6 +85,11 @@ private:
     // A treasure's estimate: its parameters are read once and bound into the function.
     using TreasureModel = std::function<double(const OfferValues&, const RunView&)>;
 
+    // The model of `item`, or nullptr when the content has no record of it.
+    const ItemModel* ModelOf(Item item) const {
+        const auto found = items_.find(item);
+        return found == items_.end() ? nullptr : &found->second;
+    }
     double MadeWorth(const std::vector<Item>& made, bool oneOfThem) const;
     // What one owned copy of `item` earns per spin where it stands among the owned items.
     double Worth(Item item, const RunView& run) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <set>
 #include <thread>
@@ -28,8 +27,6 @@ namespace {
 // last a little longer than its schedule, never this long.
 constexpr int32_t kMaxSpinsPerRun = 1000;
 constexpr int32_t kMaxFramesAfterSpin = 10000;
-// The winning-collection lists of the report hold every entry that was in one.
-constexpr size_t kTop = std::numeric_limits<size_t>::max();
 
 // SplitMix64: a well-mixed 64-bit step, so neighbouring run numbers get unrelated seeds.
 uint64_t Mix(uint64_t value) {
@@ -85,7 +82,7 @@ double Round(double value, double step = 1e-4) {
 // the runs with and without it; the start content is in every collection and left out.
 template <typename Id>
 Json Presence(const std::vector<RunRecord>& runs, std::vector<Id> RunRecord::*field,
-              const std::vector<Id>& start, size_t top) {
+              const std::vector<Id>& start) {
     std::map<Id, std::pair<int32_t, int32_t>> withRuns;  // runs with it, clears among them
     int32_t clears = 0;
     for (const RunRecord& run : runs) {
@@ -107,7 +104,6 @@ Json Presence(const std::vector<RunRecord>& runs, std::vector<Id> RunRecord::*fi
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return a.clearsWith > b.clearsWith; });
-    if (rows.size() > top) rows.resize(top);
     Json list = Json::array();
     const auto total = static_cast<int32_t>(runs.size());
     for (const Row& row : rows) {
@@ -179,9 +175,8 @@ std::vector<Item> StartContent(const JobData& job, const GameContent& content) {
         start.insert(item);
         const auto found = content.Items.ItemDatas.find(item);
         if (found == content.Items.ItemDatas.end()) continue;
-        EffectReferences next;
-        next.Add(found->second.SpinEvent.get());
-        next.Add(found->second.DestroyEvent.get());
+        const EffectReferences next =
+            EffectReferences::Of(found->second.SpinEvent.get(), found->second.DestroyEvent.get());
         for (const Item child : next.made) {
             if (!start.contains(child)) todo.push_back(child);
         }
@@ -396,10 +391,10 @@ Json EntryReport::ToJson(std::string_view policy) const {
         {"instalments", instalments},
         {"failed_at_instalment", std::move(failedAt)},
         {"gold_per_spin", std::move(goldBySpin)},
-        {"winning_items", Presence(runs, &RunRecord::items, startItems, kTop)},
-        {"winning_picks", Presence(runs, &RunRecord::picks, startItems, kTop)},
-        {"winning_treasures", Presence(runs, &RunRecord::treasures, startTreasures, kTop)},
-        {"winning_carriers", Presence(runs, &RunRecord::carriers, startItems, kTop)},
+        {"winning_items", Presence(runs, &RunRecord::items, startItems)},
+        {"winning_picks", Presence(runs, &RunRecord::picks, startItems)},
+        {"winning_treasures", Presence(runs, &RunRecord::treasures, startTreasures)},
+        {"winning_carriers", Presence(runs, &RunRecord::carriers, startItems)},
         {"winning_collection",
          Json{
              {"items", MeanCount(runs, &RunRecord::items, startItems)},
